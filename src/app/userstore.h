@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/textfile.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The per-user data folder and its files: a statistics file "stats<c>.ini" and a repetition
+// file "repeat-<c>.txt" per category (c the lower-case category code). Every value is read or
+// written by its own access; nothing is cached. The program never creates the folder.
+class UserStore {
+public:
+    // The folder from the environment: APPDATA (name looked up without regard to case) +
+    // "/Zanbor/", or the per-user data location + "/Zanbor/" where APPDATA is unset or empty.
+    UserStore();
+    // A fixed folder (tests).
+    explicit UserStore(const QString& folder);
+
+    static QString defaultFolder();
+    // Ends with a slash.
+    const QString& folder() const { return folder_; }
+    QString path(const QString& fileName) const { return folder_ + fileName; }
+
+    static QString statsFile(const QString& kategoria);
+    static QString repeatFile(const QString& kategoria);
+
+    // The value, or the default when the file, section or key is missing.
+    QString readini(const QString& fileName, const QString& section, const QString& key,
+                    const QString& defaultValue) const;
+    // FileWriteError naming the full path when the file cannot be written.
+    void writeini(const QString& fileName, const QString& section, const QString& key,
+                  const QString& value) const;
+
+    // Adds 1 to a counter: read with the default "0", strict conversion (ConvertError quoting
+    // the stored value, nothing written), add 1, write back. Returns the new value.
+    int countUp(const QString& fileName, const QString& section, const QString& key) const;
+
+    // The result history after an examination: the outcome digit in front of the first four
+    // characters of the old history.
+    static QString nextHistory(const QString& history, QChar outcome);
+
+    // Reads the category's repetition file (BOM detection; one entry a line, empty lines too)
+    // and remembers its encoding for saving. nullopt when the file does not exist.
+    std::optional<QStringList> readRepetition(const QString& kategoria);
+    // Replaces the category's repetition file with the entries, each ended by CR LF, in the
+    // encoding it was last read in (ANSI when it was not read in this run). Does nothing when
+    // the file does not exist. Returns whether it wrote.
+    bool saveRepetition(const QString& kategoria, const QStringList& entries) const;
+
+private:
+    QString folder_;
+    QHash<QString, TextEncoding> repetitionEncodings_;
+};

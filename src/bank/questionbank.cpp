@@ -1,0 +1,90 @@
+#include "bank/questionbank.h"
+
+#include "bank/split.h"
+#include "platform/errors.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace bank {
+
+QString programFolder() { return QDir::currentPath(); }
+
+QString specialistFileName(const QString& kategoria) {
+    if (kategoria == u"B")
+        return QStringLiteral("02x.dll");
+    if (kategoria == u"C")
+        return QStringLiteral("02xc.dll");
+    if (kategoria == u"A")
+        return QStringLiteral("bazaa.txt");
+    if (kategoria == u"D")
+        return QStringLiteral("bazad.txt");
+    if (kategoria == u"T")
+        return QStringLiteral("bazat.txt");
+    return {};
+}
+
+std::optional<Location> locate(const QString& kategoria, int n) {
+    if (n <= 0)
+        return std::nullopt;
+    if (n <= wspolnych)
+        return Location{basicFileName, n, Layout::Basic};
+    const QString file = specialistFileName(kategoria);
+    if (file.isEmpty())
+        return std::nullopt;
+    return Location{file, n - wspolnych, Layout::Specialist};
+}
+
+QStringList readLines(const QString& fileName) {
+    return TextFile::readLines(programFolder() + u'/' + fileName).lines;
+}
+
+QStringList readRecord(const QString& fileName, int line) {
+    const QStringList lines = readLines(fileName);
+    QStringList fields;
+    Split(listItem(lines, line), &fields);
+    return fields;
+}
+
+std::optional<QStringList> readQuestion(const QString& kategoria, int n) {
+    const auto location = locate(kategoria, n);
+    if (!location)
+        return std::nullopt;
+    return readRecord(location->fileName, location->line);
+}
+
+int categoryTotal(const QString& kategoria) {
+    if (kategoria == u"B")
+        return 1479;
+    if (kategoria == u"C")
+        return 1498;
+    const QString file = specialistFileName(kategoria);
+    if (file.isEmpty())
+        return 0;
+    const auto lines = readLines(file);
+    const qsizetype specialists = std::max<qsizetype>(0, lines.size() - 1);
+    return int(std::min<qsizetype>(wspolnych + specialists, maxQuestionNumber));
+}
+
+Media resolveMedia(const QString& field) {
+    Media media;
+    media.path = programFolder() + QStringLiteral("/obrazki_kelvac/filmy/") + field;
+    const QFileInfo info(media.path);
+    if (!info.isFile())
+        return media;
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    if (extension == u".wmv")
+        media.kind = MediaKind::Film;
+    else if (extension == u".jpg")
+        media.kind = MediaKind::Picture;
+    return media;
+}
+
+QString picturePath(const QString& name) {
+    return programFolder() + QStringLiteral("/obrazki_kelvac/") + name;
+}
+
+} // namespace bank

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The question bank: text files in the program folder (the current directory at the moment of
+// each lookup), one question per line. Nothing is cached; every lookup reads its file afresh.
+namespace bank {
+
+// Count of basic questions shared by all categories; question n > wspolnych is line
+// n - wspolnych of the category's specialist file.
+inline constexpr int wspolnych = 1297;
+// Highest question number any category can have.
+inline constexpr int maxQuestionNumber = 1498;
+
+inline const QString basicFileName = QStringLiteral("0wx.dll");
+
+enum class Layout { Basic, Specialist };
+
+// Field numbers of a question record.
+namespace basic {
+inline constexpr int text = 0, correct = 1, media = 2, points = 3;
+}
+namespace specialist {
+inline constexpr int text = 0, answerA = 1, answerB = 2, answerC = 3, correct = 4, media = 5,
+                     points = 6;
+}
+
+struct Location {
+    QString fileName; // bare name in the program folder
+    int line = 0;     // 0-based; line 0 is a header and never a question
+    Layout layout = Layout::Basic;
+};
+
+// The program folder: the current directory, now.
+QString programFolder();
+
+// Specialist bank file of a category code ("02xc.dll" for "C"); empty for an unknown code.
+QString specialistFileName(const QString& kategoria);
+
+// Where question n of a category lies. 0 locates nothing; a number above wspolnych in an
+// unknown category locates nothing.
+std::optional<Location> locate(const QString& kategoria, int n);
+
+// All lines of a bank file in the program folder (FileOpenError when it cannot be read).
+QStringList readLines(const QString& fileName);
+
+// The record at a line of a bank file, split into fields. ListIndexError for a line beyond the
+// end; FileOpenError when the file cannot be read.
+QStringList readRecord(const QString& fileName, int line);
+
+// Locates and reads question n; nullopt where locate() finds nothing.
+std::optional<QStringList> readQuestion(const QString& kategoria, int n);
+
+// Highest valid question number of a category: B 1479, C 1498; for A, D and T, wspolnych plus
+// the lines of the specialist file after its header (read now); 0 for an unknown code.
+int categoryTotal(const QString& kategoria);
+
+enum class MediaKind { None, Film, Picture };
+
+struct Media {
+    QString path; // program folder + "/obrazki_kelvac/filmy/" + field
+    MediaKind kind = MediaKind::None;
+};
+
+// Full path and kind of a media field: ".wmv" a film, ".jpg" a picture (exact, case-sensitive);
+// anything else, or a missing file, none.
+Media resolveMedia(const QString& field);
+
+// Path of a file in the program's "obrazki_kelvac" folder (placeholder and result pictures).
+QString picturePath(const QString& name);
+
+} // namespace bank

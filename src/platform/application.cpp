@@ -1,0 +1,14 @@
+#include "platform/application.h"
+
+#include "platform/errorhandler.h"
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ErrorHandler::report(std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text files as the program meets them: a byte-order mark selects UTF-8 or UTF-16, otherwise
+// the bytes are Windows-1250 (the ANSI code page of the Polish systems the data comes from).
+enum class TextEncoding { Ansi, Utf8Bom, Utf16LE, Utf16BE };
+
+struct DecodedText {
+    QString text;
+    TextEncoding encoding = TextEncoding::Ansi;
+};
+
+namespace TextFile {
+
+// Decides the encoding by the mark (EF BB BF, then FF FE, then FE FF), skips the mark and
+// decodes. The text ends at its first NUL character.
+DecodedText decode(const QByteArray& bytes);
+
+// Lines of a text: CR, LF and CR LF end a line (LF CR is two breaks); a final line without a
+// break is a line; a break at the very end opens no further line; an empty text has no lines.
+QStringList splitLines(const QString& text);
+
+struct Lines {
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Ansi;
+};
+
+// Reads the whole file and splits it into lines; FileOpenError when it cannot be read.
+Lines readLines(const QString& path);
+
+// The bytes of a text in an encoding, with that encoding's byte-order mark.
+QByteArray encode(const QString& text, TextEncoding encoding);
+
+// Replaces the file with the lines, each ended by CR LF, atomically (a crash mid-write leaves
+// the old file); FileWriteError when it cannot be written.
+void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding);
+
+// Replaces the file's bytes atomically; FileWriteError when it cannot be written.
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// The whole file's bytes; FileOpenError when it cannot be read.
+QByteArray readBytes(const QString& path);
+
+} // namespace TextFile

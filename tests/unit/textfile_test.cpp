@@ -1,0 +1,131 @@
+#include "platform/errors.h"
+#include "platform/textfile.h"
+#include "support/tempfolders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// "Zażółć" in Windows-1250 and in UTF-8.
+const QByteArray cp1250Bytes("Za\xbf\xf3\xb3\xe6");
+const QByteArray utf8Bytes("Za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87");
+const QString polish = QStringLiteral("Zażółć");
+
+TEST(TextFileDecode, ByteOrderMarkDecidesTheEncoding) {
+    struct Case {
+        QByteArray bytes;
+        QString text;
+        TextEncoding encoding;
+    };
+    const Case cases[] = {
+        {QByteArray("\xEF\xBB\xBF") + utf8Bytes, polish, TextEncoding::Utf8Bom},
+        // The same text bytes without the mark are Windows-1250.
+        {utf8Bytes, QStringLiteral("ZaĹĽĂłĹ‚Ä‡"), TextEncoding::Ansi},
+        {cp1250Bytes, polish, TextEncoding::Ansi},
+        {QByteArray("\xFF\xFE" "a\0b\0", 6), QStringLiteral("ab"), TextEncoding::Utf16LE},
+        {QByteArray("\xFE\xFF\0a\0b", 6), QStringLiteral("ab"), TextEncoding::Utf16BE},
+        // FF FE is tested before FE FF; EF BB BF before both.
+        {QByteArray("\xFF\xFE\xFE\xFF", 4), QString(QChar(0xFFFE)), TextEncoding::Utf16LE},
+        {QByteArray(), QString(), TextEncoding::Ansi},
+        // Text ends at the first NUL, whatever follows.
+        {QByteArray("ab\0cd\r\nef", 9), QStringLiteral("ab"), TextEncoding::Ansi},
+        {QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), QStringLiteral("a"), TextEncoding::Utf16LE},
+        {QByteArray("\xEF\xBB\xBF" "x\0y", 6), QStringLiteral("x"), TextEncoding::Utf8Bom},
+    };
+    for (const Case& c : cases) {
+        const DecodedText decoded = TextFile::decode(c.bytes);
+        EXPECT_EQ(decoded.text, c.text) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(decoded.encoding, c.encoding) << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST(TextFileLines, BreaksAndTheEnd) {
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\nc", {"a", "b", "c"}},
+        {"a\nb\nc", {"a", "b", "c"}},
+        {"a\rb\rc", {"a", "b", "c"}},
+        {"a\r\nb\nc\r", {"a", "b", "c"}},
+        {"a\n\rb", {"a", "", "b"}}, // LF CR is two breaks
+        {"a\r\n", {"a"}},           // no empty line after a final break
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"", {}},
+        {"\n\nx", {"", "", "x"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextFile::splitLines(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST(TextFileEncode, RoundTripKeepsBytesInEveryEncoding) {
+    const QStringList lines{"12", "345", "7"};
+    const QByteArray crlf("12\r\n345\r\n7\r\n");
+    struct Case {
+        TextEncoding encoding;
+        QByteArray bytes;
+    };
+    QByteArray utf16le("\xFF\xFE", 2);
+    for (char c : crlf)
+        utf16le.append(c).append('\0');
+    QByteArray utf16be("\xFE\xFF", 2);
+    for (char c : crlf)
+        utf16be.append('\0').append(c);
+    const Case cases[] = {{TextEncoding::Ansi, crlf},
+                          {TextEncoding::Utf8Bom, QByteArray("\xEF\xBB\xBF") + crlf},
+                          {TextEncoding::Utf16LE, utf16le},
+                          {TextEncoding::Utf16BE, utf16be}};
+    TempProgramFolder folder;
+    for (const Case& c : cases) {
+        const QString path = folder.file("r.txt");
+        TextFile::writeLines(path, lines, c.encoding);
+        EXPECT_EQ(readAll(path), c.bytes);
+        const TextFile::Lines read = TextFile::readLines(path);
+        EXPECT_EQ(read.lines, lines);
+        EXPECT_EQ(read.encoding, c.encoding);
+    }
+}
+
+TEST(TextFileErrors, MissingFileNamesPathAndReason) {
+    TempProgramFolder folder;
+    const QString path = folder.file("brak.txt");
+    try {
+        TextFile::readLines(path);
+        FAIL() << "no error";
+    } catch (const FileOpenError& e) {
+        EXPECT_TRUE(e.message().contains(path));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Nie można odnaleźć")))
+            << e.message().toStdString();
+    }
+}
+
+TEST(TextFileErrors, WriteIntoMissingFolderNamesPath) {
+    TempProgramFolder folder;
+    const QString path = folder.file("nie-ma/plik.txt");
+    try {
+        TextFile::writeLines(path, {"1"}, TextEncoding::Ansi);
+        FAIL() << "no error";
+    } catch (const FileWriteError& e) {
+        EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+    }
+}
+
+TEST(StrToInt, AcceptsOnlyWholeNumbers) {
+    EXPECT_EQ(StrToInt("7"), 7);
+    EXPECT_EQ(StrToInt("-5"), -5);
+    EXPECT_EQ(StrToInt("+12"), 12);
+    EXPECT_EQ(StrToInt("007"), 7);
+    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+    for (const char* bad : {"", "abc", "1.5", " 7", "7 ", "99999999999", "-", "0x10", "١"}) {
+        try {
+            StrToInt(QString::fromUtf8(bad));
+            ADD_FAILURE() << "accepted " << bad;
+        } catch (const ConvertError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(bad))) << bad;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "app/userstore.h"
+#include "platform/errors.h"
+#include "support/tempfolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Store : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    UserStore store{dir.path()};
+    const QString stats = UserStore::statsFile("C");
+};
+
+TEST_F(Store, FileNamesFollowTheCategory) {
+    EXPECT_EQ(UserStore::statsFile("C"), "statsc.ini");
+    EXPECT_EQ(UserStore::statsFile("T"), "statst.ini");
+    EXPECT_EQ(UserStore::repeatFile("A"), "repeat-a.txt");
+    EXPECT_EQ(store.folder(), dir.path() + "/");
+}
+
+TEST_F(Store, FreshFolderGivesDefaultsAndReadingCreatesNothing) {
+    EXPECT_EQ(store.readini(stats, "last", "pytanie", "1"), "1");
+    EXPECT_EQ(store.readini(stats, "nauka", "poprawne", "0"), "0");
+    EXPECT_FALSE(QFileInfo::exists(store.path(stats)));
+}
+
+TEST_F(Store, WriteCreatesTheFileAndReplacesValues) {
+    store.writeini(stats, "last", "pytanie", "1300");
+    EXPECT_EQ(store.readini(stats, "last", "pytanie", "1"), "1300");
+    store.writeini(stats, "last", "pytanie", "0");
+    EXPECT_EQ(store.readini(stats, "last", "pytanie", "1"), "0");
+    store.writeini(stats, "stats", "wyniki", "10000");
+    EXPECT_EQ(readAll(store.path(stats)),
+              QByteArray("[last]\r\npytanie=0\r\n\r\n\r\n[stats]\r\nwyniki=10000\r\n"));
+}
+
+TEST_F(Store, SectionsAndKeysIgnoreCase) {
+    writeAll(store.path(stats), "[Nauka]\r\nPoprawne=3\r\n");
+    EXPECT_EQ(store.readini(stats, "nauka", "poprawne", "0"), "3");
+    EXPECT_EQ(store.readini(stats, "NAUKA", "POPRAWNE", "0"), "3");
+    store.writeini(stats, "nauka", "poprawne", "4");
+    EXPECT_EQ(readAll(store.path(stats)), QByteArray("[Nauka]\r\nPoprawne=4\r\n"));
+}
+
+TEST_F(Store, WriteKeepsTheRestOfAHandMadeFile) {
+    writeAll(store.path(stats), "; komentarz\n[egzamin]\nzdane=2\nniezdane=5\n[inne]\nx=y\n");
+    store.writeini(stats, "egzamin", "zdane", "3");
+    EXPECT_EQ(store.readini(stats, "egzamin", "zdane", "0"), "3");
+    EXPECT_EQ(store.readini(stats, "egzamin", "niezdane", "0"), "5");
+    EXPECT_EQ(store.readini(stats, "inne", "x", ""), "y");
+    EXPECT_TRUE(readAll(store.path(stats)).startsWith("; komentarz"));
+}
+
+TEST(StoreFolder, WriteIntoMissingFolderFailsNamingTheFullPath) {
+    QTemporaryDir dir;
+    const QString missing = dir.path() + "/Zanbor";
+    UserStore store(missing);
+    EXPECT_EQ(store.readini("statsc.ini", "last", "pytanie", "1"), "1");
+    try {
+        store.writeini("statsc.ini", "last", "pytanie", "5");
+        FAIL();
+    } catch (const FileWriteError& e) {
+        EXPECT_TRUE(e.message().contains(missing + "/statsc.ini")) << e.message().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing)); // the program never creates the folder
+}
+
+TEST_F(Store, CounterStep) {
+    struct Case {
+        const char* stored; // nullptr: key missing
+        const char* after;
+    };
+    for (const Case& c : {Case{nullptr, "1"}, Case{"7", "8"}, Case{"0", "1"}, Case{"-5", "-4"},
+                          Case{"0041", "42"}}) {
+        if (c.stored)
+            store.writeini(stats, "nauka", "poprawne", c.stored);
+        else
+            QFile::remove(store.path(stats));
+        store.countUp(stats, "nauka", "poprawne");
+        EXPECT_EQ(store.readini(stats, "nauka", "poprawne", "?"), c.after) << (c.stored ? c.stored : "-");
+    }
+}
+
+TEST_F(Store, CounterThatIsNotAWholeNumberStopsAndStaysUnchanged) {
+    for (const char* bad : {"abc", "99999999999", "1.5", "2147483647"}) {
+        store.writeini(stats, "nauka", "niepoprawne", bad);
+        const QByteArray before = readAll(store.path(stats));
+        try {
+            store.countUp(stats, "nauka", "niepoprawne");
+            ADD_FAILURE() << bad;
+        } catch (const KelvanaError& e) {
+            if (QByteArray(bad) != "2147483647") {
+                EXPECT_TRUE(e.message().contains(QString::fromLatin1(bad)))
+                    << e.message().toStdString();
+            }
+        }
+        EXPECT_EQ(readAll(store.path(stats)), before) << bad;
+    }
+}
+
+TEST(ResultHistory, NewOutcomeGoesInFrontOfTheFirstFour) {
+    struct Case {
+        const char* before;
+        char outcome;
+        const char* after;
+    };
+    for (const Case& c : {Case{"000000", '1', "10000"}, Case{"000000", '0', "00000"},
+                          Case{"1", '0', "01"}, Case{"22222", '1', "12222"},
+                          Case{"", '1', "1"}, Case{"10101", '0', "01010"}})
+        EXPECT_EQ(UserStore::nextHistory(c.before, QChar::fromLatin1(c.outcome)), c.after)
+            << c.before;
+}
+
+TEST_F(Store, RepetitionFileRoundTripIsByteForByte) {
+    const QString path = store.path(UserStore::repeatFile("C"));
+    QByteArray utf16;
+    for (char c : QByteArray("12\r\n\r\n345\r\n7\r\n"))
+        utf16.append(c).append('\0');
+    const QByteArray files[] = {
+        "12\r\n345\r\n7\r\n",
+        "\xEF\xBB\xBF" "12\r\n345\r\n7\r\n",
+        QByteArray("\xFF\xFE", 2) + utf16,
+        "",
+    };
+    for (const QByteArray& bytes : files) {
+        writeAll(path, bytes);
+        UserStore fresh(dir.path());
+        const auto entries = fresh.readRepetition("C");
+        ASSERT_TRUE(entries);
+        if (bytes.startsWith("12")) {
+            EXPECT_EQ(*entries, (QStringList{"12", "345", "7"}));
+        }
+        EXPECT_TRUE(fresh.saveRepetition("C", *entries));
+        EXPECT_EQ(readAll(path), bytes) << bytes.toHex().toStdString();
+    }
+}
+
+TEST_F(Store, RepetitionFileLineBreaksAndEmptyLines) {
+    const QString path = store.path(UserStore::repeatFile("C"));
+    writeAll(path, "5\n\n6\r7");
+    EXPECT_EQ(*store.readRepetition("C"), (QStringList{"5", "", "6", "7"}));
+    EXPECT_TRUE(store.saveRepetition("C", {"5", "6", "1400"}));
+    EXPECT_EQ(readAll(path), "5\r\n6\r\n1400\r\n");
+}
+
+TEST_F(Store, RepetitionFileNotReadInThisRunIsWrittenInAnsi) {
+    const QString path = store.path(UserStore::repeatFile("B"));
+    writeAll(path, "\xEF\xBB\xBF" "1\r\n");
+    EXPECT_TRUE(store.saveRepetition("B", {"2"}));
+    EXPECT_EQ(readAll(path), "2\r\n");
+}
+
+TEST_F(Store, AbsentRepetitionFileStaysAbsent) {
+    EXPECT_FALSE(store.readRepetition("C"));
+    EXPECT_FALSE(store.saveRepetition("C", {"1", "2", "3"}));
+    EXPECT_FALSE(QFileInfo::exists(store.path(UserStore::repeatFile("C"))));
+}
+
+TEST(StoreFolder, AppDataIsLookedUpWithoutRegardToCase) {
+    const QByteArray saved = qgetenv("APPDATA");
+    qunsetenv("APPDATA");
+    qputenv("AppData", "/tmp/kelvana-appdata");
+    EXPECT_EQ(UserStore::defaultFolder(), "/tmp/kelvana-appdata/Zanbor/");
+    qunsetenv("AppData");
+    EXPECT_EQ(UserStore::defaultFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                  "/Zanbor/");
+    qputenv("APPDATA", "/x");
+    EXPECT_EQ(UserStore::defaultFolder(), "/x/Zanbor/");
+    if (saved.isNull())
+        qunsetenv("APPDATA");
+    else
+        qputenv("APPDATA", saved);
+}
+
+} // namespace
