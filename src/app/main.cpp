@@ -4,18 +4,25 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/messageboxdialogs.h"
+#include "platform/qtfilmplayer.h"
+#include "platform/random.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    Application::setApplicationName(QStringLiteral("Kelvana 2012"));
-    Application::setApplicationDisplayName(QStringLiteral("Kelvana 2012"));
+    const QString title = QStringLiteral("Kelvana 2012");
+    Application::setApplicationName(title);
+    Application::setApplicationDisplayName(QStringLiteral("Kelvana"));
 
     MessageBoxDialogs dialogs;
-    ErrorHandler::install(&dialogs, QStringLiteral("Kelvana 2012"));
+    ErrorHandler::install(&dialogs, title);
     UserStore store;
+    QtFilmPlayer player;
+    Random random;
 
-    MainWindow window(Services{QtClock::instance(), dialogs, store});
+    MainWindow window(Services{QtClock::instance(), dialogs, store, player, random});
     dialogs.setParent(&window);
+    QObject::connect(&window, &MainWindow::terminateRequested, &app,
+                     [] { QCoreApplication::exit(0); });
     window.showMaximized();
     return app.exec();
 }

@@ -1,8 +1,340 @@
 #include "app/mainwindow.h"
 
+#include "app/categorypage.h"
+#include "app/centring.h"
+#include "app/edition.h"
+#include "app/morepage.h"
+#include "app/userstore.h"
+#include "exam/exampage.h"
+#include "learn/learnpage.h"
+#include "platform/artwork.h"
+#include "platform/dialogs.h"
+#include "platform/errorhandler.h"
+#include "platform/errors.h"
+#include "platform/filmplayer.h"
+#include "platform/look.h"
+#include "platform/widgets/picturebutton.h"
+#include "windows/aboutwindow.h"
+#include "windows/helpwindow.h"
+#include "windows/messagewindow.h"
+#include "windows/splashwindow.h"
+#include "windows/updatewindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStackedWidget>
+
+namespace {
+
+const QString kelvana = QStringLiteral("Kelvana");
+
+// The page host draws one light background behind every page.
+class PageHost : public QStackedWidget {
+public:
+    using QStackedWidget::QStackedWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (background_.size() != size())
+            background_ = artwork::pageBackground(size());
+        p.drawPixmap(0, 0, background_);
+    }
+
+private:
+    QPixmap background_;
+};
+
+// The content panel: a rounded card with a soft shadow edge over the window's background.
+class ContentPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 40, 70), 1));
+        p.setBrush(QColor(30, 58, 96));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+};
+
+} // namespace
+
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Kelvana 2013 - Zanbor - www.zanbor.pl"));
+    {
+        SplashWindow splash(services_.clock);
+        splash.exec();
+    }
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint);
+    setWindowTitle(edition::initialCaption);
+    setFont(look::serif(11));
+    setMinimumSize(320, 240);
+
+    buildShell();
+    buildLeftMenu();
+    buildPages();
+    showPage(Page::Category);
+    resetFlags();
+    highlight(AdvSmoothButton31);
+
+    updateform = new UpdateWindow(services_.clock);
+    aboutform = new AboutWindow();
+    helpform = new HelpWindow();
+    msgform = new MessageWindow(services_.clock);
+}
+
+MainWindow::~MainWindow() {
+    delete updateform;
+    delete aboutform;
+    delete helpform;
+    delete msgform;
+}
+
+void MainWindow::buildShell() {
+    mainbackgroundimg = new QLabel(this);
+    mainbackgroundimg->setObjectName(QStringLiteral("mainbackgroundimg"));
+    mainbackgroundimg->setScaledContents(true);
+
+    mainpanel = new ContentPanel(this);
+    mainpanel->setObjectName(QStringLiteral("mainpanel"));
+    mainpanel->resize(mainPanelWidth, mainPanelHeight);
+
+    minimizebutton = new PictureButton(QStringLiteral("minimizebutton"), QString(), this);
+    minimizebutton->setPicture(artwork::minimizeGlyph());
+    minimizebutton->setPictureLayout(PictureButton::PictureLayout::Only);
+    minimizebutton->setColor(QColor(50, 80, 120));
+    minimizebutton->resize(18, 16);
+    minimizebutton->setToolTip(QStringLiteral("Minimalizuj"));
+    connect(minimizebutton, &PictureButton::clicked, this,
+            guarded([this] { minimizebuttonClick(); }));
+
+    closebutton = new PictureButton(QStringLiteral("closebutton"), QString(), this);
+    closebutton->setPicture(artwork::closeGlyph());
+    closebutton->setPictureLayout(PictureButton::PictureLayout::Only);
+    closebutton->setColor(QColor(170, 60, 60));
+    closebutton->resize(18, 16);
+    closebutton->setToolTip(QStringLiteral("Zamknij program"));
+    connect(closebutton, &PictureButton::clicked, this, guarded([this] { closebuttonClick(); }));
+}
+
+void MainWindow::buildLeftMenu() {
+    leftpanel = new QWidget(mainpanel);
+    leftpanel->setObjectName(QStringLiteral("leftpanel"));
+    leftpanel->setGeometry(0, 0, 150, mainPanelHeight);
+    leftpanel->hide();
+
+    struct Item {
+        const char* name;
+        const char* caption;
+        artwork::MenuIcon icon;
+        PictureButton** slot;
+        void (MainWindow::*handler)();
+    };
+    const Item items[] = {
+        {"AdvSmoothButton31", "Nauka testów", artwork::MenuIcon::Learn, &AdvSmoothButton31,
+         &MainWindow::AdvSmoothButton31Click},
+        {"AdvSmoothButton37", "Wylosuj test", artwork::MenuIcon::Exam, &AdvSmoothButton37,
+         &MainWindow::AdvSmoothButton37Click},
+        {"AdvSmoothButton38", "Kodeks i przepisy", artwork::MenuIcon::Code, &AdvSmoothButton38,
+         &MainWindow::AdvSmoothButton38Click},
+        {"AdvSmoothButton39", "Budowa pojazdów", artwork::MenuIcon::Vehicles, &AdvSmoothButton39,
+         &MainWindow::AdvSmoothButton39Click},
+        {"AdvSmoothButton40", "Znaki drogowe", artwork::MenuIcon::Signs, &AdvSmoothButton40,
+         &MainWindow::AdvSmoothButton40Click},
+        {"AdvSmoothButton41", "Zmień kategorię", artwork::MenuIcon::Category, &AdvSmoothButton41,
+         &MainWindow::AdvSmoothButton41Click},
+        {"AdvSmoothButton79", "Więcej", artwork::MenuIcon::More, &AdvSmoothButton79,
+         &MainWindow::AdvSmoothButton79Click},
+    };
+    int i = 0;
+    for (const Item& item : items) {
+        auto* button = new PictureButton(QString::fromLatin1(item.name),
+                                         QString::fromUtf8(item.caption), leftpanel);
+        button->setPicture(artwork::menuIcon(item.icon));
+        button->setFont(look::serif(13, true));
+        button->setGeometry(8, 7 + 91 * i, 136, 85);
+        connect(button, &PictureButton::clicked, this,
+                guarded([this, handler = item.handler] { (this->*handler)(); }));
+        *item.slot = button;
+        menu_[i++] = button;
+    }
+    // This edition offers one category, so there is nothing to change to.
+    AdvSmoothButton41->setEnabled(false);
+}
+
+void MainWindow::buildPages() {
+    PageControl1 = new PageHost(mainpanel);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(151, 1, 937, 648);
+
+    Services services = services_;
+    categoryPage_ = new CategoryPage(*this);
+    learnPage_ = new LearnPage(state_, services, *this);
+    examPage_ = new ExamPage(state_, services, *this);
+    morePage_ = new MorePage(*this);
+    for (int n = 1; n <= 11; ++n) {
+        QWidget* page = nullptr;
+        switch (Page(n)) {
+        case Page::Category:
+            page = categoryPage_;
+            break;
+        case Page::Learn:
+            page = learnPage_;
+            break;
+        case Page::Exam:
+            page = examPage_;
+            break;
+        case Page::More:
+            page = morePage_;
+            break;
+        default:
+            page = new QWidget;
+            page->setObjectName(QStringLiteral("TabSheet%1").arg(n));
+            break;
+        }
+        PageControl1->addWidget(page);
+    }
+}
+
+void MainWindow::resetFlags() {
+    state_.globalint = 0;
+    state_.testtrwa = false;
+    state_.powtorkatrwa = false;
+    state_.pytanie = 0;
+    state_.canadd = true;
+    state_.SliderState = true;
+}
+
+void MainWindow::showPage(Page page) { PageControl1->setCurrentIndex(int(page) - 1); }
+
+Page MainWindow::activePage() const { return Page(PageControl1->currentIndex() + 1); }
+
+void MainWindow::showHelpWindow() { helpform->show(); }
+
+void MainWindow::showMessageWindow(bool right) { msgform->showResult(right); }
+
+void MainWindow::menubuttonscolor() {
+    for (PictureButton* button : menu_)
+        button->setColor(look::skyBlue);
+}
+
+void MainWindow::highlight(PictureButton* button) {
+    menubuttonscolor();
+    button->setColor(look::lightYellow);
+}
+
+void MainWindow::showLeftMenu() { leftpanel->show(); }
+
+int MainWindow::lastQuestion() const {
+    const QString stored = services_.store.readini(UserStore::statsFile(state_.kategoria),
+                                                   QStringLiteral("last"),
+                                                   QStringLiteral("pytanie"), QStringLiteral("1"));
+    try {
+        return StrToInt(stored);
+    } catch (const ConvertError&) {
+        return 1;
+    }
+}
+
+void MainWindow::AdvSmoothButton31Click() {
+    if (state_.testtrwa) {
+        if (!services_.dialogs.question(kelvana,
+                                        QStringLiteral("Przerwać test i przejść do trybu nauki?")))
+            return;
+        examPage_->koniecClick();
+        examPage_->hideRunningBadge();
+    }
+    showPage(Page::Learn);
+    highlight(AdvSmoothButton31);
+    state_.pytanie = lastQuestion();
+    learnPage_->setNumberText(QString::number(state_.pytanie));
+    learnPage_->setNumber(state_.pytanie);
+    learnPage_->resumeFilm();
+    examPage_->stopReadingTime();
+}
+
+void MainWindow::AdvSmoothButton37Click() {
+    showPage(Page::Exam);
+    highlight(AdvSmoothButton37);
+}
+
+void MainWindow::AdvSmoothButton38Click() {
+    showPage(Page::CodeMenu);
+    highlight(AdvSmoothButton38);
+}
+
+void MainWindow::AdvSmoothButton39Click() {
+    showPage(Page::VehicleMenu);
+    highlight(AdvSmoothButton39);
+}
+
+void MainWindow::AdvSmoothButton40Click() {
+    showPage(Page::SignMenu);
+    highlight(AdvSmoothButton40);
+}
+
+void MainWindow::AdvSmoothButton41Click() {
+    if (state_.testtrwa) {
+        if (!services_.dialogs.question(
+                kelvana, QStringLiteral("Przerwać test i przejść do wyboru kategorii?")))
+            return;
+        examPage_->koniecClick();
+        state_.testtrwa = false;
+        examPage_->hideRunningBadge();
+    }
+    showPage(Page::Category);
+    leftpanel->hide();
+    highlight(AdvSmoothButton41);
+    savebox();
+    services_.player.close();
+    examPage_->klin();
+}
+
+void MainWindow::AdvSmoothButton79Click() {
+    showPage(Page::More);
+    leftpanel->show();
+    highlight(AdvSmoothButton79);
+}
+
+void MainWindow::statystykibuttonClick() { showPage(Page::Statistics); }
+
+void MainWindow::AdvSmoothButton74Click() { updateform->show(); }
+
+void MainWindow::AdvSmoothButton75Click() { aboutform->exec(); }
+
+void MainWindow::savebox() { learnPage_->savebox(); }
+
+void MainWindow::closebuttonClick() {
+    savebox();
+    Q_EMIT terminateRequested();
+}
+
+void MainWindow::minimizebuttonClick() { showMinimized(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ErrorHandler::run([this] { savebox(); });
+    event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ErrorHandler::run([this] { FormResize(); });
+}
+
+void MainWindow::FormResize() {
+    mainbackgroundimg->setGeometry(rect());
+    if (mainbackgroundimg->pixmap().size() != size())
+        mainbackgroundimg->setPixmap(artwork::mainBackground(size()));
+    const Centring at = centre(frameGeometry().width(), frameGeometry().height());
+    mainpanel->move(at.panel);
+    minimizebutton->move(at.minimizeButton);
+    closebutton->move(at.closeButton);
+    minimizebutton->raise();
+    closebutton->raise();
 }

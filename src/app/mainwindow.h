@@ -2,18 +2,108 @@
 
 #include "app/programstate.h"
 #include "app/services.h"
+#include "app/shell.h"
 
 #include <QWidget>
+#include <array>
 
-// The one main window: frameless and maximised; its pages are switched by buttons.
-class MainWindow : public QWidget {
+class QLabel;
+class QStackedWidget;
+class PictureButton;
+class CategoryPage;
+class LearnPage;
+class ExamPage;
+class MorePage;
+class SplashWindow;
+class UpdateWindow;
+class AboutWindow;
+class HelpWindow;
+class MessageWindow;
+
+// The one main window: frameless and maximised, a fixed-size content panel centred over a
+// background picture, a left menu and a page host whose tabs are never shown.
+class MainWindow : public QWidget, public Shell {
     Q_OBJECT
 public:
-    MainWindow(Services services, QWidget* parent = nullptr);
+    // Shows the splash window modally for one second while the window is created.
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     ProgramState& state() { return state_; }
+    const Services& services() const { return services_; }
+
+    // Shell
+    void showPage(Page page) override;
+    Page activePage() const override;
+    void showHelpWindow() override;
+    void showMessageWindow(bool right) override;
+
+    // Left menu.
+    void menubuttonscolor();
+    void highlight(PictureButton* button);
+    void showLeftMenu();
+    void AdvSmoothButton31Click(); // Nauka testów
+    void AdvSmoothButton37Click(); // Wylosuj test
+    void AdvSmoothButton38Click(); // Kodeks i przepisy
+    void AdvSmoothButton39Click(); // Budowa pojazdów
+    void AdvSmoothButton40Click(); // Znaki drogowe
+    void AdvSmoothButton41Click(); // Zmień kategorię
+    void AdvSmoothButton79Click(); // Więcej
+
+    // More page.
+    void statystykibuttonClick();
+    void AdvSmoothButton74Click(); // Aktualizacje
+    void AdvSmoothButton75Click(); // O programie
+
+    void closebuttonClick();
+    void minimizebuttonClick();
+    void FormResize();
+    void savebox();
+
+    LearnPage& learnPage() const { return *learnPage_; }
+    ExamPage& examPage() const { return *examPage_; }
+    PictureButton* menuButton(int index) const { return menu_[index]; }
+
+Q_SIGNALS:
+    // The close button ends the program at once.
+    void terminateRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override; // FormCloseQuery
 
 private:
+    void buildShell();
+    void buildLeftMenu();
+    void buildPages();
+    void resetFlags();
+    int lastQuestion() const;
+
     Services services_;
     ProgramState state_;
+
+    QLabel* mainbackgroundimg = nullptr;
+    QWidget* mainpanel = nullptr;
+    QWidget* leftpanel = nullptr;
+    QStackedWidget* PageControl1 = nullptr;
+    PictureButton* minimizebutton = nullptr;
+    PictureButton* closebutton = nullptr;
+    std::array<PictureButton*, 7> menu_{};
+    PictureButton* AdvSmoothButton31 = nullptr;
+    PictureButton* AdvSmoothButton37 = nullptr;
+    PictureButton* AdvSmoothButton38 = nullptr;
+    PictureButton* AdvSmoothButton39 = nullptr;
+    PictureButton* AdvSmoothButton40 = nullptr;
+    PictureButton* AdvSmoothButton41 = nullptr;
+    PictureButton* AdvSmoothButton79 = nullptr;
+
+    CategoryPage* categoryPage_ = nullptr;
+    LearnPage* learnPage_ = nullptr;
+    ExamPage* examPage_ = nullptr;
+    MorePage* morePage_ = nullptr;
+
+    UpdateWindow* updateform = nullptr;
+    AboutWindow* aboutform = nullptr;
+    HelpWindow* helpform = nullptr;
+    MessageWindow* msgform = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <type_traits>
 
 class Dialogs;
 
@@ -24,6 +25,14 @@ public:
 
 // Wraps a handler so that it runs inside the general error handler, for connect():
 //   connect(button, &QPushButton::clicked, this, guarded([this] { koniecClick(); }));
+// The handler may take the signal's arguments or none.
 template <typename F> auto guarded(F f) {
-    return [f = std::move(f)](auto&&...) { ErrorHandler::run(f); };
+    return [f = std::move(f)](auto&&... args) {
+        ErrorHandler::run([&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                f(args...);
+            else
+                f();
+        });
+    };
 }

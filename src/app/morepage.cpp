@@ -1,0 +1,38 @@
+#include "app/morepage.h"
+
+#include "app/mainwindow.h"
+#include "platform/artwork.h"
+#include "platform/errorhandler.h"
+#include "platform/look.h"
+#include "platform/widgets/picturebutton.h"
+
+MorePage::MorePage(MainWindow& window, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheet11"));
+    struct Item {
+        const char* name;
+        const char* caption;
+        artwork::MoreIcon icon;
+        PictureButton** slot;
+        void (MainWindow::*handler)();
+    };
+    const Item items[] = {
+        {"statystykibutton", "Statystyki", artwork::MoreIcon::Statistics, &statystykibutton,
+         &MainWindow::statystykibuttonClick},
+        {"AdvSmoothButton74", "Aktualizacje", artwork::MoreIcon::Updates, &AdvSmoothButton74,
+         &MainWindow::AdvSmoothButton74Click},
+        {"AdvSmoothButton75", "O programie", artwork::MoreIcon::About, &AdvSmoothButton75,
+         &MainWindow::AdvSmoothButton75Click},
+    };
+    int x = 188;
+    for (const Item& item : items) {
+        auto* button = new PictureButton(QString::fromLatin1(item.name),
+                                         QString::fromUtf8(item.caption), this);
+        button->setPicture(artwork::moreIcon(item.icon));
+        button->setFont(look::serif(16, true));
+        button->setGeometry(x, 244, 160, 160);
+        connect(button, &PictureButton::clicked, this,
+                guarded([&window, handler = item.handler] { (window.*handler)(); }));
+        *item.slot = button;
+        x += 200;
+    }
+}

@@ -1,0 +1,56 @@
+#include "exam/resultstars.h"
+
+#include "app/userstore.h"
+#include "bank/questionbank.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+ResultStars::ResultStars(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Panel4"));
+    setFixedSize(96, 37);
+    setToolTip(QStringLiteral("Wynik ostatnich 5 testów w danej kategorii."));
+    static const char* const hints[] = {"Wynik ostatniego testu.", "Wynik przedostatniego testu.",
+                                        "Wynik trzeciego testu wstecz.",
+                                        "Wynik czwartego testu wstecz.",
+                                        "Wynik piątego testu wstecz."};
+    for (int k = 0; k < 5; ++k) {
+        auto* star = new QLabel(this);
+        star->setObjectName(QStringLiteral("starimage%1").arg(k + 1));
+        star->setGeometry(3 + 18 * k, 10, 16, 16);
+        star->setScaledContents(true);
+        star->setToolTip(QString::fromUtf8(hints[k]));
+        stars_[k] = star;
+    }
+}
+
+QString ResultStars::pictureFor(QChar outcome) {
+    if (outcome == u'0')
+        return QStringLiteral("redstar.png");
+    if (outcome == u'1')
+        return QStringLiteral("greenstar.png");
+    if (outcome == u'2')
+        return QStringLiteral("greystar.png");
+    return {};
+}
+
+void ResultStars::gwiazdki(const QString& kategoria, const UserStore& store) {
+    static const QStringList codes{"A", "B", "C", "D", "T"};
+    if (!codes.contains(kategoria))
+        return;
+    for (int k = 0; k < 5; ++k) {
+        const QString history = store.readini(UserStore::statsFile(kategoria),
+                                              QStringLiteral("stats"), QStringLiteral("wyniki"),
+                                              QStringLiteral("0"));
+        if (history.size() <= k)
+            continue;
+        const QString picture = pictureFor(history[k]);
+        if (picture.isEmpty())
+            continue;
+        const QString path = bank::picturePath(picture);
+        if (!QFileInfo(path).isFile())
+            continue;
+        stars_[k]->setPixmap(QPixmap(path));
+        stars_[k]->setProperty("picture", picture);
+    }
+}

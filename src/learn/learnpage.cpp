@@ -1,0 +1,324 @@
+#include "learn/learnpage.h"
+
+#include "app/userstore.h"
+#include "platform/dialogs.h"
+#include "platform/artwork.h"
+#include "platform/errorhandler.h"
+#include "platform/filmplayer.h"
+#include "platform/look.h"
+#include "platform/timer.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/progressbar.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+
+namespace {
+
+QPlainTextEdit* memo(const QString& name, QWidget* parent, const QColor& background, int px) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(name);
+    m->setReadOnly(true);
+    m->setFont(look::serif(px));
+    m->setFrameShape(QFrame::NoFrame);
+    m->setPalette([&] {
+        QPalette p = m->palette();
+        p.setColor(QPalette::Base, background);
+        p.setColor(QPalette::Text, QColor(20, 30, 60));
+        return p;
+    }());
+    m->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid #9fb6d3; border-radius: 6px; "
+                                    "padding: 4px; }"));
+    return m;
+}
+
+PictureButton* answerButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* b = new PictureButton(name, caption, parent);
+    b->setFont(look::serif(20, true));
+    b->setStatusCaption(QStringLiteral("Prawidłowa"));
+    b->setStatusColor(look::lime);
+    return b;
+}
+
+} // namespace
+
+LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services), shell_(shell) {
+    setObjectName(QStringLiteral("TabSheet2"));
+
+    numer_ = new QSpinBox(this);
+    numer_->setObjectName(QStringLiteral("numer"));
+    numer_->setRange(0, 1498);
+    numer_->setValue(0);
+    numer_->hide();
+    connect(numer_, &QSpinBox::valueChanged, this, guarded([this](int n) { numerChange(n); }));
+
+    buildMedia();
+    buildQuestionPanels();
+    buildNavigation();
+    buildRepetition();
+    buildChecking();
+}
+
+void LearnPage::buildMedia() {
+    ImageTest = new QLabel(this);
+    ImageTest->setObjectName(QStringLiteral("ImageTest"));
+    ImageTest->setGeometry(16, 14, 480, 360);
+    ImageTest->setScaledContents(true);
+    ImageTest->setStyleSheet(QStringLiteral("background: #ffffff; border: 1px solid #9fb6d3;"));
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(ImageTest->geometry());
+    Panel1->setStyleSheet(QStringLiteral("background: #000000;"));
+    Panel1->setAttribute(Qt::WA_StyledBackground);
+    Panel1->hide();
+
+    rewind = new PictureButton(QStringLiteral("rewind"), QString(), this);
+    rewind->setPicture(artwork::rewindGlyph());
+    rewind->setPictureLayout(PictureButton::PictureLayout::Only);
+    rewind->setToolTip(QStringLiteral("Przewiń film do początku"));
+    rewind->setGeometry(502, 298, 35, 35);
+    rewind->hide();
+
+    replay = new PictureButton(QStringLiteral("replay"), QString(), this);
+    replay->setPicture(artwork::replayGlyph());
+    replay->setPictureLayout(PictureButton::PictureLayout::Only);
+    replay->setToolTip(QStringLiteral("Odtwórz film ponownie"));
+    replay->setGeometry(502, 339, 35, 35);
+    replay->hide();
+
+    Timer8 = new Timer(services_.clock, QStringLiteral("Timer8"), 200, this, true);
+    Timer8->setHandler([this] { Timer8Timer(); });
+}
+
+void LearnPage::buildQuestionPanels() {
+    const QRect area(16, 386, 905, 250);
+
+    paneltaknie = new QWidget(this);
+    paneltaknie->setObjectName(QStringLiteral("paneltaknie"));
+    paneltaknie->setGeometry(area);
+    Memo2 = memo(QStringLiteral("Memo2"), paneltaknie, look::memoYellow, 20);
+    Memo2->setGeometry(0, 0, 905, 170);
+    AdvSmoothButton32 = answerButton(QStringLiteral("AdvSmoothButton32"), QStringLiteral("TAK"),
+                                     paneltaknie);
+    AdvSmoothButton32->setGeometry(250, 185, 180, 56);
+    AdvSmoothButton33 = answerButton(QStringLiteral("AdvSmoothButton33"), QStringLiteral("NIE"),
+                                     paneltaknie);
+    AdvSmoothButton33->setGeometry(475, 185, 180, 56);
+
+    panelabc = new QWidget(this);
+    panelabc->setObjectName(QStringLiteral("panelabc"));
+    panelabc->setGeometry(area);
+    panelabc->hide();
+    Memo3 = memo(QStringLiteral("Memo3"), panelabc, look::memoYellow, 18);
+    Memo3->setGeometry(0, 0, 905, 94);
+    const struct {
+        const char* button;
+        const char* caption;
+        const char* answer;
+    } rows[] = {{"AdvSmoothButton34", "A", "memoodpa"},
+                {"AdvSmoothButton35", "B", "memoodpb"},
+                {"AdvSmoothButton36", "C", "memoodpc"}};
+    PictureButton** buttons[] = {&AdvSmoothButton34, &AdvSmoothButton35, &AdvSmoothButton36};
+    QPlainTextEdit** answers[] = {&memoodpa, &memoodpb, &memoodpc};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 102 + i * 50;
+        *buttons[i] = answerButton(QString::fromLatin1(rows[i].button),
+                                   QString::fromLatin1(rows[i].caption), panelabc);
+        (*buttons[i])->setGeometry(0, y, 60, 44);
+        *answers[i] = memo(QString::fromLatin1(rows[i].answer), panelabc, look::white, 16);
+        (*answers[i])->setGeometry(70, y, 835, 44);
+        (*answers[i])->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+}
+
+void LearnPage::buildNavigation() {
+    numberGroup = new QGroupBox(QStringLiteral(" Numer pytania: "), this);
+    numberGroup->setObjectName(QStringLiteral("GroupBox1"));
+    numberGroup->setGeometry(512, 8, 408, 78);
+    numberGroup->setFont(look::serif(13));
+
+    AdvSmoothButton29 = new PictureButton(QStringLiteral("AdvSmoothButton29"), QString(),
+                                          numberGroup);
+    AdvSmoothButton29->setText(QStringLiteral("◀"));
+    AdvSmoothButton29->setFont(look::sans(18, true));
+    AdvSmoothButton29->setGeometry(14, 26, 70, 40);
+    AdvSmoothButton29->setToolTip(QStringLiteral("Poprzednie pytanie"));
+
+    numeredit = new QLineEdit(QStringLiteral("0"), numberGroup);
+    numeredit->setObjectName(QStringLiteral("numeredit"));
+    numeredit->setGeometry(120, 28, 90, 36);
+    numeredit->setMaxLength(4);
+    numeredit->setAlignment(Qt::AlignCenter);
+    numeredit->setFont(look::serif(20, true));
+    numeredit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")),
+                                        numeredit));
+    numeredit->setToolTip(QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
+
+    Label5 = new QLabel(QStringLiteral("z 1498"), numberGroup);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFont(look::serif(16));
+    Label5->setGeometry(218, 28, 90, 36);
+
+    AdvSmoothButton30 = new PictureButton(QStringLiteral("AdvSmoothButton30"), QString(),
+                                          numberGroup);
+    AdvSmoothButton30->setText(QStringLiteral("▶"));
+    AdvSmoothButton30->setFont(look::sans(18, true));
+    AdvSmoothButton30->setGeometry(324, 26, 70, 40);
+    AdvSmoothButton30->setToolTip(QStringLiteral("Następne pytanie"));
+
+    Timer5 = new Timer(services_.clock, QStringLiteral("Timer5"), 100, this, true);
+
+    AdvSmoothProgressBar1 = new ProgressBar(QStringLiteral("AdvSmoothProgressBar1"), this);
+    AdvSmoothProgressBar1->setMaximum(100);
+    AdvSmoothProgressBar1->setGeometry(512, 94, 408, 22);
+}
+
+void LearnPage::buildRepetition() {
+    repetitionGroup = new QGroupBox(QStringLiteral(" Do powtórki: "), this);
+    repetitionGroup->setObjectName(QStringLiteral("GroupBox2"));
+    repetitionGroup->setGeometry(512, 124, 250, 250);
+    repetitionGroup->setFont(look::serif(13));
+
+    dopowtorkilistbox1 = new QListWidget(repetitionGroup);
+    dopowtorkilistbox1->setObjectName(QStringLiteral("dopowtorkilistbox1"));
+    dopowtorkilistbox1->setGeometry(10, 24, 153, 149);
+    dopowtorkilistbox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    dopowtorkilistbox1->setFont(look::sans(12));
+    dopowtorkilistbox1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    AdvSmoothButton77 = new PictureButton(QStringLiteral("AdvSmoothButton77"),
+                                          QStringLiteral(" Powtórka"), repetitionGroup);
+    AdvSmoothButton77->setColor(look::lightYellow);
+    AdvSmoothButton77->setGeometry(10, 182, 153, 40);
+    AdvSmoothButton77->setStatusCaption(QStringLiteral("!"));
+    AdvSmoothButton77->setStatusColor(look::red);
+    AdvSmoothButton77->setToolTip(QStringLiteral(
+        "Uruchom funkcję powtórki pytań, na które udzielono błędnych odpowiedzi."));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto addItem = [this](const char* name, const QString& caption) {
+        QAction* action = PopupMenu1->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    addItem("usun", QStringLiteral("Usuń zaznaczony numer"));
+    addItem("N1", QStringLiteral("Usuń wszystkie pytania"));
+    QAction* info = addItem("Informacjaooknie1", QStringLiteral("Informacja o oknie"));
+    QAction* separator = PopupMenu1->addSeparator();
+    separator->setObjectName(QStringLiteral("N2"));
+    addItem("WczWyczpowtrk1", QStringLiteral("Włącz powtórkę"));
+    connect(info, &QAction::triggered, this, guarded([this] { Informacjaooknie1Click(); }));
+    connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(at)); });
+
+    Timer7 = new Timer(services_.clock, QStringLiteral("Timer7"), 200, this, true);
+}
+
+void LearnPage::buildChecking() {
+    autoCheckBox = new QCheckBox(QStringLiteral("autosprawdzanie"), this);
+    autoCheckBox->setObjectName(QStringLiteral("autoCheckBox"));
+    autoCheckBox->setChecked(true);
+    autoCheckBox->setFont(look::serif(13));
+    autoCheckBox->setToolTip(QStringLiteral(
+        "Poprawność odpowiedzi będzie sprawdzana natychmiast po wybraniu odpowiedzi."));
+    autoCheckBox->setGeometry(776, 132, 150, 24);
+
+    sprawdzbutton = new PictureButton(QStringLiteral("sprawdzbutton"), QStringLiteral("SPRAWDŹ"),
+                                      this);
+    sprawdzbutton->setFont(look::serif(17, true));
+    sprawdzbutton->setStatusColor(look::badgeOrange);
+    sprawdzbutton->setStatusVisible(true);
+    sprawdzbutton->setGeometry(776, 164, 144, 56);
+
+    odplabel = new QLabel(this);
+    odplabel->setObjectName(QStringLiteral("odplabel"));
+    odplabel->setFont(look::serif(14, true));
+    odplabel->setAlignment(Qt::AlignCenter);
+    odplabel->setWordWrap(true);
+    odplabel->setGeometry(776, 226, 144, 60);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(look::serif(27));
+    Label1->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255);"));
+    Label1->setGeometry(781, 332, 150, 40);
+    Label1->hide();
+}
+
+void LearnPage::setNumber(int n) { numer_->setValue(n); }
+
+void LearnPage::loadRepetitionList(const QStringList& entries) {
+    dopowtorkilistbox1->clear();
+    dopowtorkilistbox1->addItems(entries);
+}
+
+QStringList LearnPage::repetitionEntries() const {
+    QStringList entries;
+    for (int i = 0; i < dopowtorkilistbox1->count(); ++i)
+        entries << dopowtorkilistbox1->item(i)->text();
+    return entries;
+}
+
+void LearnPage::setNumberText(const QString& text) { numeredit->setText(text); }
+
+void LearnPage::clearTexts() {
+    for (QPlainTextEdit* m : {Memo2, Memo3, memoodpa, memoodpb, memoodpc})
+        m->clear();
+}
+
+void LearnPage::resetAnswerButtons() {
+    for (PictureButton* b : {AdvSmoothButton32, AdvSmoothButton33, AdvSmoothButton34,
+                             AdvSmoothButton35, AdvSmoothButton36})
+        b->setColor(look::skyBlue);
+}
+
+void LearnPage::clearAnswerLabel() { odplabel->clear(); }
+
+void LearnPage::showCategoryLabel(const QString& text) {
+    Label1->setText(text);
+    Label1->show();
+}
+
+void LearnPage::showPicturePanel() {
+    Panel1->hide();
+    ImageTest->show();
+}
+
+bool LearnPage::isFilmPanelVisible() const { return Panel1->isVisibleTo(this); }
+
+void LearnPage::resumeFilm() {
+    services_.player.setFileName(state_.mediaplik);
+    if (isFilmPanelVisible())
+        Timer8->start();
+}
+
+void LearnPage::Timer8Timer() {
+    Timer8->stop();
+    services_.player.setDisplay(Panel1);
+    services_.player.open();
+    services_.player.play();
+}
+
+void LearnPage::savebox() {
+    services_.store.saveRepetition(state_.kategoria, repetitionEntries());
+}
+
+void LearnPage::Informacjaooknie1Click() {
+    services_.dialogs.information(
+        QStringLiteral("Kelvana"),
+        QStringLiteral("Pytania na które udzielono błędnej odpowiedzi trafiają na listę pytań do "
+                       "powtórki.\nKliknij na numer pytania, aby do niego przejść.\nUdzielenie "
+                       "poprawnej odpowiedzi usuwa numer pytania z listy, o ile było ono "
+                       "wcześniej zaznaczone."));
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/programstate.h"
+#include "app/services.h"
+#include "app/shell.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QSpinBox;
+class PictureButton;
+class ProgressBar;
+class Timer;
+
+// The learning page (TabSheet2): one question of the current category at a time, its answers,
+// checking, navigation, the repetition list and the film controls.
+class LearnPage : public QWidget {
+    Q_OBJECT
+public:
+    LearnPage(ProgramState& state, Services services, Shell& shell, QWidget* parent = nullptr);
+
+    // Setting a new value is the only way a learning question is shown; the holder clamps to
+    // 0..1498 and runs numerChange only when the value changes.
+    QSpinBox* numer() const { return numer_; }
+    void setNumber(int n);
+
+    // The presenter: runs when numer takes a new value.
+    void numerChange(int n);
+
+    // What choosing a category does to this page.
+    void loadRepetitionList(const QStringList& entries);
+    QStringList repetitionEntries() const;
+    void setNumberText(const QString& text);
+    void clearTexts();
+    void resetAnswerButtons();
+    void clearAnswerLabel();
+    void showCategoryLabel(const QString& text);
+    void showPicturePanel();
+    bool isFilmPanelVisible() const;
+    // Coming back to this page: the learning film is put back into the player and played
+    // again 200 ms later when the film panel is shown.
+    void resumeFilm();
+
+    // Saves the repetition list to the category's repetition file, when that file exists.
+    void savebox();
+
+    void Informacjaooknie1Click();
+
+private:
+    void buildMedia();
+    void buildQuestionPanels();
+    void buildNavigation();
+    void buildRepetition();
+    void buildChecking();
+
+    void loadPicture(QLabel* target, const QString& path);
+    void showMedia(const QString& field);
+    void setProgress(int n);
+    void Timer8Timer();
+
+    ProgramState& state_;
+    Services services_;
+    Shell& shell_;
+
+    QSpinBox* numer_ = nullptr;
+    QLabel* ImageTest = nullptr;
+    QWidget* Panel1 = nullptr;
+    PictureButton* rewind = nullptr;
+    PictureButton* replay = nullptr;
+    QWidget* paneltaknie = nullptr;
+    QWidget* panelabc = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QPlainTextEdit* memoodpa = nullptr;
+    QPlainTextEdit* memoodpb = nullptr;
+    QPlainTextEdit* memoodpc = nullptr;
+    PictureButton* AdvSmoothButton32 = nullptr; // TAK
+    PictureButton* AdvSmoothButton33 = nullptr; // NIE
+    PictureButton* AdvSmoothButton34 = nullptr; // A
+    PictureButton* AdvSmoothButton35 = nullptr; // B
+    PictureButton* AdvSmoothButton36 = nullptr; // C
+    PictureButton* sprawdzbutton = nullptr;
+    QCheckBox* autoCheckBox = nullptr;
+    QLabel* odplabel = nullptr;
+    ProgressBar* AdvSmoothProgressBar1 = nullptr;
+    QGroupBox* numberGroup = nullptr;
+    PictureButton* AdvSmoothButton29 = nullptr; // previous
+    PictureButton* AdvSmoothButton30 = nullptr; // next
+    QLineEdit* numeredit = nullptr;
+    QLabel* Label5 = nullptr;
+    QGroupBox* repetitionGroup = nullptr;
+    QListWidget* dopowtorkilistbox1 = nullptr;
+    PictureButton* AdvSmoothButton77 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QLabel* Label1 = nullptr;
+    Timer* Timer5 = nullptr;
+    Timer* Timer7 = nullptr;
+    Timer* Timer8 = nullptr;
+};

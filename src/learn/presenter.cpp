@@ -1,0 +1,141 @@
+// The question presenter: the one operation that puts a learning question on the page.
+#include "app/userstore.h"
+#include "bank/questionbank.h"
+#include "learn/learnpage.h"
+#include "platform/errors.h"
+#include "platform/filmplayer.h"
+#include "platform/look.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/progressbar.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <QImageReader>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+void setWhite(QPlainTextEdit* memo) {
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, look::white);
+    memo->setPalette(p);
+}
+
+} // namespace
+
+void LearnPage::numerChange(int n) {
+    // 1. Reset the answer state left by the previous question.
+    state_.wybranaodp.clear();
+    for (QPlainTextEdit* m : {memoodpa, memoodpb, memoodpc})
+        setWhite(m);
+    AdvSmoothButton32->setStatusVisible(false);
+    AdvSmoothButton33->setStatusVisible(false);
+    for (PictureButton* b : {AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36,
+                             AdvSmoothButton32, AdvSmoothButton33}) {
+        b->setColor(look::skyBlue);
+        b->setEnabled(true);
+    }
+    sprawdzbutton->setEnabled(true);
+    state_.canadd = true;
+
+    // 2.-4.
+    services_.player.close();
+    state_.wspolnych = bank::wspolnych;
+    if (!state_.powtorkatrwa)
+        services_.store.writeini(UserStore::statsFile(state_.kategoria), QStringLiteral("last"),
+                                 QStringLiteral("pytanie"), QString::number(n));
+
+    // 5. No question: the empty picture; the texts of the previous question stay.
+    if (n == 0) {
+        Panel1->hide();
+        ImageTest->show();
+        loadPicture(ImageTest, bank::picturePath(QStringLiteral("empty.jpg")));
+        return;
+    }
+
+    setProgress(n);
+    const auto location = bank::locate(state_.kategoria, n);
+    if (!location)
+        return;
+    const QStringList record = bank::readRecord(location->fileName, location->line);
+
+    // Fields are taken in the order text, answers, correct answer, points, media; a short
+    // record stops the presentation at the first missing one.
+    if (location->layout == bank::Layout::Basic) {
+        namespace f = bank::basic;
+        panelabc->hide();
+        paneltaknie->show();
+        Memo2->setPlainText(listItem(record, f::text));
+        state_.prawodp = listItem(record, f::correct);
+        sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
+        showMedia(listItem(record, f::media));
+    } else {
+        namespace f = bank::specialist;
+        paneltaknie->hide();
+        panelabc->show();
+        Memo3->setPlainText(listItem(record, f::text));
+        memoodpa->setPlainText(listItem(record, f::answerA));
+        memoodpb->setPlainText(listItem(record, f::answerB));
+        memoodpc->setPlainText(listItem(record, f::answerC));
+        state_.prawodp = listItem(record, f::correct);
+        sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
+        showMedia(listItem(record, f::media));
+    }
+}
+
+void LearnPage::setProgress(int n) {
+    int total = 0;
+    if (state_.kategoria == u"B" || state_.kategoria == u"C") {
+        total = bank::categoryTotal(state_.kategoria);
+    } else {
+        // A, D and T: their total follows from their specialist file; without it the
+        // indicator measures against the highest number a category can have.
+        try {
+            total = bank::categoryTotal(state_.kategoria);
+        } catch (const KelvanaError&) {
+            total = bank::maxQuestionNumber;
+        }
+    }
+    if (total > 0)
+        AdvSmoothProgressBar1->setPosition(double(n) / double(total) * 100.0);
+}
+
+void LearnPage::showMedia(const QString& field) {
+    const bank::Media media = bank::resolveMedia(field);
+    switch (media.kind) {
+    case bank::MediaKind::Film:
+        services_.player.close();
+        ImageTest->hide();
+        Panel1->show();
+        services_.player.setFileName(media.path);
+        state_.mediaplik = media.path;
+        services_.player.setDisplay(Panel1);
+        services_.player.open();
+        services_.player.play();
+        rewind->show();
+        replay->show();
+        break;
+    case bank::MediaKind::Picture:
+        Panel1->hide();
+        ImageTest->show();
+        loadPicture(ImageTest, media.path);
+        rewind->hide();
+        replay->hide();
+        break;
+    case bank::MediaKind::None:
+        break;
+    }
+}
+
+void LearnPage::loadPicture(QLabel* target, const QString& path) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (!QFileInfo::exists(path))
+            throw FileOpenError(path, systemErrorText(ENOENT));
+        throw KelvanaError(QStringLiteral("Nie można wczytać obrazu \"%1\". %2")
+                               .arg(path, reader.errorString()));
+    }
+    target->setPixmap(QPixmap::fromImage(image));
+}

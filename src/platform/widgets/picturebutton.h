@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+// A rounded button with a background colour, an optional picture (above, beside or instead of
+// its caption) and a status badge: a small coloured pill with a caption, drawn over the
+// button's top-right corner ("Prawidłowa", "2 pkt.", "!", "Test w toku... ").
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class PictureLayout { Above, Left, Only };
+
+    PictureButton(const QString& name, const QString& caption, QWidget* parent = nullptr);
+
+    void setColor(const QColor& color);
+    QColor color() const { return color_; }
+
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    void setPictureLayout(PictureLayout layout);
+    PictureLayout pictureLayout() const { return layout_; }
+
+    // The status badge.
+    void setStatusCaption(const QString& caption);
+    QString statusCaption() const { return statusCaption_; }
+    void setStatusColor(const QColor& color);
+    QColor statusColor() const { return statusColor_; }
+    void setStatusVisible(bool visible);
+    bool isStatusVisible() const { return statusVisible_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QColor color_;
+    QPixmap picture_;
+    PictureLayout layout_ = PictureLayout::Above;
+    QString statusCaption_;
+    QColor statusColor_;
+    bool statusVisible_ = false;
+    bool hovered_ = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+// The learning progress bar: a position from 0 to its maximum (a floating-point value, kept
+// as given) shown as a bar and as a whole percentage ("%.0f%%").
+class ProgressBar : public QWidget {
+    Q_OBJECT
+public:
+    ProgressBar(const QString& name, QWidget* parent = nullptr);
+
+    void setMaximum(double maximum);
+    double maximum() const { return maximum_; }
+    void setPosition(double position);
+    double position() const { return position_; }
+    // The text shown, e.g. "50%".
+    QString text() const;
+
+    QSize sizeHint() const override { return {300, 22}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double maximum_ = 100;
+    double position_ = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class PictureButton;
+class QLabel;
+class QPlainTextEdit;
+
+// "O programie": the program's name and version with the notice of rights and terms of use.
+// The main window shows it with exec(); OK closes it.
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The program's web address, shown in the notice.
+    static const QString siteAddress;
+
+    explicit AboutWindow(QWidget* parent = nullptr);
+
+    // The text of the notice, one entry a line.
+    static QStringList lines();
+
+    QPlainTextEdit* memo() const { return memo1_; }
+    PictureButton* okButton() const { return ok_; }
+
+private:
+    QLabel* image1_;
+    QLabel* image2_;
+    QPlainTextEdit* memo1_;
+    PictureButton* ok_;
+};

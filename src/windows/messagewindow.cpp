@@ -1,0 +1,63 @@
+#include "windows/messagewindow.h"
+
+#include "platform/timer.h"
+#include "windows/windowart.h"
+
+#include <QEvent>
+#include <QLabel>
+
+MessageWindow::MessageWindow(Clock& clock, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("msgform"));
+    setWindowTitle(QStringLiteral("Kelvana"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(126, 116);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setWindowOpacity(120.0 / 255);
+
+    imagetak_ = new QLabel(this);
+    imagetak_->setObjectName(QStringLiteral("imagetak"));
+    imagetak_->setGeometry(8, -8, 105, 105);
+    imagetak_->setScaledContents(true);
+    imagetak_->setPixmap(windowart::tick());
+
+    imagenie_ = new QLabel(this);
+    imagenie_->setObjectName(QStringLiteral("imagenie"));
+    imagenie_->setGeometry(32, 24, 73, 73);
+    imagenie_->setScaledContents(true);
+    imagenie_->setPixmap(windowart::cross());
+
+    timer1_ = new Timer(clock, QStringLiteral("Timer1"), 800, this);
+    timer1_->setHandler([this] { timer1Timer(); });
+
+    windowart::centreOnScreen(this);
+}
+
+void MessageWindow::showResult(bool right) {
+    imagetak_->setVisible(right);
+    imagenie_->setVisible(!right);
+    show();
+    raise();
+}
+
+bool MessageWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        timer1_->start(); // does not restart a running period
+    return QWidget::event(event);
+}
+
+void MessageWindow::showEvent(QShowEvent* event) {
+    // Activation is not delivered on every platform (nor for a window shown without
+    // activating); showing starts the same period.
+    timer1_->start();
+    QWidget::showEvent(event);
+}
+
+void MessageWindow::timer1Timer() {
+    timer1_->stop();
+    close();
+}

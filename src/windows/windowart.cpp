@@ -1,0 +1,567 @@
+#include "windows/windowart.h"
+
+#include "platform/look.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace windowart {
+
+namespace {
+
+const QColor navy{24, 50, 98};
+const QColor signRed{206, 32, 41};
+const QColor signYellow{255, 204, 0};
+const QColor asphaltTop{78, 84, 96};
+const QColor asphaltBottom{48, 52, 60};
+
+QPointF at(const QRectF& r, qreal x, qreal y) {
+    return {r.left() + x * r.width(), r.top() + y * r.height()};
+}
+
+QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
+    return {r.left() + x * r.width(), r.top() + y * r.height(), w * r.width(), h * r.height()};
+}
+
+// An equilateral triangle standing on its base, apex up.
+QPolygonF triangle(QPointF apex, qreal side) {
+    const qreal height = side * std::sqrt(3.0) / 2;
+    return QPolygonF({apex, QPointF(apex.x() + side / 2, apex.y() + height),
+                      QPointF(apex.x() - side / 2, apex.y() + height)});
+}
+
+QPolygonF shrunk(const QPolygonF& polygon, qreal factor) {
+    const QPointF centre = (polygon[0] + polygon[1] + polygon[2]) / 3;
+    QPolygonF result;
+    for (const QPointF& point : polygon)
+        result << centre + (point - centre) * factor;
+    return result;
+}
+
+// A lorry seen from its left side, facing right, filling r (about 2 : 1.1). In silhouette form it
+// is a black pictogram whose window and wheel hubs show the colour `gap`, as on a road sign.
+void drawLorry(QPainter& p, const QRectF& r, bool silhouette, const QColor& gap = Qt::white) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(20, 20, 22);
+    const qreal unit = r.height();
+
+    // Cargo box.
+    const QRectF box = part(r, 0.0, 0.0, 0.63, 0.70);
+    if (silhouette) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawRoundedRect(box, unit * 0.03, unit * 0.03);
+    } else {
+        QLinearGradient boxShade(box.topLeft(), box.bottomLeft());
+        boxShade.setColorAt(0, QColor(252, 253, 255));
+        boxShade.setColorAt(1, QColor(214, 221, 232));
+        p.setPen(QPen(QColor(96, 108, 130), std::max(1.0, unit * 0.012)));
+        p.setBrush(boxShade);
+        p.drawRoundedRect(box, unit * 0.035, unit * 0.035);
+        // A blue stripe and the name along the side.
+        const QRectF stripe = part(r, 0.0, 0.52, 0.63, 0.07);
+        p.setPen(Qt::NoPen);
+        p.setBrush(look::skyBlue.darker(115));
+        p.drawRect(stripe.adjusted(1, 0, -1, 0));
+        QFont font = look::serif(std::max(6, int(unit * 0.2)), true);
+        font.setItalic(true);
+        p.setFont(font);
+        p.setPen(navy);
+        p.drawText(part(r, 0.02, 0.12, 0.59, 0.36), Qt::AlignCenter, QStringLiteral("Kelvana"));
+        p.setPen(QPen(QColor(150, 160, 180, 140), 1));
+        for (int i = 1; i < 4; ++i) {
+            const qreal x = box.left() + box.width() * i / 4;
+            p.drawLine(QPointF(x, box.top() + 3), QPointF(x, box.top() + box.height() * 0.1));
+        }
+    }
+
+    // Chassis.
+    p.setPen(Qt::NoPen);
+    p.setBrush(silhouette ? ink : QColor(58, 62, 70));
+    p.drawRect(part(r, 0.02, 0.68, 0.97, 0.09));
+
+    // Cab with a sloped windscreen.
+    QPainterPath cab;
+    cab.moveTo(at(r, 0.655, 0.78));
+    cab.lineTo(at(r, 0.655, 0.26));
+    cab.quadTo(at(r, 0.655, 0.18), at(r, 0.70, 0.18));
+    cab.lineTo(at(r, 0.86, 0.18));
+    cab.quadTo(at(r, 0.89, 0.18), at(r, 0.90, 0.21));
+    cab.lineTo(at(r, 0.97, 0.44));
+    cab.quadTo(at(r, 1.0, 0.47), at(r, 1.0, 0.52));
+    cab.lineTo(at(r, 1.0, 0.78));
+    cab.closeSubpath();
+    if (silhouette) {
+        p.setBrush(ink);
+        p.drawPath(cab);
+    } else {
+        QLinearGradient cabShade(at(r, 0, 0.18), at(r, 0, 0.78));
+        cabShade.setColorAt(0, QColor(232, 72, 64));
+        cabShade.setColorAt(1, QColor(160, 28, 30));
+        p.setPen(QPen(QColor(110, 20, 22), std::max(1.0, unit * 0.012)));
+        p.setBrush(cabShade);
+        p.drawPath(cab);
+        // Door line and handle.
+        p.setPen(QPen(QColor(120, 22, 24, 170), std::max(1.0, unit * 0.01)));
+        p.drawLine(at(r, 0.70, 0.50), at(r, 0.70, 0.74));
+        p.drawLine(at(r, 0.70, 0.50), at(r, 0.90, 0.50));
+        p.drawLine(at(r, 0.73, 0.55), at(r, 0.77, 0.55));
+    }
+
+    // Side window.
+    QPolygonF window({at(r, 0.70, 0.26), at(r, 0.865, 0.26), at(r, 0.925, 0.44),
+                      at(r, 0.70, 0.44)});
+    if (silhouette) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(gap);
+        p.drawPolygon(window);
+    } else {
+        QLinearGradient glass(at(r, 0.7, 0.26), at(r, 0.9, 0.44));
+        glass.setColorAt(0, QColor(214, 236, 252));
+        glass.setColorAt(1, QColor(112, 160, 212));
+        p.setPen(QPen(QColor(60, 20, 20), std::max(1.0, unit * 0.01)));
+        p.setBrush(glass);
+        p.drawPolygon(window);
+        p.setPen(QPen(QColor(255, 255, 255, 150), std::max(1.0, unit * 0.02)));
+        p.drawLine(at(r, 0.74, 0.42), at(r, 0.80, 0.28));
+        // Mirror, headlight and bumper.
+        p.setPen(QPen(QColor(40, 40, 46), std::max(1.0, unit * 0.02), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at(r, 0.93, 0.30), at(r, 0.955, 0.27));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 230, 140));
+        p.drawRoundedRect(part(r, 0.975, 0.58, 0.025, 0.06), 1, 1);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(silhouette ? ink : QColor(40, 42, 48));
+    p.drawRoundedRect(part(r, 0.955, 0.69, 0.05, 0.1), 1.5, 1.5);
+
+    // Wheels.
+    const qreal radius = unit * 0.13;
+    for (qreal x : {0.13, 0.29, 0.85}) {
+        const QPointF centre = at(r, x, 0.84);
+        if (silhouette) {
+            p.setBrush(ink);
+            p.drawEllipse(centre, radius, radius);
+            p.setBrush(gap);
+            p.drawEllipse(centre, radius * 0.38, radius * 0.38);
+        } else {
+            p.setBrush(QColor(30, 31, 35));
+            p.drawEllipse(centre, radius, radius);
+            QRadialGradient hub(centre - QPointF(radius * 0.15, radius * 0.15), radius * 0.6);
+            hub.setColorAt(0, QColor(236, 238, 242));
+            hub.setColorAt(1, QColor(132, 138, 150));
+            p.setBrush(hub);
+            p.drawEllipse(centre, radius * 0.55, radius * 0.55);
+            p.setBrush(QColor(70, 72, 80));
+            p.drawEllipse(centre, radius * 0.16, radius * 0.16);
+        }
+    }
+    p.restore();
+}
+
+// A warning sign: yellow triangle in a red rim with rounded corners, a lorry pictogram inside.
+void drawWarningSign(QPainter& p, QPointF apex, qreal side) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF outer = triangle(apex, side);
+    const qreal rounding = side * 0.07;
+    // A thin white border around the red rim, as on real signs, then the rim itself.
+    p.setPen(QPen(QColor(70, 20, 20), rounding * 2 + side * 0.035, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(outer);
+    p.setPen(QPen(QColor(250, 250, 250), rounding * 2 + side * 0.022, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.drawPolygon(outer);
+    QLinearGradient rim(outer[0], outer[1]);
+    rim.setColorAt(0, signRed.lighter(112));
+    rim.setColorAt(1, signRed.darker(108));
+    p.setPen(QPen(QBrush(rim), rounding * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(rim);
+    p.drawPolygon(outer);
+    // Yellow face.
+    const QPolygonF inner = shrunk(outer, 0.70);
+    QLinearGradient face(inner[0], (inner[1] + inner[2]) / 2);
+    face.setColorAt(0, signYellow.lighter(112));
+    face.setColorAt(1, signYellow);
+    p.setPen(QPen(QBrush(face), rounding * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(face);
+    p.drawPolygon(inner);
+    // Pictogram.
+    const qreal baseY = inner[1].y();
+    const qreal w = side * 0.42;
+    const qreal h = w * 0.55;
+    drawLorry(p, QRectF(apex.x() - w / 2, baseY - h - side * 0.07, w, h), true, signYellow);
+    p.restore();
+}
+
+QPainterPath cloud(QPointF c, qreal s) {
+    QPainterPath path;
+    path.addEllipse(c + QPointF(-0.9 * s, 0.05 * s), 0.55 * s, 0.38 * s);
+    path.addEllipse(c + QPointF(-0.3 * s, -0.2 * s), 0.6 * s, 0.55 * s);
+    path.addEllipse(c + QPointF(0.4 * s, -0.05 * s), 0.55 * s, 0.45 * s);
+    path.addEllipse(c + QPointF(0.95 * s, 0.1 * s), 0.45 * s, 0.32 * s);
+    path.setFillRule(Qt::WindingFill);
+    return path.simplified();
+}
+
+// The largest font of `font`'s family, not above its size, in which `text` fits `width`.
+QFont fitted(QFont font, const QString& text, qreal width) {
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+// Turns a drawing on a transparent canvas into an opaque picture on the key colour: mostly
+// transparent pixels become the key colour, the rest are laid over `edge`, and no inner pixel is
+// left exactly the key colour.
+QImage flattenOnKey(const QImage& art, const QColor& edge) {
+    QImage result(art.size(), QImage::Format_RGB32);
+    const QRgb key = splashKey.rgb();
+    for (int y = 0; y < art.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(art.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < art.width(); ++x) {
+            const QRgb pixel = in[x]; // premultiplied
+            const int alpha = qAlpha(pixel);
+            if (alpha < 128) {
+                out[x] = key;
+                continue;
+            }
+            const int rest = 255 - alpha;
+            QRgb value = qRgb(qRed(pixel) + edge.red() * rest / 255,
+                              qGreen(pixel) + edge.green() * rest / 255,
+                              qBlue(pixel) + edge.blue() * rest / 255);
+            if ((value & 0xFFFFFF) == (key & 0xFFFFFF))
+                value = qRgb(qRed(value), qGreen(value) + 1, qBlue(value));
+            out[x] = value;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QImage splash() {
+    const QSize size(751, 462);
+    QImage art(size, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::transparent);
+    QPainter p(&art);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    const QRectF card(16, 46, 719, 400);
+    QPainterPath cardPath;
+    cardPath.addRoundedRect(card, 34, 34);
+
+    // Inside the card: sky, hills, grass and the road.
+    p.save();
+    p.setClipPath(cardPath);
+    const qreal horizon = 338;
+    QLinearGradient sky(card.topLeft(), QPointF(card.left(), horizon));
+    sky.setColorAt(0, QColor(132, 182, 234));
+    sky.setColorAt(0.55, QColor(196, 222, 248));
+    sky.setColorAt(1, QColor(238, 245, 252));
+    p.fillRect(QRectF(card.left(), card.top(), card.width(), horizon - card.top() + 2), sky);
+    QRadialGradient glow(QPointF(520, 150), 300);
+    glow.setColorAt(0, QColor(255, 255, 255, 120));
+    glow.setColorAt(1, QColor(255, 255, 255, 0));
+    p.fillRect(card, glow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 150));
+    p.drawPath(cloud(QPointF(640, 96), 34));
+    p.setBrush(QColor(255, 255, 255, 110));
+    p.drawPath(cloud(QPointF(392, 78), 22));
+    p.drawPath(cloud(QPointF(90, 300), 26));
+
+    QPainterPath farHills;
+    farHills.moveTo(card.left(), 330);
+    farHills.cubicTo(120, 292, 230, 300, 330, 318);
+    farHills.cubicTo(430, 336, 520, 288, 640, 300);
+    farHills.cubicTo(690, 305, 720, 316, card.right(), 320);
+    farHills.lineTo(card.right(), 370);
+    farHills.lineTo(card.left(), 370);
+    farHills.closeSubpath();
+    QLinearGradient farShade(0, 290, 0, 360);
+    farShade.setColorAt(0, QColor(158, 202, 170));
+    farShade.setColorAt(1, QColor(128, 182, 140));
+    p.setBrush(farShade);
+    p.drawPath(farHills);
+
+    QPainterPath grass;
+    grass.moveTo(card.left(), 346);
+    grass.cubicTo(200, 330, 420, 350, card.right(), 336);
+    grass.lineTo(card.right(), 380);
+    grass.lineTo(card.left(), 380);
+    grass.closeSubpath();
+    QLinearGradient grassShade(0, 330, 0, 372);
+    grassShade.setColorAt(0, QColor(126, 186, 96));
+    grassShade.setColorAt(1, QColor(86, 150, 70));
+    p.setBrush(grassShade);
+    p.drawPath(grass);
+
+    const QRectF road(card.left(), 366, card.width(), card.bottom() - 366);
+    QLinearGradient asphalt(road.topLeft(), road.bottomLeft());
+    asphalt.setColorAt(0, asphaltTop);
+    asphalt.setColorAt(1, asphaltBottom);
+    p.fillRect(road, asphalt);
+    p.fillRect(QRectF(road.left(), road.top(), road.width(), 4), QColor(232, 234, 238));
+    p.setBrush(QColor(246, 246, 246, 230));
+    for (qreal x = road.left() + 18; x < road.right(); x += 78)
+        p.drawRoundedRect(QRectF(x, 404, 46, 5), 2, 2);
+    p.restore();
+
+    // The sign at the roadside; its top stands out of the card.
+    const QPointF apex(152, 27);
+    const qreal side = 206;
+    QLinearGradient post(QPointF(apex.x() - 7, 0), QPointF(apex.x() + 7, 0));
+    post.setColorAt(0, QColor(120, 126, 138));
+    post.setColorAt(0.45, QColor(228, 232, 238));
+    post.setColorAt(1, QColor(104, 110, 122));
+    p.setPen(QPen(QColor(80, 86, 98), 1));
+    p.setBrush(post);
+    p.drawRect(QRectF(apex.x() - 7, 190, 14, 186));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 50));
+    p.drawEllipse(QPointF(apex.x() + 4, 377), 18, 4);
+    drawWarningSign(p, apex, side);
+
+    // A lorry on the road.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawEllipse(QRectF(528, 416, 196, 12));
+    drawLorry(p, QRectF(532, 322, 188, 103), false);
+
+    // Name, year and subtitle.
+    const qreal textLeft = 286;
+    const qreal textWidth = 712 - textLeft;
+    const QString name = QStringLiteral("Kelvana");
+    const QString year = QStringLiteral("2013");
+    QFont nameFont = look::serif(78, true);
+    QFont yearFont = look::serif(44);
+    while (nameFont.pixelSize() > 20
+           && QFontMetricsF(nameFont).horizontalAdvance(name + QLatin1Char(' '))
+                      + QFontMetricsF(yearFont).horizontalAdvance(year)
+                  > textWidth) {
+        nameFont.setPixelSize(nameFont.pixelSize() - 1);
+        yearFont.setPixelSize(nameFont.pixelSize() * 44 / 78);
+    }
+    const qreal baseline = 170;
+    QPainterPath title;
+    title.addText(textLeft, baseline, nameFont, name);
+    const qreal yearLeft = textLeft + QFontMetricsF(nameFont).horizontalAdvance(name + QLatin1Char(' '));
+    QPainterPath yearPath;
+    yearPath.addText(yearLeft, baseline, yearFont, year);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(title);
+    p.drawPath(yearPath);
+    QLinearGradient ink(0, baseline - 60, 0, baseline);
+    ink.setColorAt(0, QColor(40, 78, 140));
+    ink.setColorAt(1, navy);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(title);
+    p.setBrush(look::maroon);
+    p.drawPath(yearPath);
+
+    const QString subtitle = QStringLiteral("trener egzaminu teoretycznego na prawo jazdy");
+    const QFont subtitleFont = fitted(look::sans(19), subtitle, textWidth);
+    p.setFont(subtitleFont);
+    p.setPen(QColor(36, 62, 108));
+    p.drawText(QPointF(textLeft + 3, baseline + 40), subtitle);
+    QLinearGradient rule(QPointF(textLeft, 0), QPointF(textLeft + textWidth, 0));
+    rule.setColorAt(0, QColor(128, 0, 0, 200));
+    rule.setColorAt(1, QColor(128, 0, 0, 0));
+    p.fillRect(QRectF(textLeft + 3, baseline + 56, textWidth - 3, 2), rule);
+
+    // A soft plate for the category caption laid over at (376, 280).
+    const qreal captionWidth =
+        std::max<qreal>(120, QFontMetricsF(look::serif(24)).horizontalAdvance(QStringLiteral("kategoria C")));
+    const QRectF plate(364, 274, captionWidth + 26, 41);
+    p.setPen(QPen(QColor(128, 0, 0, 110), 1.2));
+    p.setBrush(QColor(255, 255, 255, 205));
+    p.drawRoundedRect(plate, 20, 20);
+
+    // The card's rim.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 170), 2));
+    p.drawRoundedRect(card.adjusted(3, 3, -3, -3), 31, 31);
+    p.setPen(QPen(navy, 3));
+    p.drawPath(cardPath);
+    p.end();
+
+    return flattenOnKey(art, navy);
+}
+
+QPixmap aboutBackground(const QSize& size) {
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(QPointF(0, 0), QSizeF(size));
+    QLinearGradient base(r.topLeft(), r.bottomRight());
+    base.setColorAt(0, QColor(236, 244, 253));
+    base.setColorAt(0.6, QColor(204, 224, 247));
+    base.setColorAt(1, QColor(178, 208, 242));
+    p.fillRect(r, base);
+    // Soft light circles.
+    p.setPen(Qt::NoPen);
+    const struct { qreal x, y, radius; int alpha; } lights[] = {
+        {0.88, 0.08, 0.30, 70}, {0.10, 0.95, 0.35, 45}, {0.62, 0.55, 0.22, 35}};
+    for (const auto& light : lights) {
+        const QPointF centre = at(r, light.x, light.y);
+        const qreal radius = light.radius * r.width();
+        QRadialGradient glow(centre, radius);
+        glow.setColorAt(0, QColor(255, 255, 255, light.alpha));
+        glow.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setBrush(glow);
+        p.drawEllipse(centre, radius, radius);
+    }
+    // Two thin road lines across the top and a calm band at the bottom for the button.
+    p.setPen(QPen(QColor(255, 255, 255, 160), 1.5));
+    p.drawLine(QPointF(0, 22), QPointF(r.width(), 22));
+    p.setPen(QPen(QColor(128, 0, 0, 60), 1, Qt::DashLine));
+    p.drawLine(QPointF(0, 27), QPointF(r.width(), 27));
+    const qreal bandTop = r.height() - 64;
+    QLinearGradient band(QPointF(0, bandTop), r.bottomLeft());
+    band.setColorAt(0, QColor(166, 202, 240, 90));
+    band.setColorAt(1, QColor(140, 182, 230, 160));
+    p.fillRect(QRectF(0, bandTop, r.width(), r.height() - bandTop), band);
+    p.setPen(QPen(QColor(255, 255, 255, 190), 1));
+    p.drawLine(QPointF(0, bandTop), QPointF(r.width(), bandTop));
+    return pixmap;
+}
+
+QPixmap aboutPicture() {
+    QPixmap pixmap(344, 257);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // A green verge fading out to the left, then the road on it.
+    QRadialGradient verge(QPointF(236, 222), 150);
+    verge.setColorAt(0, QColor(130, 190, 110, 230));
+    verge.setColorAt(0.75, QColor(130, 190, 110, 120));
+    verge.setColorAt(1, QColor(130, 190, 110, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(verge);
+    p.drawEllipse(QPointF(236, 222), 150, 36);
+
+    const QRectF road(96, 206, 248, 38);
+    QImage roadImage(road.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    roadImage.fill(Qt::transparent);
+    {
+        QPainter q(&roadImage);
+        q.setRenderHint(QPainter::Antialiasing);
+        const QRectF local(QPointF(0, 0), road.size());
+        QLinearGradient asphalt(local.topLeft(), local.bottomLeft());
+        asphalt.setColorAt(0, asphaltTop);
+        asphalt.setColorAt(1, asphaltBottom);
+        q.fillRect(local, asphalt);
+        q.fillRect(QRectF(0, 0, local.width(), 3), QColor(232, 234, 238));
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor(246, 246, 246));
+        for (qreal x = 8; x < local.width(); x += 44)
+            q.drawRoundedRect(QRectF(x, 20, 26, 3.5), 1.5, 1.5);
+        // Fade both ends.
+        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        QLinearGradient fade(local.topLeft(), local.topRight());
+        fade.setColorAt(0, QColor(0, 0, 0, 0));
+        fade.setColorAt(0.3, QColor(0, 0, 0, 255));
+        fade.setColorAt(0.94, QColor(0, 0, 0, 255));
+        fade.setColorAt(1, QColor(0, 0, 0, 0));
+        q.fillRect(local, fade);
+    }
+    p.drawImage(road.topLeft(), roadImage);
+
+    // The sign behind the lorry.
+    const QPointF apex(304, 14);
+    const qreal side = 64;
+    QLinearGradient post(QPointF(apex.x() - 3, 0), QPointF(apex.x() + 3, 0));
+    post.setColorAt(0, QColor(120, 126, 138));
+    post.setColorAt(0.45, QColor(228, 232, 238));
+    post.setColorAt(1, QColor(104, 110, 122));
+    p.setPen(Qt::NoPen);
+    p.setBrush(post);
+    p.drawRect(QRectF(apex.x() - 3, 60, 6, 150));
+    drawWarningSign(p, apex, side);
+
+    // The lorry with its shadow.
+    p.setBrush(QColor(0, 0, 0, 80));
+    p.drawEllipse(QRectF(122, 207, 198, 9));
+    drawLorry(p, QRectF(118, 106, 200, 110), false);
+    return pixmap;
+}
+
+QPixmap tick() {
+    QPixmap pixmap(105, 105);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.moveTo(18, 55);
+    path.lineTo(42, 79);
+    path.lineTo(88, 25);
+    auto stroke = [&](const QBrush& brush, qreal width, QPointF offset = {}) {
+        p.save();
+        p.translate(offset);
+        p.setPen(QPen(brush, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.restore();
+    };
+    stroke(QColor(0, 0, 0, 60), 22, {2, 3});
+    stroke(QColor(0, 96, 32), 22);
+    QLinearGradient fill(QPointF(0, 20), QPointF(0, 85));
+    fill.setColorAt(0, QColor(120, 232, 96));
+    fill.setColorAt(1, QColor(16, 156, 48));
+    stroke(fill, 14);
+    stroke(QColor(255, 255, 255, 110), 3, {-2, -3});
+    return pixmap;
+}
+
+QPixmap cross() {
+    QPixmap pixmap(73, 73);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.moveTo(17, 17);
+    path.lineTo(56, 56);
+    path.moveTo(56, 17);
+    path.lineTo(17, 56);
+    auto stroke = [&](const QBrush& brush, qreal width, QPointF offset = {}) {
+        p.save();
+        p.translate(offset);
+        p.setPen(QPen(brush, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.restore();
+    };
+    stroke(QColor(0, 0, 0, 60), 19, {1.5, 2.5});
+    stroke(QColor(128, 0, 0), 19);
+    QLinearGradient fill(QPointF(0, 12), QPointF(0, 62));
+    fill.setColorAt(0, QColor(255, 110, 96));
+    fill.setColorAt(1, QColor(200, 20, 24));
+    stroke(fill, 12);
+    return pixmap;
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+} // namespace windowart

@@ -1,0 +1,200 @@
+#include "platform/artwork.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using artwork::MenuIcon;
+using artwork::MoreIcon;
+
+struct Picture {
+    QString name;
+    QImage image;
+    QSize size;       // the documented size
+    bool transparent; // drawn on a transparent background
+};
+
+std::vector<Picture> allPictures() {
+    std::vector<Picture> all;
+    auto add = [&](const QString& name, const QPixmap& pixmap, QSize size, bool transparent) {
+        all.push_back({name, pixmap.toImage().convertToFormat(QImage::Format_ARGB32), size, transparent});
+    };
+    add("main-background", artwork::mainBackground({1920, 1080}), {1920, 1080}, false);
+    add("page-background", artwork::pageBackground({937, 648}), {937, 648}, false);
+    add("logo", artwork::logo(), {420, 120}, true);
+    const std::pair<MenuIcon, const char*> menu[] = {
+        {MenuIcon::Learn, "learn"},       {MenuIcon::Exam, "exam"},         {MenuIcon::Code, "code"},
+        {MenuIcon::Vehicles, "vehicles"}, {MenuIcon::Signs, "signs"},       {MenuIcon::Category, "category"},
+        {MenuIcon::More, "more"}};
+    for (const auto& [icon, name] : menu)
+        add(QStringLiteral("menu-%1").arg(name), artwork::menuIcon(icon), {48, 48}, true);
+    for (QChar code : QStringLiteral("ABCDTX"))
+        add(QStringLiteral("category-%1").arg(code), artwork::categoryPicture(code), {96, 96}, true);
+    const std::pair<MoreIcon, const char*> more[] = {
+        {MoreIcon::Statistics, "statistics"}, {MoreIcon::Updates, "updates"}, {MoreIcon::About, "about"}};
+    for (const auto& [icon, name] : more)
+        add(QStringLiteral("more-%1").arg(name), artwork::moreIcon(icon), {96, 96}, true);
+    add("minimize", artwork::minimizeGlyph(), {18, 16}, true);
+    add("close", artwork::closeGlyph(), {18, 16}, true);
+    add("rewind", artwork::rewindGlyph(), {28, 28}, true);
+    add("replay", artwork::replayGlyph(), {28, 28}, true);
+    return all;
+}
+
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += std::max(1, image.height() / 200))
+        for (int x = 0; x < image.width(); x += std::max(1, image.width() / 200))
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+double coverage(const QImage& image) {
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) > 128;
+    return double(opaque) / (image.width() * image.height());
+}
+
+TEST(Artwork, EveryPictureHasItsSizeAndIsNotAFlatColour) {
+    for (const Picture& picture : allPictures()) {
+        SCOPED_TRACE(picture.name.toStdString());
+        ASSERT_FALSE(picture.image.isNull());
+        EXPECT_EQ(picture.image.size(), picture.size);
+        EXPECT_GE(distinctColours(picture.image), 12);
+    }
+}
+
+TEST(Artwork, IconsStandOnATransparentGroundAndBackgroundsAreOpaque) {
+    for (const Picture& picture : allPictures()) {
+        SCOPED_TRACE(picture.name.toStdString());
+        const double covered = coverage(picture.image);
+        if (picture.transparent) {
+            const int right = picture.size.width() - 1, bottom = picture.size.height() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+                EXPECT_LE(qAlpha(picture.image.pixel(corner)), 8) << corner.x() << "," << corner.y();
+            EXPECT_GT(covered, 0.12);
+            EXPECT_LT(covered, picture.size.width() < 30 ? 0.99 : 0.9);
+        } else {
+            EXPECT_EQ(covered, 1.0);
+        }
+    }
+}
+
+TEST(Artwork, EveryCategoryHasItsOwnPictureAndUnknownOnesShareTheCard) {
+    const QString codes = QStringLiteral("ABCDT");
+    std::vector<QImage> images;
+    for (QChar code : codes)
+        images.push_back(artwork::categoryPicture(code).toImage());
+    const QImage card = artwork::categoryPicture(QChar('X')).toImage();
+    for (size_t i = 0; i < images.size(); ++i) {
+        EXPECT_NE(images[i], card) << codes[int(i)].toLatin1();
+        for (size_t j = i + 1; j < images.size(); ++j)
+            EXPECT_NE(images[i], images[j]) << codes[int(i)].toLatin1() << " " << codes[int(j)].toLatin1();
+    }
+    EXPECT_EQ(artwork::categoryPicture(QChar('E')).toImage(), card);
+    EXPECT_EQ(artwork::categoryPicture(QChar('c')).toImage(), images[2]);
+}
+
+TEST(Artwork, BackgroundsFollowTheAskedSizeAndTheMainOneIsQuick) {
+    EXPECT_EQ(artwork::mainBackground({1089, 650}).size(), QSize(1089, 650));
+    EXPECT_EQ(artwork::pageBackground({400, 300}).size(), QSize(400, 300));
+    EXPECT_TRUE(artwork::mainBackground({0, 0}).isNull());
+    artwork::mainBackground({1920, 1080}); // warm up fonts and gradients
+    QElapsedTimer timer;
+    timer.start();
+    const QPixmap background = artwork::mainBackground({1920, 1080});
+    // About 15 ms in a release build; the bound leaves room for slow or debug builds.
+    EXPECT_LT(timer.elapsed(), 250);
+    EXPECT_FALSE(background.isNull());
+}
+
+// Writes every picture as a PNG, and two contact sheets showing them on the grounds they are
+// used on, into the folder named by KELVANA_ARTWORK_DIR.
+TEST(Artwork, WritesPreviewsWhenAskedTo) {
+    const QString folder = qEnvironmentVariable("KELVANA_ARTWORK_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set KELVANA_ARTWORK_DIR to a folder to get PNG previews";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::vector<Picture> all = allPictures();
+    for (const Picture& picture : all)
+        ASSERT_TRUE(picture.image.save(QDir(folder).filePath(picture.name + ".png")));
+
+    // the main window: background, the content panel with its page, the logo and icons on buttons
+    QImage screen = artwork::mainBackground({1920, 1080}).toImage();
+    {
+        QPainter p(&screen);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect panel((1920 - 1089) / 2, (1080 - 650) / 2, 1089, 650);
+        p.fillRect(panel, QColor(40, 60, 100));
+        const QRect page(panel.right() - 937, panel.top() + 1, 937, 648);
+        p.drawPixmap(page.topLeft(), artwork::pageBackground(page.size()));
+        p.drawPixmap(page.topLeft() + QPoint(30, 24), artwork::logo());
+        int y = panel.top() + 10;
+        for (const auto& icon : {MenuIcon::Learn, MenuIcon::Exam, MenuIcon::Code, MenuIcon::Vehicles,
+                                 MenuIcon::Signs, MenuIcon::Category, MenuIcon::More}) {
+            const QRect button(panel.left() + 8, y, 136, 72);
+            p.setPen(Qt::NoPen);
+            p.setBrush(icon == MenuIcon::Exam ? QColor(255, 255, 128) : QColor(166, 202, 240));
+            p.drawRoundedRect(button, 8, 8);
+            p.drawPixmap(button.center() - QPoint(24, 24), artwork::menuIcon(icon));
+            y += 82;
+        }
+        int x = page.left() + 40;
+        for (QChar code : QStringLiteral("ABCDTX")) {
+            const QRect button(x, page.top() + 200, 130, 130);
+            p.setBrush(code == 'C' ? QColor(255, 255, 128) : QColor(166, 202, 240));
+            p.drawRoundedRect(button, 10, 10);
+            p.drawPixmap(button.center() - QPoint(48, 48), artwork::categoryPicture(code));
+            x += 145;
+        }
+        x = page.left() + 40;
+        for (const auto& icon : {MoreIcon::Statistics, MoreIcon::Updates, MoreIcon::About}) {
+            const QRect button(x, page.top() + 360, 130, 130);
+            p.setBrush(QColor(166, 202, 240));
+            p.drawRoundedRect(button, 10, 10);
+            p.drawPixmap(button.center() - QPoint(48, 48), artwork::moreIcon(icon));
+            x += 145;
+        }
+        p.drawPixmap(page.left() + 40, page.top() + 520, artwork::rewindGlyph());
+        p.drawPixmap(page.left() + 76, page.top() + 520, artwork::replayGlyph());
+        p.drawPixmap(panel.right() - 48, panel.top() - 22, artwork::minimizeGlyph());
+        p.drawPixmap(panel.right() - 26, panel.top() - 22, artwork::closeGlyph());
+    }
+    ASSERT_TRUE(screen.save(QDir(folder).filePath("sheet-window.png")));
+
+    // every small picture enlarged three times, on white, sky blue, yellow and dark grounds
+    const int scale = 3;
+    const QColor grounds[] = {Qt::white, QColor(166, 202, 240), QColor(255, 255, 128), QColor(30, 50, 90)};
+    for (const Picture& picture : all) {
+        if (!picture.transparent || picture.name == "logo")
+            continue;
+        const QSize big = picture.size * scale;
+        const int cell = big.width() + 24;
+        QImage zoom(cell * 4, big.height() + 24, QImage::Format_RGB32);
+        QPainter p(&zoom);
+        for (int g = 0; g < 4; ++g) {
+            p.fillRect(QRect(g * cell, 0, cell, zoom.height()), grounds[g]);
+            p.drawImage(QRect(QPoint(g * cell + 12, 12), big), picture.image);
+        }
+        p.end();
+        ASSERT_TRUE(zoom.save(QDir(folder).filePath("zoom-" + picture.name + ".png")));
+    }
+    QImage logoSheet(900, 300, QImage::Format_RGB32);
+    {
+        QPainter p(&logoSheet);
+        p.drawPixmap(0, 0, artwork::pageBackground({900, 300}));
+        p.drawImage(QRect(30, 30, 840, 240), all[2].image);
+    }
+    ASSERT_TRUE(logoSheet.save(QDir(folder).filePath("zoom-logo.png")));
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include "app/centring.h"
+#include "exam/exampage.h"
+#include "learn/learnpage.h"
+#include "platform/widgets/picturebutton.h"
+#include "support/shellfixture.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString activePageName(ShellFixture& f) {
+    return f.find<QStackedWidget>("PageControl1")->currentWidget()->objectName();
+}
+
+TEST(Centring, PanelAndButtonsFollowTheWindowSize) {
+    struct Case {
+        int w, h;
+        QPoint panel, minimize, close;
+    };
+    for (const Case& c : {Case{1024, 768, {-32, 24}, {1018, 4}, {1038, 4}},
+                          Case{1366, 768, {138, 24}, {1188, 4}, {1208, 4}},
+                          Case{1920, 1080, {416, 180}, {1466, 160}, {1486, 160}},
+                          Case{1089, 650, {0, -35}, {1050, -55}, {1070, -55}},
+                          Case{800, 600, {-144, -60}, {906, -80}, {926, -80}}}) {
+        const Centring at = centre(c.w, c.h);
+        EXPECT_EQ(at.panel, c.panel) << c.w << "x" << c.h;
+        EXPECT_EQ(at.minimizeButton, c.minimize) << c.w << "x" << c.h;
+        EXPECT_EQ(at.closeButton, c.close) << c.w << "x" << c.h;
+    }
+}
+
+TEST(MainWindow, ResizingPlacesPanelAndButtons) {
+    ShellFixture f;
+    f.window().resize(1024, 768);
+    f.window().show();
+    EXPECT_EQ(f.find<QWidget>("mainpanel")->pos(), QPoint(-32, 24));
+    EXPECT_EQ(f.find<QWidget>("closebutton")->pos(), QPoint(1038, 4));
+    EXPECT_EQ(f.find<QWidget>("minimizebutton")->pos(), QPoint(1018, 4));
+    f.window().resize(1366, 768);
+    EXPECT_EQ(f.find<QWidget>("mainpanel")->pos(), QPoint(138, 24));
+}
+
+TEST(MainWindow, StartsOnTheCategoryPageWithoutMenu) {
+    ShellFixture f;
+    MainWindow& w = f.window();
+    EXPECT_EQ(f.clock.now(), 1000); // the splash's second has passed
+    EXPECT_EQ(activePageName(f), "TabSheet1");
+    EXPECT_FALSE(f.find<QWidget>("leftpanel")->isVisibleTo(&w));
+    EXPECT_TRUE(w.windowTitle().startsWith("Kelvana 2013 - Zanbor - "));
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    for (int n = 1; n <= 11; ++n)
+        EXPECT_TRUE(f.find<QWidget>(QStringLiteral("TabSheet%1").arg(n))) << n;
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton31")->color(), QColor(255, 255, 128));
+    EXPECT_FALSE(f.find<PictureButton>("AdvSmoothButton41")->isEnabled());
+    const char* menu[] = {"AdvSmoothButton31", "AdvSmoothButton37", "AdvSmoothButton38",
+                          "AdvSmoothButton39", "AdvSmoothButton40", "AdvSmoothButton41",
+                          "AdvSmoothButton79"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(f.find<QWidget>(menu[i])->geometry(), QRect(8, 7 + 91 * i, 136, 85)) << menu[i];
+    // Only category C is offered.
+    for (const char* hidden : {"AdvSmoothButton24", "AdvSmoothButton25", "AdvSmoothButton27",
+                               "AdvSmoothButton28"}) {
+        EXPECT_FALSE(f.find<QWidget>(hidden)->isVisibleTo(&w)) << hidden;
+        EXPECT_FALSE(f.find<QWidget>(hidden)->isEnabled()) << hidden;
+    }
+    EXPECT_TRUE(f.find<QWidget>("AdvSmoothButton26")->isEnabled());
+}
+
+TEST(CategoryChoice, FreshUserFolderShowsQuestionOne) {
+    ShellFixture f;
+    f.chooseC();
+    MainWindow& w = f.window();
+    EXPECT_EQ(w.state().kategoria, "C");
+    EXPECT_EQ(activePageName(f), "TabSheet2");
+    EXPECT_EQ(w.windowTitle(), "Kelvana 2013 - Zanbor - Kategoria C");
+    EXPECT_TRUE(f.find<QWidget>("leftpanel")->isVisibleTo(&w));
+    EXPECT_EQ(f.find<QSpinBox>("numer")->value(), 1);
+    EXPECT_EQ(f.find<QLineEdit>("numeredit")->text(), "1");
+    EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), basicText(1));
+    EXPECT_EQ(f.find<QListWidget>("dopowtorkilistbox1")->count(), 0);
+    EXPECT_EQ(f.find<QLabel>("Label1")->text(), "kategoria C");
+    EXPECT_FALSE(f.find<QWidget>("AdvSmoothButton26")->isEnabled());
+    EXPECT_EQ(f.stored("last", "pytanie"), "1");
+    // Stars from the default history "0": star 1 red, the others untouched.
+    EXPECT_EQ(f.find<QLabel>("starimage1")->property("picture").toString(), "redstar.png");
+    EXPECT_FALSE(f.find<QLabel>("starimage2")->property("picture").isValid());
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
+}
+
+TEST(CategoryChoice, StoredLastQuestion) {
+    struct Case {
+        const char* stored;
+        const char* field;
+        int numer;
+        QString text;
+    };
+    for (const Case& c : {Case{"250", "250", 250, basicText(250)},
+                          Case{"x", "1", 1, basicText(1)},
+                          Case{"5000", "5000", 1498, "Pytanie specjalistyczne 1498"},
+                          Case{"1298", "1298", 1298, "Pytanie specjalistyczne 1298"}}) {
+        ShellFixture f;
+        f.store("last", "pytanie", c.stored);
+        f.chooseC();
+        EXPECT_EQ(f.find<QLineEdit>("numeredit")->text(), c.field) << c.stored;
+        EXPECT_EQ(f.find<QSpinBox>("numer")->value(), c.numer) << c.stored;
+        const QString shown = c.numer > 1297 ? f.find<QPlainTextEdit>("Memo3")->toPlainText()
+                                             : f.find<QPlainTextEdit>("Memo2")->toPlainText();
+        EXPECT_EQ(shown, c.text) << c.stored;
+    }
+}
+
+TEST(CategoryChoice, LoadsTheRepetitionFileInOrder) {
+    ShellFixture f;
+    writeAll(f.userStore.path("repeat-c.txt"), "5\r\n17\r\n");
+    f.chooseC();
+    auto* list = f.find<QListWidget>("dopowtorkilistbox1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), "5");
+    EXPECT_EQ(list->item(1)->text(), "17");
+}
+
+TEST(CategoryChoice, SameNumberAlreadyHeldLeavesTheTextsEmpty) {
+    ShellFixture f;
+    f.window();
+    f.window().learnPage().setNumber(1);
+    f.store("last", "pytanie", "1");
+    f.chooseC();
+    EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), "");
+}
+
+TEST(Menu, LearnDuringAnExamAsksFirst) {
+    ShellFixture f;
+    f.chooseC();
+    MainWindow& w = f.window();
+    w.AdvSmoothButton37Click();
+    w.state().testtrwa = true;
+
+    f.dialogs.queueAnswer(DialogButton::No);
+    QTest::mouseClick(f.find<PictureButton>("AdvSmoothButton31"), Qt::LeftButton);
+    ASSERT_EQ(f.dialogs.shown().size(), 1);
+    EXPECT_EQ(f.dialogs.shown()[0].title, "Kelvana");
+    EXPECT_EQ(f.dialogs.shown()[0].text, "Przerwać test i przejść do trybu nauki?");
+    EXPECT_TRUE(w.state().testtrwa);
+    EXPECT_EQ(activePageName(f), "TabSheet5");
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton37")->color(), QColor(255, 255, 128));
+
+    f.store("last", "pytanie", "40");
+    f.dialogs.queueAnswer(DialogButton::Yes);
+    QTest::mouseClick(f.find<PictureButton>("AdvSmoothButton31"), Qt::LeftButton);
+    EXPECT_FALSE(w.state().testtrwa);
+    EXPECT_EQ(activePageName(f), "TabSheet2");
+    EXPECT_EQ(f.find<QSpinBox>("numer")->value(), 40);
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton31")->color(), QColor(255, 255, 128));
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton37")->color(), QColor(166, 202, 240));
+}
+
+TEST(Menu, OtherPagesDoNotAskAndTheHighlightFollows) {
+    ShellFixture f;
+    f.chooseC();
+    MainWindow& w = f.window();
+    w.state().testtrwa = true;
+    struct Case {
+        const char* button;
+        const char* page;
+    };
+    for (const Case& c : {Case{"AdvSmoothButton40", "TabSheet7"}, Case{"AdvSmoothButton38", "TabSheet4"},
+                          Case{"AdvSmoothButton39", "TabSheet9"}, Case{"AdvSmoothButton37", "TabSheet5"},
+                          Case{"AdvSmoothButton79", "TabSheet11"}}) {
+        QTest::mouseClick(f.find<PictureButton>(c.button), Qt::LeftButton);
+        EXPECT_EQ(activePageName(f), c.page);
+        EXPECT_EQ(f.find<PictureButton>(c.button)->color(), QColor(255, 255, 128));
+    }
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+    EXPECT_TRUE(w.state().testtrwa);
+    // Pages reached from a page do not move the highlight.
+    QTest::mouseClick(f.find<PictureButton>("statystykibutton"), Qt::LeftButton);
+    EXPECT_EQ(activePageName(f), "TabSheet6");
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton79")->color(), QColor(255, 255, 128));
+}
+
+TEST(Menu, ChangeCategoryWhenEnabledAsksDuringAnExam) {
+    ShellFixture f;
+    f.chooseC();
+    writeAll(f.userStore.path("repeat-c.txt"), "");
+    MainWindow& w = f.window();
+    w.state().testtrwa = true;
+    f.dialogs.queueAnswer(DialogButton::No);
+    w.AdvSmoothButton41Click();
+    EXPECT_EQ(activePageName(f), "TabSheet2");
+    f.dialogs.queueAnswer(DialogButton::Yes);
+    w.AdvSmoothButton41Click();
+    EXPECT_EQ(f.dialogs.shown().last().text, "Przerwać test i przejść do wyboru kategorii?");
+    EXPECT_FALSE(w.state().testtrwa);
+    EXPECT_EQ(activePageName(f), "TabSheet1");
+    EXPECT_FALSE(f.find<QWidget>("leftpanel")->isVisibleTo(&w));
+    EXPECT_TRUE(f.player.calls().endsWith("close"));
+}
+
+TEST(Closing, CloseButtonSavesTheListAndEndsAtOnce) {
+    ShellFixture f;
+    writeAll(f.userStore.path("repeat-c.txt"), "5\r\n");
+    f.chooseC();
+    MainWindow& w = f.window();
+    w.state().testtrwa = true;
+    QSignalSpy ended(&w, &MainWindow::terminateRequested);
+    QTest::mouseClick(f.find<PictureButton>("closebutton"), Qt::LeftButton);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(f.dialogs.shown().isEmpty()); // no question, also during an exam
+    EXPECT_EQ(readAll(f.userStore.path("repeat-c.txt")), QByteArray("5\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(f.userStore.path("statsc.ini")) &&
+                 f.stored("egzamin", "niezdane") != "<brak>");
+}
+
+TEST(Closing, SystemCloseSavesTheList) {
+    ShellFixture f;
+    writeAll(f.userStore.path("repeat-c.txt"), "");
+    f.chooseC();
+    f.window().learnPage().loadRepetitionList({"12", "345", "7"});
+    f.window().close();
+    EXPECT_EQ(readAll(f.userStore.path("repeat-c.txt")), QByteArray("12\r\n345\r\n7\r\n"));
+}
+
+TEST(Closing, WithoutARepetitionFileNothingIsWritten) {
+    ShellFixture f;
+    f.chooseC();
+    f.window().learnPage().loadRepetitionList({"12"});
+    f.window().close();
+    EXPECT_FALSE(QFileInfo::exists(f.userStore.path("repeat-c.txt")));
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
+}
+
+TEST(PopupMenu, HasItsItemsAndExplainsTheList) {
+    ShellFixture f;
+    auto* menu = f.find<QMenu>("PopupMenu1");
+    ASSERT_TRUE(menu);
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        captions << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(captions, (QStringList{"Usuń zaznaczony numer", "Usuń wszystkie pytania",
+                                     "Informacja o oknie", "-", "Włącz powtórkę"}));
+    f.find<QAction>("Informacjaooknie1")->trigger();
+    ASSERT_EQ(f.dialogs.shown().size(), 1);
+    const DialogRequest box = f.dialogs.shown()[0];
+    EXPECT_EQ(box.title, "Kelvana");
+    EXPECT_EQ(box.icon, DialogIcon::Information);
+    EXPECT_EQ(box.text.split('\n'),
+              (QStringList{"Pytania na które udzielono błędnej odpowiedzi trafiają na listę pytań "
+                           "do powtórki.",
+                           "Kliknij na numer pytania, aby do niego przejść.",
+                           "Udzielenie poprawnej odpowiedzi usuwa numer pytania z listy, o ile "
+                           "było ono wcześniej zaznaczone."}));
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+#include "platform/clock.h"
+#include "platform/timer.h"
+#include "platform/widgets/picturebutton.h"
+#include "windows/aboutwindow.h"
+#include "windows/helpwindow.h"
+#include "windows/messagewindow.h"
+#include "windows/splashwindow.h"
+#include "windows/updatewindow.h"
+#include "windows/windowart.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Ends a modal loop that a broken window would never end, so that a failure fails instead of
+// hanging. It never fires while the windows work.
+class ModalGuard {
+public:
+    explicit ModalGuard(QDialog& dialog) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [&dialog, this] {
+            fired_ = true;
+            dialog.done(-1);
+        });
+        timer_.start(20000);
+    }
+    bool fired() const { return fired_; }
+
+private:
+    QTimer timer_;
+    bool fired_ = false;
+};
+
+template <typename T> T* child(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST(SplashWindow, IsShownAtOnceAndEndsItsModalLoopAfterOneSecond) {
+    ManualClock clock;
+    SplashWindow splash(clock);
+    EXPECT_EQ(splash.objectName(), "Form2");
+    EXPECT_EQ(splash.size(), QSize(751, 462));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(child<QLabel>(splash, "Label1")->text(), "kategoria C");
+    EXPECT_EQ(child<QLabel>(splash, "Label1")->pos(), QPoint(376, 280));
+    Timer* timer1 = child<Timer>(splash, "Timer1");
+    ASSERT_NE(timer1, nullptr);
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_EQ(timer1->interval(), 1000);
+    EXPECT_TRUE(splash.isVisible());
+
+    bool openAt999 = false;
+    QTimer::singleShot(0, [&] {
+        clock.advance(999);
+        openAt999 = splash.isVisible();
+        clock.advance(1);
+    });
+    ModalGuard guard(splash);
+    const int result = splash.exec();
+    EXPECT_FALSE(guard.fired());
+    EXPECT_TRUE(openAt999);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(clock.now(), 1000);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(timer1->isActive());
+
+    // Closed before anyone waited for it: waiting returns at once.
+    ModalGuard second(splash);
+    EXPECT_EQ(splash.exec(), 0);
+    EXPECT_FALSE(second.fired());
+}
+
+TEST(SplashWindow, KeyColouredCornersAreSeeThrough) {
+    ManualClock clock;
+    SplashWindow splash(clock);
+    const QImage picture = child<QLabel>(splash, "Image1")->pixmap().toImage();
+    ASSERT_EQ(picture.size(), QSize(751, 462));
+    const QRgb key = QColor(0, 176, 80).rgb();
+    EXPECT_EQ(picture.pixel(0, 0), key);
+    EXPECT_EQ(picture.pixel(750, 461), key);
+    EXPECT_NE(picture.pixel(375, 230), key);
+
+    const QRegion shape = splash.mask();
+    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+    EXPECT_FALSE(shape.contains(QPoint(750, 461)));
+    EXPECT_TRUE(shape.contains(QPoint(375, 230)));
+    EXPECT_TRUE(shape.contains(QPoint(376, 280))); // under the category caption
+    // The mask and the picture agree everywhere.
+    int disagreements = 0;
+    for (int y = 0; y < picture.height(); y += 3)
+        for (int x = 0; x < picture.width(); x += 3)
+            disagreements += shape.contains(QPoint(x, y)) == (picture.pixel(x, y) == key);
+    EXPECT_EQ(disagreements, 0);
+}
+
+const QStringList rules = {
+    "Zasady nowego egzaminu:",
+    "",
+    "- Pytania są podzielone na PODSTAWOWE - wspólne dla wszystkich kategorii oraz ",
+    "SPECJALISTYCZNE dla danej kategorii.",
+    "- Na pytania PODSTAWOWE odpowiadamy \"TAK\" albo \"NIE\"",
+    "- W pytaniach specjalistycznych wybieramy jedną z odpowiedzi A, B lub C.",
+    "- W każdym pytaniu tylko jedna odpowiedź jest prawidłowa.",
+    "- Podczas testu losowane jest 20 pytań PODSTAWOWYCH oraz 12 pytań ",
+    "specjalistycznych.",
+    "- W pytaniach PODSTAWOWYCH masz 20 sekund na przeczytanie pytania, po czym ",
+    "pojawi się filmik, zdjęcie lub obrazek do pytania. Od tego momentu masz 15 sekund na ",
+    "odpowiedź.",
+    "- W pytaniach SPECJALISTYCZNYCH masz 50 sekund na przeczytanie pytania i ",
+    "udzielenie odpowiedzi.",
+    "- Nie można wracać do wcześniejszych pytań.",
+    "- Do pytań przypisana jest waga punktowa zależna od znaczenia pytania dla ",
+    "bezpieczeństwa ruchu drogowego. Pytania mają 1, 2 lub 3 punkty.",
+    "- W teście można uzyskać maksymalnie 74 punkty. Wynik pozytywny uzyskuje się po ",
+    "zdobyciu minimum 68 punktów.",
+};
+
+TEST(HelpWindow, ShowsTheRulesWithoutWaitingAndOkOnlyHidesIt) {
+    ASSERT_EQ(rules.size(), 19);
+    EXPECT_EQ(HelpWindow::lines(), rules);
+
+    HelpWindow help;
+    EXPECT_EQ(help.objectName(), "helpform");
+    EXPECT_EQ(help.windowTitle(), "Kelvana");
+    EXPECT_EQ(help.size(), QSize(442, 396));
+    QPlainTextEdit* memo = child<QPlainTextEdit>(help, "Memo1");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->geometry(), QRect(8, 8, 425, 305));
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')), rules);
+
+    help.show(); // returns at once: nothing modal
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(help.isModal());
+    PictureButton* ok = child<PictureButton>(help, "AdvSmoothButton1");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(help.isVisible());
+
+    // Hidden, not destroyed: it can be shown again.
+    QPointer<QPlainTextEdit> alive(memo);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(alive.isNull());
+    help.show();
+    EXPECT_TRUE(help.isVisible());
+    help.close();
+    EXPECT_FALSE(help.isVisible());
+}
+
+TEST(MessageWindow, ShowsTheLatestAnswerAndHides800msAfterItFirstAppeared) {
+    ManualClock clock;
+    MessageWindow message(clock);
+    EXPECT_EQ(message.objectName(), "msgform");
+    EXPECT_EQ(message.size(), QSize(126, 116));
+    EXPECT_NEAR(message.windowOpacity(), 120.0 / 255, 0.01);
+    Timer* timer1 = child<Timer>(message, "Timer1");
+    QLabel* right = child<QLabel>(message, "imagetak");
+    QLabel* wrong = child<QLabel>(message, "imagenie");
+    ASSERT_TRUE(timer1 && right && wrong);
+    EXPECT_FALSE(timer1->isActive());
+    EXPECT_FALSE(message.isVisible());
+
+    message.showResult(true);
+    EXPECT_TRUE(message.isVisible());
+    EXPECT_TRUE(right->isVisible());
+    EXPECT_FALSE(wrong->isVisible());
+
+    clock.advance(500);
+    message.showResult(false);
+    // Activation while the period runs does not restart it.
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&message, &activate);
+    EXPECT_TRUE(message.isVisible());
+    EXPECT_FALSE(right->isVisible());
+    EXPECT_TRUE(wrong->isVisible());
+
+    clock.advance(299);
+    EXPECT_TRUE(message.isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(message.isVisible());
+    EXPECT_FALSE(timer1->isActive());
+
+    // The next answer begins a full new period.
+    message.showResult(true);
+    EXPECT_TRUE(right->isVisible());
+    EXPECT_FALSE(wrong->isVisible());
+    clock.advance(799);
+    EXPECT_TRUE(message.isVisible());
+    clock.advance(1);
+    EXPECT_FALSE(message.isVisible());
+}
+
+TEST(AboutWindow, ShowsNameAndVersionAndOkEndsItsModalLoop) {
+    AboutWindow about;
+    EXPECT_EQ(about.objectName(), "aboutform");
+    EXPECT_EQ(about.windowTitle(), "O programie");
+    EXPECT_EQ(about.size(), QSize(688, 380));
+    QPlainTextEdit* memo = child<QPlainTextEdit>(about, "Memo1");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isReadOnly());
+    const QStringList text = memo->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GE(text.size(), 4);
+    EXPECT_EQ(text[0], "Kelvana 2013 kat. C");
+    EXPECT_EQ(text[1], "v. 2.0");
+    EXPECT_EQ(text[2], "");
+    EXPECT_TRUE(text.contains("www: " + AboutWindow::siteAddress));
+    EXPECT_NE(child<QLabel>(about, "Image2"), nullptr);
+
+    PictureButton* ok = child<PictureButton>(about, "AdvSmoothButton1");
+    ASSERT_NE(ok, nullptr);
+    QTimer::singleShot(0, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+    ModalGuard guard(about);
+    EXPECT_EQ(about.exec(), QDialog::Accepted);
+    EXPECT_FALSE(guard.fired());
+    EXPECT_FALSE(about.isVisible());
+}
+
+TEST(UpdateWindow, StartsHiddenWithItsTimerStopped) {
+    ManualClock clock;
+    UpdateWindow update(clock);
+    EXPECT_EQ(update.objectName(), "updateform");
+    EXPECT_EQ(update.windowTitle(), "Aktualizacje");
+    EXPECT_FALSE(update.isVisible());
+    EXPECT_NE(child<QLabel>(update, "Label1"), nullptr);
+    Timer* timer1 = child<Timer>(update, "Timer1");
+    ASSERT_NE(timer1, nullptr);
+    EXPECT_EQ(timer1->interval(), 2000);
+    EXPECT_FALSE(timer1->isActive());
+}
+
+// Pictures of the windows for looking at them: set KELVANA_SCREENSHOT_DIR to a folder.
+void saveGrab(QWidget& window, const QString& folder, const QString& name) {
+    QCoreApplication::processEvents(); // let text boxes lay out their text
+    QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (!window.mask().isEmpty()) {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& r : QRegion(window.rect()).subtracted(window.mask()))
+            p.fillRect(r, Qt::transparent);
+    }
+    EXPECT_TRUE(image.save(QDir(folder).filePath(name + ".png"))) << name.toStdString();
+}
+
+TEST(WindowPictures, SavedWhenAFolderIsGiven) {
+    const QString folder = qEnvironmentVariable("KELVANA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KELVANA_SCREENSHOT_DIR is not set";
+    QDir().mkpath(folder);
+    ManualClock clock;
+
+    SplashWindow splash(clock);
+    saveGrab(splash, folder, "splash");
+
+    HelpWindow help;
+    help.show();
+    saveGrab(help, folder, "help");
+
+    AboutWindow about;
+    about.show();
+    saveGrab(about, folder, "about");
+
+    UpdateWindow update(clock);
+    update.show();
+    saveGrab(update, folder, "update");
+
+    MessageWindow message(clock);
+    for (bool right : {true, false}) {
+        message.showResult(right);
+        saveGrab(message, folder, right ? "message-right" : "message-wrong");
+        // As it looks at its opacity over a page.
+        QImage page(260, 200, QImage::Format_ARGB32);
+        QPainter p(&page);
+        QLinearGradient shade(0, 0, 0, 200);
+        shade.setColorAt(0, QColor(236, 242, 250));
+        shade.setColorAt(1, QColor(166, 202, 240));
+        p.fillRect(page.rect(), shade);
+        p.setPen(QColor(20, 30, 60));
+        p.drawText(QRect(8, 8, 244, 60), Qt::TextWordWrap,
+                   "Czy w tej sytuacji masz obowiązek zatrzymać pojazd?");
+        p.setOpacity(message.windowOpacity());
+        p.drawPixmap(67, 60, message.grab());
+        p.end();
+        page.save(QDir(folder).filePath(right ? "message-right-over-page.png"
+                                              : "message-wrong-over-page.png"));
+    }
+}
+
+} // namespace
