@@ -24,6 +24,16 @@ void BM_Lookup(benchmark::State& state, int n) {
         benchmark::DoNotOptimize(bank::readQuestion(QStringLiteral("C"), n));
 }
 
+// The part of a lookup after the read: finding and decoding the line, splitting it.
+void BM_FindLine(benchmark::State& state, const char* file, int line) {
+    QFile f(QDir::currentPath() + "/" + file);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TextFile::lineOf(bytes, line));
+}
+
+BENCHMARK_CAPTURE(BM_FindLine, basic_line_1297, "0wx.dll", 1297)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadBytes, basic_file_bytes, "0wx.dll")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Lookup, question_1297, 1297)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReadBytes, c_file_bytes, "02xc.dll")->Unit(benchmark::kMicrosecond);

@@ -41,9 +41,9 @@ QStringList readLines(const QString& fileName) {
 }
 
 QStringList readRecord(const QString& fileName, int line) {
-    const QStringList lines = readLines(fileName);
+    // The whole file is read afresh; only the line asked for is decoded.
     QStringList fields;
-    Split(listItem(lines, line), &fields);
+    Split(TextFile::readLine(programFolder() + u'/' + fileName, line), &fields);
     return fields;
 }
 

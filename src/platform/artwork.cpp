@@ -7,7 +7,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +20,15 @@
 // Every picture is painted with paths on an image of its final size, antialiased, in one family:
 // flat shapes with gentle gradients, a soft navy shadow and a thin navy outline. This file holds
 // the palette and the painting helpers (declared again at the top of artwork_icons.cpp, which
-// draws the button pictures), the backgrounds, the logo and the small glyphs.
+// draws the menu icons and the vehicles), the backgrounds, the logo, the more page's pictures and
+// the small glyphs.
 namespace artwork {
 
 namespace paint {
 
+// The palette (declared again in artwork_icons.cpp, hence extern).
 extern const QColor navy{20, 30, 60};
-extern const QColor ink{20, 30, 60, 170};     // outlines
+extern const QColor ink{20, 30, 60, 170}; // outlines
 extern const QColor blue{62, 124, 204};
 extern const QColor deepBlue{30, 70, 140};
 extern const QColor green{84, 184, 108};
@@ -152,8 +156,9 @@ void shadow(QPainter& p, const QPainterPath& path, QPointF offset = {0, 1.5}, in
             int strength = 80) {
     const QTransform transform = p.worldTransform();
     const int margin = 3 * radius + 2;
-    const QRect area = transform.map(path).boundingRect().translated(offset).toAlignedRect().adjusted(
-        -margin, -margin, margin, margin);
+    const QRect area =
+        transform.map(path).boundingRect().translated(offset).toAlignedRect().adjusted(
+            -margin, -margin, margin, margin);
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -221,6 +226,120 @@ void disc(QPainter& p, const QPointF& c, qreal r) {
     gloss(p, circle, 90, 0.5);
 }
 
+// ---- The more page's pictures (96 x 96) ----------------------------------------------------
+
+// A pie chart with a bar chart in front of it.
+void statisticsIcon(QPainter& p) {
+    const QPointF c(40, 42);
+    const qreal r = 31;
+    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    shadow(p, ellipse(c, r, r), {0, 2}, 2, 80);
+    struct Slice {
+        qreal start, span;
+        QColor from, to;
+    };
+    const Slice slices[] = {{90, 130, QColor(110, 168, 236), deepBlue},
+                            {220, 90, QColor(214, 232, 252), look::skyBlue},
+                            {310, 80, look::lightYellow, amber},
+                            {30, 60, QColor(130, 214, 144), deepGreen}};
+    for (const Slice& s : slices) {
+        QPointF shift;
+        if (s.start == 30) {
+            const qreal mid = qDegreesToRadians(s.start + s.span / 2);
+            shift = QPointF(std::cos(mid), -std::sin(mid)) * 5;
+        }
+        QPainterPath wedge;
+        wedge.moveTo(c + shift);
+        wedge.arcTo(box.translated(shift), s.start, s.span);
+        wedge.closeSubpath();
+        QRadialGradient g(c - QPointF(10, 12), r * 1.6);
+        g.setColorAt(0, s.from);
+        g.setColorAt(1, s.to);
+        shape(p, wedge, g, alpha(navy, 170));
+        p.strokePath(wedge, QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    gloss(p, ellipse(c, r, r), 70, 0.5);
+    QPainterPath bars;
+    const qreal heights[] = {20, 32, 46};
+    for (int i = 0; i < 3; ++i)
+        bars.addRoundedRect(QRectF(52 + i * 13, 88 - heights[i], 10.5, heights[i]), 2, 2);
+    shadow(p, bars, {0, 1.5}, 2, 90);
+    p.strokePath(bars, QPen(Qt::white, 3));
+    shape(p, bars, vertical(42, 88, QColor(130, 214, 144), deepGreen));
+    gloss(p, bars, 90, 0.4);
+    p.fillPath(rounded(QRectF(48, 87.5, 44, 3), 1.5), navy);
+}
+
+// Two circling arrows around a download arrow.
+void updatesIcon(QPainter& p) {
+    const QPointF c(48, 48);
+    const qreal r = 34;
+    QPainterPath arrows;
+    for (qreal from : {160.0, -20.0}) {
+        QPainterPath arc;
+        const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+        arc.arcMoveTo(box, from);
+        arc.arcTo(box, from, -118);
+        QPainterPathStroker stroke;
+        stroke.setWidth(10);
+        stroke.setCapStyle(Qt::FlatCap);
+        arrows = arrows.united(stroke.createStroke(arc));
+        const qreal end = qDegreesToRadians(from - 118);
+        const QPointF tip = c + QPointF(std::cos(end), -std::sin(end)) * r;
+        const QPointF along(std::sin(end), std::cos(end)), out(std::cos(end), -std::sin(end));
+        QPainterPath head;
+        head.moveTo(tip + out * 11);
+        head.lineTo(tip + along * 14);
+        head.lineTo(tip - out * 11);
+        head.closeSubpath();
+        arrows = arrows.united(head);
+    }
+    shadow(p, arrows, {0, 2}, 2, 80);
+    QLinearGradient g(14, 14, 82, 82);
+    g.setColorAt(0, QColor(126, 184, 244));
+    g.setColorAt(1, deepBlue);
+    shape(p, arrows, g, alpha(navy, 200));
+    QPainterPath tray;
+    tray.moveTo(35, 59);
+    tray.lineTo(35, 67);
+    tray.lineTo(61, 67);
+    tray.lineTo(61, 59);
+    p.strokePath(tray, QPen(alpha(navy, 200), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPainterPath down =
+        roundedPolygon({{42, 27}, {54, 27}, {54, 45}, {63, 45}, {48, 63}, {33, 45}, {42, 45}}, 2);
+    shadow(p, down, {0, 1.5}, 2, 90);
+    shape(p, down, vertical(27, 63, QColor(130, 214, 144), deepGreen), alpha(navy, 190));
+    gloss(p, down, 110, 0.5);
+}
+
+// An "i" in a blue circle.
+void aboutIcon(QPainter& p) {
+    const QPointF c(48, 48);
+    const QPainterPath circle = ellipse(c, 40, 40);
+    shadow(p, circle, {0, 2.5}, 3, 90);
+    QRadialGradient g(QPointF(36, 28), 70);
+    g.setColorAt(0, QColor(130, 186, 244));
+    g.setColorAt(1, deepBlue);
+    shape(p, circle, g, alpha(navy, 220));
+    p.strokePath(ellipse(c, 36.5, 36.5), QPen(alpha(Qt::white, 200), 2.5));
+    gloss(p, ellipse(c, 36, 36), 110, 0.5);
+    const QPainterPath i = roundedPolygon({{38, 40},
+                                           {53, 40},
+                                           {53, 66},
+                                           {58, 66},
+                                           {58, 72},
+                                           {38, 72},
+                                           {38, 66},
+                                           {43, 66},
+                                           {43, 46},
+                                           {38, 46}},
+                                          1.4);
+    const QPainterPath dot = ellipse({48, 28}, 6.2, 6.2);
+    shadow(p, i.united(dot), {0, 1.5}, 2, 110);
+    p.fillPath(i, Qt::white);
+    p.fillPath(dot, Qt::white);
+}
+
 } // namespace
 
 // ---- Backgrounds and logo -------------------------------------------------------------------
@@ -255,11 +374,13 @@ QPixmap mainBackground(const QSize& size) {
     hills.lineTo(0, horizon - h * 0.02);
     for (int i = 0; i <= 96; ++i) {
         const qreal u = i / 96.0;
-        hills.lineTo(w * u, horizon - h * (0.02 + 0.012 * std::sin(u * 9.4 + 0.6) + 0.007 * std::sin(u * 23 + 2)));
+        hills.lineTo(w * u, horizon - h * (0.02 + 0.012 * std::sin(u * 9.4 + 0.6) +
+                                           0.007 * std::sin(u * 23 + 2)));
     }
     hills.lineTo(w, h);
     hills.closeSubpath();
-    p.fillPath(hills, vertical(horizon - h * 0.05, h, QColor(16, 58, 92, 150), QColor(10, 54, 74, 200)));
+    p.fillPath(hills,
+               vertical(horizon - h * 0.05, h, QColor(16, 58, 92, 150), QColor(10, 54, 74, 200)));
 
     // the road into the distance
     const qreal cx = w / 2, spread = w * 0.46;
@@ -273,7 +394,8 @@ QPixmap mainBackground(const QSize& size) {
     auto band = [&](qreal t0, qreal t1, qreal across0, qreal across1, const QColor& color) {
         // t: 0 at the horizon, 1 at the bottom; across: -1 left edge .. 1 right edge
         auto at = [&](qreal t, qreal across) {
-            return QPointF(cx + across * (w * 0.004 + (spread - w * 0.004) * t), horizon + (h - horizon) * t);
+            return QPointF(cx + across * (w * 0.004 + (spread - w * 0.004) * t),
+                           horizon + (h - horizon) * t);
         };
         QPainterPath strip;
         strip.moveTo(at(t0, across0));
@@ -343,7 +465,8 @@ QPixmap pageBackground(const QSize& size) {
         sweep.cubicTo(w * 0.55, h - lift * 0.4, w * 0.75, h - lift * 1.4, w, h - lift * 1.8);
         sweep.lineTo(w, h);
         sweep.closeSubpath();
-        p.fillPath(sweep, vertical(h - lift * 1.8, h, alpha(look::skyBlue, 0), alpha(look::skyBlue, 44 - 16 * i)));
+        p.fillPath(sweep, vertical(h - lift * 1.8, h, alpha(look::skyBlue, 0),
+                                   alpha(look::skyBlue, 44 - 16 * i)));
     }
     QRadialGradient light(QPointF(w * 0.2, 0), w * 0.6);
     light.setColorAt(0, QColor(255, 255, 255, 150));
@@ -355,7 +478,7 @@ QPixmap pageBackground(const QSize& size) {
 
 QPixmap logo() {
     return picture({420, 120}, [](QPainter& p) {
-        // emblem: a road to the horizon inside a steering-wheel ring
+        // emblem: a road to the horizon, framed by a ring like a steering wheel's rim
         const QPointF c(60, 60);
         const QPainterPath rim = ellipse(c, 50, 50);
         shadow(p, rim, {0, 2}, 2, 90);
@@ -367,22 +490,27 @@ QPixmap logo() {
         p.save();
         p.setClipPath(scene);
         const qreal horizon = 64;
-        p.fillRect(QRectF(10, 10, 100, horizon - 10), vertical(18, horizon, QColor(206, 230, 252), look::skyBlue));
+        p.fillRect(QRectF(10, 10, 100, horizon - 10),
+                   vertical(18, horizon, QColor(206, 230, 252), look::skyBlue));
         QRadialGradient sun(QPointF(80, 38), 14);
         sun.setColorAt(0, look::lightYellow);
         sun.setColorAt(0.45, look::lightYellow);
         sun.setColorAt(1, alpha(look::lightYellow, 0));
         p.fillRect(QRectF(60, 20, 40, 40), sun);
-        p.fillRect(QRectF(10, horizon, 100, 50), vertical(horizon, 104, QColor(132, 206, 140), QColor(56, 150, 90)));
-        const QPainterPath road = roundedPolygon({{58.5, horizon}, {61.5, horizon}, {98, 112}, {22, 112}}, 0.5);
+        p.fillRect(QRectF(10, horizon, 100, 50),
+                   vertical(horizon, 104, QColor(132, 206, 140), QColor(56, 150, 90)));
+        const QPainterPath road =
+            roundedPolygon({{58.5, horizon}, {61.5, horizon}, {98, 112}, {22, 112}}, 0.5);
         p.fillPath(road, vertical(horizon, 104, QColor(96, 108, 130), QColor(44, 52, 72)));
         p.setPen(QPen(Qt::white, 1.6));
         p.drawLine(QPointF(58.8, horizon + 1), QPointF(27, 106));
         p.drawLine(QPointF(61.2, horizon + 1), QPointF(93, 106));
         for (qreal t : {0.12, 0.3, 0.58}) {
             const qreal y0 = horizon + (106 - horizon) * t, y1 = y0 + 3 + 14 * t;
-            p.fillPath(roundedPolygon({{59.7 - t, y0}, {60.3 + t, y0}, {61 + 2 * t, y1}, {59 - 2 * t, y1}}, 0.3),
-                       look::lightYellow);
+            p.fillPath(
+                roundedPolygon({{59.7 - t, y0}, {60.3 + t, y0}, {61 + 2 * t, y1}, {59 - 2 * t, y1}},
+                               0.3),
+                look::lightYellow);
         }
         p.restore();
         gloss(p, scene, 90, 0.45);
@@ -414,7 +542,24 @@ QPixmap logo() {
         p.drawText(QPointF(128, 103), QStringLiteral("trener egzaminu teoretycznego"));
     });
 }
-// ---- Glyphs ---------------------------------------------------------------------------------
+
+// ---- The more page's pictures and the glyphs ----------------------------------------------
+
+QPixmap moreIcon(MoreIcon icon) {
+    return picture({96, 96}, [icon](QPainter& p) {
+        switch (icon) {
+        case MoreIcon::Statistics:
+            statisticsIcon(p);
+            break;
+        case MoreIcon::Updates:
+            updatesIcon(p);
+            break;
+        case MoreIcon::About:
+            aboutIcon(p);
+            break;
+        }
+    });
+}
 
 QPixmap minimizeGlyph() {
     return picture({18, 16}, [](QPainter& p) {
@@ -457,7 +602,8 @@ QPixmap replayGlyph() {
         const qreal end = qDegreesToRadians(20.0);
         const QPointF tip = c + QPointF(std::cos(end), -std::sin(end)) * 8;
         const QPointF along(-std::sin(end), -std::cos(end)), out(std::cos(end), -std::sin(end));
-        p.fillPath(roundedPolygon({tip + out * 3.6, tip + along * 4.2, tip - out * 3.6}, 0.5), Qt::white);
+        p.fillPath(roundedPolygon({tip + out * 3.6, tip + along * 4.2, tip - out * 3.6}, 0.5),
+                   Qt::white);
         p.fillPath(roundedPolygon({{11.6, 10}, {17.6, 13.5}, {11.6, 17}}, 0.6), Qt::white);
     });
 }

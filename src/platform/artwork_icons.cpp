@@ -7,13 +7,14 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QtMath>
 
 #include <cmath>
 #include <functional>
 #include <initializer_list>
 
-// The button pictures: the left menu's icons, the vehicles of the category buttons and the more
-// page's pictures. Vehicles face right and stand on the ground at y = 78 of their 96 x 96 frame.
+// The pictures of the left menu's buttons and the vehicles of the category buttons. Vehicles face
+// right and stand on the ground at y = 78 of their 96 x 96 frame.
 namespace artwork {
 
 // The palette and painting helpers, defined in artwork.cpp.
@@ -74,7 +75,8 @@ void wheel(QPainter& p, const QPointF& c, qreal r, const QColor& rim = steel) {
 }
 
 // Dark arches cut into a body above its wheels.
-void arches(QPainter& p, const QPainterPath& body, std::initializer_list<QPointF> centers, qreal r) {
+void arches(QPainter& p, const QPainterPath& body, std::initializer_list<QPointF> centers,
+            qreal r) {
     p.save();
     p.setClipPath(body);
     for (const QPointF& c : centers)
@@ -83,7 +85,8 @@ void arches(QPainter& p, const QPainterPath& body, std::initializer_list<QPointF
 }
 
 void lamp(QPainter& p, const QRectF& rect, const QColor& color) {
-    shape(p, rounded(rect, std::min(rect.width(), rect.height()) / 2.5), color, alpha(navy, 140), 0.7);
+    shape(p, rounded(rect, std::min(rect.width(), rect.height()) / 2.5), color, alpha(navy, 140),
+          0.7);
 }
 
 // A driving licence card in an 80 x 52 frame, photo, lines and a "C" badge.
@@ -101,7 +104,8 @@ void licenceCard(QPainter& p, bool captions) {
         p.setFont(look::sans(5, true));
         p.drawText(QRectF(4, 2.5, 11, 7), Qt::AlignCenter, QStringLiteral("PL"));
         p.setFont(look::sans(6, true));
-        p.drawText(QRectF(18, 0, 60, 12), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("PRAWO JAZDY"));
+        p.drawText(QRectF(18, 0, 60, 12), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("PRAWO JAZDY"));
     } else {
         p.fillPath(rounded(QRectF(19, 5, 40, 2.4), 1.2), alpha(Qt::white, 200));
     }
@@ -113,7 +117,8 @@ void licenceCard(QPainter& p, bool captions) {
     p.fillPath(ellipse({16.5, 45}, 10.5, 9), QColor(80, 106, 150));
     p.restore();
     for (int i = 0; i < 4; ++i)
-        p.fillPath(rounded(QRectF(32, 18 + i * 6.5, i % 2 ? 26 : 38, 3), 1.5), QColor(150, 170, 202));
+        p.fillPath(rounded(QRectF(32, 18 + i * 6.5, i % 2 ? 26 : 38, 3), 1.5),
+                   QColor(150, 170, 202));
     const QPainterPath badge = rounded(QRectF(60, 36, 15, 12), 2.5);
     shape(p, badge, vertical(36, 48, look::lightYellow, amber), alpha(navy, 150), 0.8);
     p.setPen(navy);
@@ -165,8 +170,8 @@ void lorry(QPainter& p) {
 
     const QPainterPath body = box.united(cab).united(rounded(QRectF(7, 60, 80, 8), 2));
     arches(p, body, {{22, 68}, {41, 68}, {79, 68}}, 11.5);
-    shape(p, rounded(QRectF(54, 59, 11, 7), 2.5), vertical(59, 66, Qt::white, QColor(140, 150, 168)),
-          alpha(navy, 190), 0.8);
+    shape(p, rounded(QRectF(54, 59, 11, 7), 2.5),
+          vertical(59, 66, Qt::white, QColor(140, 150, 168)), alpha(navy, 190), 0.8);
     for (qreal x : {22.0, 41.0, 79.0})
         wheel(p, {x, 68}, 9.5);
 }
@@ -237,7 +242,8 @@ void bus(QPainter& p) {
     }
     for (qreal x : {75.5, 81.8}) {
         const QRectF leaf(x, 26, 5.8, 41);
-        shape(p, rounded(leaf, 1.5), vertical(26, 67, glassTop, glassBottom), alpha(navy, 190), 0.9);
+        shape(p, rounded(leaf, 1.5), vertical(26, 67, glassTop, glassBottom), alpha(navy, 190),
+              0.9);
     }
     QPainterPath windscreen;
     windscreen.moveTo(89, 24);
@@ -260,7 +266,8 @@ void motorcycle(QPainter& p) {
     const QColor frame(52, 58, 74);
     p.fillPath(rod({22, 62}, {46, 55}, 3.5), frame);
     const QPainterPath exhaust =
-        rod({50, 64}, {32, 60}, 3.6).united(roundedPolygon({{34, 56}, {10, 50}, {9, 55}, {33, 62.5}}, 2.5));
+        rod({50, 64}, {32, 60}, 3.6)
+            .united(roundedPolygon({{34, 56}, {10, 50}, {9, 55}, {33, 62.5}}, 2.5));
     shape(p, exhaust, vertical(50, 64, Qt::white, QColor(150, 160, 178)), alpha(navy, 170), 0.8);
 
     for (const QPointF c : {QPointF(22, 62), QPointF(74, 62)}) {
@@ -317,7 +324,8 @@ void tractor(QPainter& p) {
     groundShadow(p, {50, 79}, 44, 5);
     // cab: roof, pillars and glass
     const QPainterPath glass = roundedPolygon({{17, 15}, {50, 15}, {53, 44}, {17, 44}}, 2);
-    shape(p, glass, vertical(15, 44, alpha(glassTop, 230), alpha(glassBottom, 230)), alpha(navy, 160), 0.8);
+    shape(p, glass, vertical(15, 44, alpha(glassTop, 230), alpha(glassBottom, 230)),
+          alpha(navy, 160), 0.8);
     p.setPen(QPen(QColor(60, 66, 82), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(34, 30), QPointF(42, 33));
     p.fillPath(rounded(QRectF(22, 32, 8, 9), 2), QColor(60, 66, 82));
@@ -421,13 +429,15 @@ void examIcon(QPainter& p) {
     const QPainterPath ring = ellipse(c, r, r);
     shadow(p, ring.united(knob).united(side));
     for (const QPainterPath& part : {stem, knob, side})
-        shape(p, part, vertical(3, 12, QColor(150, 160, 180), QColor(80, 90, 112)), alpha(navy, 180), 0.8);
+        shape(p, part, vertical(3, 12, QColor(150, 160, 180), QColor(80, 90, 112)),
+              alpha(navy, 180), 0.8);
     QRadialGradient rim(c - QPointF(6, 8), r * 1.5);
     rim.setColorAt(0, QColor(120, 178, 240));
     rim.setColorAt(1, deepBlue);
     shape(p, ring, rim, alpha(navy, 220));
     const QPainterPath face = ellipse(c, r - 3.2, r - 3.2);
-    shape(p, face, vertical(c.y() - r, c.y() + r, Qt::white, QColor(226, 234, 246)), alpha(navy, 120), 0.7);
+    shape(p, face, vertical(c.y() - r, c.y() + r, Qt::white, QColor(226, 234, 246)),
+          alpha(navy, 120), 0.7);
     QPainterPath elapsed;
     elapsed.moveTo(c);
     elapsed.arcTo(QRectF(c.x() - 12.5, c.y() - 12.5, 25, 25), 90, -125);
@@ -454,13 +464,14 @@ void codeIcon(QPainter& p) {
     shadow(p, sheet, {1, 1.5});
     shape(p, sheet, vertical(4, 44, Qt::white, QColor(230, 238, 250)));
     const QPainterPath fold = roundedPolygon({{27, 4}, {35, 12}, {27, 12}}, 1);
-    shape(p, fold, vertical(4, 12, QColor(200, 216, 240), QColor(160, 186, 224)), alpha(navy, 150), 0.8);
+    shape(p, fold, vertical(4, 12, QColor(200, 216, 240), QColor(160, 186, 224)), alpha(navy, 150),
+          0.8);
     QPainterPath sign;
     QFont font = look::serif(30, true);
     sign.addText(0, 0, font, QStringLiteral("§"));
     const QRectF box = sign.boundingRect();
     sign.translate(QPointF(21, 26) - box.center());
-    p.fillPath(sign, vertical(box.height() > 0 ? 10 : 0, 40, blue, navy));
+    p.fillPath(sign, vertical(10, 40, blue, navy));
     p.setPen(QPen(QColor(160, 180, 210), 1.1, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(11, 40), QPointF(31, 40));
     const QPainterPath seal = ellipse({34, 37}, 6, 6);
@@ -534,110 +545,6 @@ void moreDotsIcon(QPainter& p) {
         p.fillPath(dot, Qt::white);
     }
 }
-// ---- The more page's pictures (96 x 96) ----------------------------------------------------
-
-// A pie chart with a bar chart in front of it.
-void statisticsIcon(QPainter& p) {
-    const QPointF c(40, 42);
-    const qreal r = 31;
-    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-    shadow(p, ellipse(c, r, r), {0, 2}, 2, 80);
-    struct Slice { qreal start, span; QColor from, to; };
-    const Slice slices[] = {{90, 130, QColor(110, 168, 236), deepBlue},
-                            {220, 90, QColor(214, 232, 252), look::skyBlue},
-                            {310, 80, look::lightYellow, amber},
-                            {30, 60, QColor(130, 214, 144), deepGreen}};
-    for (const Slice& s : slices) {
-        QPointF shift;
-        if (s.start == 30) {
-            const qreal mid = qDegreesToRadians(s.start + s.span / 2);
-            shift = QPointF(std::cos(mid), -std::sin(mid)) * 5;
-        }
-        QPainterPath wedge;
-        wedge.moveTo(c + shift);
-        wedge.arcTo(box.translated(shift), s.start, s.span);
-        wedge.closeSubpath();
-        QRadialGradient g(c - QPointF(10, 12), r * 1.6);
-        g.setColorAt(0, s.from);
-        g.setColorAt(1, s.to);
-        shape(p, wedge, g, alpha(navy, 170));
-        p.strokePath(wedge, QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    gloss(p, ellipse(c, r, r), 70, 0.5);
-    QPainterPath bars;
-    const qreal heights[] = {20, 32, 46};
-    for (int i = 0; i < 3; ++i)
-        bars.addRoundedRect(QRectF(52 + i * 13, 88 - heights[i], 10.5, heights[i]), 2, 2);
-    shadow(p, bars, {0, 1.5}, 2, 90);
-    p.strokePath(bars, QPen(Qt::white, 3));
-    shape(p, bars, vertical(42, 88, QColor(130, 214, 144), deepGreen));
-    gloss(p, bars, 90, 0.4);
-    p.fillPath(rounded(QRectF(48, 87.5, 44, 3), 1.5), navy);
-}
-
-// Two circling arrows around a download arrow.
-void updatesIcon(QPainter& p) {
-    const QPointF c(48, 48);
-    const qreal r = 34;
-    QPainterPath arrows;
-    for (qreal from : {160.0, -20.0}) {
-        QPainterPath arc;
-        const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-        arc.arcMoveTo(box, from);
-        arc.arcTo(box, from, -118);
-        QPainterPathStroker stroke;
-        stroke.setWidth(10);
-        stroke.setCapStyle(Qt::FlatCap);
-        arrows = arrows.united(stroke.createStroke(arc));
-        const qreal end = qDegreesToRadians(from - 118);
-        const QPointF tip = c + QPointF(std::cos(end), -std::sin(end)) * r;
-        const QPointF along(std::sin(end), std::cos(end)), out(std::cos(end), -std::sin(end));
-        QPainterPath head;
-        head.moveTo(tip + out * 11);
-        head.lineTo(tip + along * 14);
-        head.lineTo(tip - out * 11);
-        head.closeSubpath();
-        arrows = arrows.united(head);
-    }
-    shadow(p, arrows, {0, 2}, 2, 80);
-    QLinearGradient g(14, 14, 82, 82);
-    g.setColorAt(0, QColor(126, 184, 244));
-    g.setColorAt(1, deepBlue);
-    shape(p, arrows, g, alpha(navy, 200));
-    QPainterPath tray;
-    tray.moveTo(35, 59);
-    tray.lineTo(35, 67);
-    tray.lineTo(61, 67);
-    tray.lineTo(61, 59);
-    p.strokePath(tray, QPen(alpha(navy, 200), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QPainterPath down = roundedPolygon(
-        {{42, 27}, {54, 27}, {54, 45}, {63, 45}, {48, 63}, {33, 45}, {42, 45}}, 2);
-    shadow(p, down, {0, 1.5}, 2, 90);
-    shape(p, down, vertical(27, 63, QColor(130, 214, 144), deepGreen), alpha(navy, 190));
-    gloss(p, down, 110, 0.5);
-}
-
-// An "i" in a blue circle.
-void aboutIcon(QPainter& p) {
-    const QPointF c(48, 48);
-    const QPainterPath circle = ellipse(c, 40, 40);
-    shadow(p, circle, {0, 2.5}, 3, 90);
-    QRadialGradient g(QPointF(36, 28), 70);
-    g.setColorAt(0, QColor(130, 186, 244));
-    g.setColorAt(1, deepBlue);
-    shape(p, circle, g, alpha(navy, 220));
-    p.strokePath(ellipse(c, 36.5, 36.5), QPen(alpha(Qt::white, 200), 2.5));
-    gloss(p, ellipse(c, 36, 36), 110, 0.5);
-    const QPainterPath i = roundedPolygon(
-        {{38, 40}, {53, 40}, {53, 66}, {58, 66}, {58, 72}, {38, 72}, {38, 66}, {43, 66}, {43, 46},
-         {38, 46}},
-        1.4);
-    const QPainterPath dot = ellipse({48, 28}, 6.2, 6.2);
-    shadow(p, i.united(dot), {0, 1.5}, 2, 110);
-    p.fillPath(i, Qt::white);
-    p.fillPath(dot, Qt::white);
-}
-
 } // namespace
 
 // ---- Button pictures ------------------------------------------------------------------------
@@ -645,13 +552,27 @@ void aboutIcon(QPainter& p) {
 QPixmap menuIcon(MenuIcon icon) {
     return picture({48, 48}, [icon](QPainter& p) {
         switch (icon) {
-        case MenuIcon::Learn: learnIcon(p); break;
-        case MenuIcon::Exam: examIcon(p); break;
-        case MenuIcon::Code: codeIcon(p); break;
-        case MenuIcon::Vehicles: vehiclesIcon(p); break;
-        case MenuIcon::Signs: signsIcon(p); break;
-        case MenuIcon::Category: categoryIcon(p); break;
-        case MenuIcon::More: moreDotsIcon(p); break;
+        case MenuIcon::Learn:
+            learnIcon(p);
+            break;
+        case MenuIcon::Exam:
+            examIcon(p);
+            break;
+        case MenuIcon::Code:
+            codeIcon(p);
+            break;
+        case MenuIcon::Vehicles:
+            vehiclesIcon(p);
+            break;
+        case MenuIcon::Signs:
+            signsIcon(p);
+            break;
+        case MenuIcon::Category:
+            categoryIcon(p);
+            break;
+        case MenuIcon::More:
+            moreDotsIcon(p);
+            break;
         }
     });
 }
@@ -659,24 +580,24 @@ QPixmap menuIcon(MenuIcon icon) {
 QPixmap categoryPicture(QChar code) {
     return picture({96, 96}, [code](QPainter& p) {
         switch (code.toUpper().unicode()) {
-        case 'A': motorcycle(p); break;
-        case 'B': car(p); break;
-        case 'C': lorry(p); break;
-        case 'D': bus(p); break;
-        case 'T': tractor(p); break;
+        case 'A':
+            motorcycle(p);
+            break;
+        case 'B':
+            car(p);
+            break;
+        case 'C':
+            lorry(p);
+            break;
+        case 'D':
+            bus(p);
+            break;
+        case 'T':
+            tractor(p);
+            break;
         default:
             p.translate(8, 22);
             licenceCard(p, true);
-        }
-    });
-}
-
-QPixmap moreIcon(MoreIcon icon) {
-    return picture({96, 96}, [icon](QPainter& p) {
-        switch (icon) {
-        case MoreIcon::Statistics: statisticsIcon(p); break;
-        case MoreIcon::Updates: updatesIcon(p); break;
-        case MoreIcon::About: aboutIcon(p); break;
         }
     });
 }

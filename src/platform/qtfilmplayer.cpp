@@ -13,12 +13,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 namespace {
 
 bool loaded(QMediaPlayer::MediaStatus status) {
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-           status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::EndOfMedia;
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia ||
+           status == QMediaPlayer::BufferedMedia;
 }
 
 QString reasonFor(QMediaPlayer::Error error) {
@@ -117,32 +118,37 @@ void QtFilmPlayer::open() {
     if (!info.isReadable())
         throw FileOpenError(path, systemErrorText(EACCES));
 
-    // Wait for the film to load without letting the user act on the window meanwhile.
+    // QMediaPlayer keeps its last error until the next one, so errors are taken from the
+    // signal while this file loads, never from error().
+    std::optional<QMediaPlayer::Error> error;
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
     connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(player_, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+    connect(player_, &QMediaPlayer::errorOccurred, &loop,
+            [&](QMediaPlayer::Error e, const QString& text) {
+                qWarning().noquote() << "Film" << path << ":" << text;
+                if (!error)
+                    error = e;
+                loop.quit();
+            });
     connect(player_, &QMediaPlayer::mediaStatusChanged, &loop,
             [&loop](QMediaPlayer::MediaStatus status) {
                 if (loaded(status) || status == QMediaPlayer::InvalidMedia)
                     loop.quit();
             });
+    if (video_)
+        video_->show();
     player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    const auto settled = [this] {
-        return player_->error() != QMediaPlayer::NoError ||
-               player_->mediaStatus() == QMediaPlayer::InvalidMedia ||
-               loaded(player_->mediaStatus());
-    };
-    if (!settled()) {
+    // Wait for the film to load without letting the user act on the window meanwhile.
+    if (!error && !loaded(player_->mediaStatus()) &&
+        player_->mediaStatus() != QMediaPlayer::InvalidMedia) {
         timeout.start(kLoadTimeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
-    if (player_->error() != QMediaPlayer::NoError) {
-        qWarning().noquote() << "Film" << path << ":" << player_->errorString();
-        failOpen(reasonFor(player_->error()));
-    }
+    if (error)
+        failOpen(reasonFor(*error));
     if (player_->mediaStatus() == QMediaPlayer::InvalidMedia)
         failOpen(reasonFor(QMediaPlayer::FormatError));
     if (!loaded(player_->mediaStatus()))
@@ -150,9 +156,9 @@ void QtFilmPlayer::open() {
     if (!player_->hasVideo())
         failOpen(QStringLiteral("Plik nie zawiera obrazu."));
 
+    // A stopped QMediaPlayer shows no frame; paused, it shows the one it stands at.
+    player_->pause();
     open_ = true;
-    if (video_)
-        video_->show();
 }
 
 void QtFilmPlayer::failOpen(const QString& reason) {
@@ -174,12 +180,18 @@ void QtFilmPlayer::play() {
 
 void QtFilmPlayer::step() {
     requireOpen("step");
+    if (player_->mediaStatus() == QMediaPlayer::EndOfMedia)
+        return;
     const qint64 length = player_->duration();
     player_->setPosition(std::min(player_->position() + length / 10, length));
 }
 
 void QtFilmPlayer::previous() {
     requireOpen("previous");
+    // After the end the player is stopped; pausing brings it back to the start with the
+    // first frame shown.
+    if (player_->playbackState() == QMediaPlayer::StoppedState)
+        player_->pause();
     player_->setPosition(0);
 }
 

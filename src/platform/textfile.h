@@ -23,6 +23,14 @@ DecodedText decode(const QByteArray& bytes);
 // break is a line; a break at the very end opens no further line; an empty text has no lines.
 QStringList splitLines(const QString& text);
 
+// Line `index` of a text file, as splitLines(decode(bytes)) would give it, without building the
+// other lines. ListIndexError when the file has no such line; FileOpenError when it cannot be
+// read.
+QString readLine(const QString& path, qsizetype index);
+
+// Line `index` of a file's bytes, as splitLines(decode(bytes)) would give it.
+QString lineOf(const QByteArray& bytes, qsizetype index);
+
 struct Lines {
     QStringList lines;
     TextEncoding encoding = TextEncoding::Ansi;

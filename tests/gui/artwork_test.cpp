@@ -24,21 +24,25 @@ struct Picture {
 std::vector<Picture> allPictures() {
     std::vector<Picture> all;
     auto add = [&](const QString& name, const QPixmap& pixmap, QSize size, bool transparent) {
-        all.push_back({name, pixmap.toImage().convertToFormat(QImage::Format_ARGB32), size, transparent});
+        all.push_back(
+            {name, pixmap.toImage().convertToFormat(QImage::Format_ARGB32), size, transparent});
     };
     add("main-background", artwork::mainBackground({1920, 1080}), {1920, 1080}, false);
     add("page-background", artwork::pageBackground({937, 648}), {937, 648}, false);
     add("logo", artwork::logo(), {420, 120}, true);
     const std::pair<MenuIcon, const char*> menu[] = {
-        {MenuIcon::Learn, "learn"},       {MenuIcon::Exam, "exam"},         {MenuIcon::Code, "code"},
-        {MenuIcon::Vehicles, "vehicles"}, {MenuIcon::Signs, "signs"},       {MenuIcon::Category, "category"},
+        {MenuIcon::Learn, "learn"}, {MenuIcon::Exam, "exam"},
+        {MenuIcon::Code, "code"},   {MenuIcon::Vehicles, "vehicles"},
+        {MenuIcon::Signs, "signs"}, {MenuIcon::Category, "category"},
         {MenuIcon::More, "more"}};
     for (const auto& [icon, name] : menu)
         add(QStringLiteral("menu-%1").arg(name), artwork::menuIcon(icon), {48, 48}, true);
     for (QChar code : QStringLiteral("ABCDTX"))
-        add(QStringLiteral("category-%1").arg(code), artwork::categoryPicture(code), {96, 96}, true);
-    const std::pair<MoreIcon, const char*> more[] = {
-        {MoreIcon::Statistics, "statistics"}, {MoreIcon::Updates, "updates"}, {MoreIcon::About, "about"}};
+        add(QStringLiteral("category-%1").arg(code), artwork::categoryPicture(code), {96, 96},
+            true);
+    const std::pair<MoreIcon, const char*> more[] = {{MoreIcon::Statistics, "statistics"},
+                                                     {MoreIcon::Updates, "updates"},
+                                                     {MoreIcon::About, "about"}};
     for (const auto& [icon, name] : more)
         add(QStringLiteral("more-%1").arg(name), artwork::moreIcon(icon), {96, 96}, true);
     add("minimize", artwork::minimizeGlyph(), {18, 16}, true);
@@ -79,8 +83,10 @@ TEST(Artwork, IconsStandOnATransparentGroundAndBackgroundsAreOpaque) {
         const double covered = coverage(picture.image);
         if (picture.transparent) {
             const int right = picture.size.width() - 1, bottom = picture.size.height() - 1;
-            for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
-                EXPECT_LE(qAlpha(picture.image.pixel(corner)), 8) << corner.x() << "," << corner.y();
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+                EXPECT_LE(qAlpha(picture.image.pixel(corner)), 8)
+                    << corner.x() << "," << corner.y();
             EXPECT_GT(covered, 0.12);
             EXPECT_LT(covered, picture.size.width() < 30 ? 0.99 : 0.9);
         } else {
@@ -98,7 +104,8 @@ TEST(Artwork, EveryCategoryHasItsOwnPictureAndUnknownOnesShareTheCard) {
     for (size_t i = 0; i < images.size(); ++i) {
         EXPECT_NE(images[i], card) << codes[int(i)].toLatin1();
         for (size_t j = i + 1; j < images.size(); ++j)
-            EXPECT_NE(images[i], images[j]) << codes[int(i)].toLatin1() << " " << codes[int(j)].toLatin1();
+            EXPECT_NE(images[i], images[j])
+                << codes[int(i)].toLatin1() << " " << codes[int(j)].toLatin1();
     }
     EXPECT_EQ(artwork::categoryPicture(QChar('E')).toImage(), card);
     EXPECT_EQ(artwork::categoryPicture(QChar('c')).toImage(), images[2]);
@@ -139,8 +146,9 @@ TEST(Artwork, WritesPreviewsWhenAskedTo) {
         p.drawPixmap(page.topLeft(), artwork::pageBackground(page.size()));
         p.drawPixmap(page.topLeft() + QPoint(30, 24), artwork::logo());
         int y = panel.top() + 10;
-        for (const auto& icon : {MenuIcon::Learn, MenuIcon::Exam, MenuIcon::Code, MenuIcon::Vehicles,
-                                 MenuIcon::Signs, MenuIcon::Category, MenuIcon::More}) {
+        for (const auto& icon :
+             {MenuIcon::Learn, MenuIcon::Exam, MenuIcon::Code, MenuIcon::Vehicles, MenuIcon::Signs,
+              MenuIcon::Category, MenuIcon::More}) {
             const QRect button(panel.left() + 8, y, 136, 72);
             p.setPen(Qt::NoPen);
             p.setBrush(icon == MenuIcon::Exam ? QColor(255, 255, 128) : QColor(166, 202, 240));
@@ -173,7 +181,8 @@ TEST(Artwork, WritesPreviewsWhenAskedTo) {
 
     // every small picture enlarged three times, on white, sky blue, yellow and dark grounds
     const int scale = 3;
-    const QColor grounds[] = {Qt::white, QColor(166, 202, 240), QColor(255, 255, 128), QColor(30, 50, 90)};
+    const QColor grounds[] = {Qt::white, QColor(166, 202, 240), QColor(255, 255, 128),
+                              QColor(30, 50, 90)};
     for (const Picture& picture : all) {
         if (!picture.transparent || picture.name == "logo")
             continue;

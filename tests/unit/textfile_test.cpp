@@ -129,3 +129,40 @@ TEST(StrToInt, AcceptsOnlyWholeNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+// Taking one line straight from the bytes gives what decoding and breaking the whole file
+// gives, in every encoding, and fails the same way beyond the last line.
+TEST(TextFileLineOf, AgreesWithTheWholeFileSplit) {
+    QByteArray utf16le("\xFF\xFE", 2);
+    for (char c : QByteArray("a\r\n\n\rb\x00z", 8))
+        utf16le.append(c).append('\0');
+    const QByteArray inputs[] = {
+        "a,b\r\nc\rd\ne\n\rf",
+        "x\r\n",
+        "x\r\n\r\n",
+        "",
+        "\r\n\r\n",
+        QByteArray("ab\0cd\r\nef", 9),
+        "\xEF\xBB\xBF" "Za\xc5\xbc\xc3\xb3\r\nline2",
+        "Za\xbf\xf3\xb3\xe6\nG\xea\x9c",
+        utf16le,
+        QByteArray("\xFE\xFF\0a\0\n\0b", 8),
+    };
+    for (const QByteArray& bytes : inputs) {
+        const QStringList lines = TextFile::splitLines(TextFile::decode(bytes).text);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(TextFile::lineOf(bytes, i), lines[i]) << bytes.toHex().toStdString() << " " << i;
+        for (qsizetype beyond : {lines.size(), lines.size() + 5, qsizetype(-1)}) {
+            try {
+                TextFile::lineOf(bytes, beyond);
+                ADD_FAILURE() << bytes.toHex().toStdString() << " " << beyond;
+            } catch (const ListIndexError& e) {
+                EXPECT_EQ(e.index(), beyond);
+            }
+        }
+    }
+}
+
+} // namespace
