@@ -7,6 +7,8 @@
 #include "platform/qtfilmplayer.h"
 #include "platform/random.h"
 
+#include <QScreen>
+
 int main(int argc, char** argv) {
     Application app(argc, argv);
     const QString title = QStringLiteral("Kelvana 2012");
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
     dialogs.setParent(&window);
     QObject::connect(&window, &MainWindow::terminateRequested, &app,
                      [] { QCoreApplication::exit(0); });
+    // Without a window manager (a bare X server) maximising is not honoured: take the screen.
+    if (QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }

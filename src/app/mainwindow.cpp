@@ -157,7 +157,7 @@ void MainWindow::buildLeftMenu() {
         auto* button = new PictureButton(QString::fromLatin1(item.name),
                                          QString::fromUtf8(item.caption), leftpanel);
         button->setPicture(artwork::menuIcon(item.icon));
-        button->setFont(look::serif(13, true));
+        button->setFont(look::serif(12, true));
         button->setGeometry(8, 7 + 91 * i, 136, 85);
         connect(button, &PictureButton::clicked, this,
                 guarded([this, handler = item.handler] { (this->*handler)(); }));

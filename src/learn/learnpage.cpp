@@ -252,7 +252,7 @@ void LearnPage::buildChecking() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(look::serif(27));
     Label1->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255);"));
-    Label1->setGeometry(781, 332, 150, 40);
+    Label1->setGeometry(781, 332, 152, 40);
     Label1->hide();
 }
 
@@ -286,6 +286,12 @@ void LearnPage::resetAnswerButtons() {
 void LearnPage::clearAnswerLabel() { odplabel->clear(); }
 
 void LearnPage::showCategoryLabel(const QString& text) {
+    // Georgia 27 px fits the place; a wider fallback serif is made to fit as well.
+    QFont font = look::serif(27);
+    while (font.pixelSize() > 14 &&
+           QFontMetrics(font).horizontalAdvance(text) > Label1->width() - 4)
+        font.setPixelSize(font.pixelSize() - 1);
+    Label1->setFont(font);
     Label1->setText(text);
     Label1->show();
 }

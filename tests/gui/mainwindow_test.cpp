@@ -5,6 +5,9 @@
 #include "support/shellfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -260,6 +263,53 @@ TEST(PopupMenu, HasItsItemsAndExplainsTheList) {
                            "Kliknij na numer pytania, aby do niego przejść.",
                            "Udzielenie poprawnej odpowiedzi usuwa numer pytania z listy, o ile "
                            "było ono wcześniej zaznaczone."}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartUp, TheSplashClosesAfterOneSecondAndOnlyThenTheWindowIsBuilt) {
+    ShellFixture f; // program folder, stores and doubles; the window is built below
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto splash = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        seen << (splash ? splash->objectName() : "none");
+        // The main window is not built yet: no page host, nothing shown.
+        int built = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            built += top->findChild<QStackedWidget*>("PageControl1") || (top != splash && top->isVisible());
+        seen << QString::number(built);
+        f.clock.advance(999);
+        seen << (splash && splash->isVisible() ? "open" : "closed");
+        f.clock.advance(1);
+        seen << (splash && splash->isVisible() ? "open" : "closed");
+    });
+    MainWindow window(Services{f.clock, f.dialogs, f.userStore, f.player, f.random});
+    EXPECT_EQ(seen, (QStringList{"Form2", "0", "open", "closed"}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.findChild<QStackedWidget*>("PageControl1")->currentWidget()->objectName(),
+              "TabSheet1");
+}
+
+TEST(Menu, BackToLearningPlaysTheLearningFilmAgain) {
+    ShellFixture f;
+    f.setBankLine("0wx.dll", 5, "\"Film\",\"T\",\"film.wmv\",\"3\"");
+    f.store("last", "pytanie", "5");
+    f.chooseC();
+    MainWindow& w = f.window();
+    // The exam page uses the same player for its own film meanwhile.
+    w.AdvSmoothButton37Click();
+    f.player.setFileName("/egzamin/inny.wmv");
+    f.player.clearCalls();
+    w.AdvSmoothButton31Click();
+    EXPECT_EQ(f.player.fileName(), w.state().mediaplik);
+    EXPECT_FALSE(f.player.calls().contains("open"));
+    f.clock.advance(199);
+    EXPECT_FALSE(f.player.calls().contains("open"));
+    f.clock.advance(1);
+    EXPECT_EQ(f.player.calls().mid(f.player.calls().size() - 3),
+              (QStringList{"setDisplay:Panel1", "open", "play"}));
 }
 
 } // namespace

@@ -44,6 +44,10 @@ protected:
     QVideoWidget* video() const { return player.videoWidget(); }
     // The frame the display holds now (invalid when nothing was drawn).
     QVideoFrame shownFrame() const { return video()->videoSink()->videoFrame(); }
+    bool showsFirstFrame() const {
+        const QVideoFrame frame = shownFrame();
+        return frame.isValid() && frame.startTime() == 0;
+    }
 
     static bool waitFor(const std::function<bool()>& condition) {
         return QTest::qWaitFor(condition, kEventTimeoutMs);
@@ -73,7 +77,7 @@ TEST_F(FilmPlayerTest, OpenReturnsWithTheFilmLoadedAndItsFirstFrameOnThePanel) {
     EXPECT_EQ(video()->parentWidget(), &panel1);
     EXPECT_EQ(video()->geometry(), panel1.contentsRect());
     EXPECT_TRUE(video()->isVisible());
-    ASSERT_TRUE(waitFor([&] { return shownFrame().isValid(); }));
+    ASSERT_TRUE(waitFor([&] { return showsFirstFrame(); }));
     EXPECT_EQ(shownFrame().size(), QSize(160, 120));
 }
 
@@ -123,7 +127,7 @@ TEST_F(FilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
         player.previous();
         EXPECT_FALSE(player.isPlaying());
         EXPECT_TRUE(waitFor([&] { return player.position() == 0; }));
-        EXPECT_TRUE(waitFor([&] { return shownFrame().isValid(); }));
+        EXPECT_TRUE(waitFor([&] { return showsFirstFrame(); }));
         // Still standing a while later.
         QTest::qWait(300);
         EXPECT_FALSE(player.isPlaying());
@@ -202,12 +206,13 @@ TEST_F(FilmPlayerTest, TheFilmMovesToAnotherPanelAndFollowsItsSize) {
     EXPECT_TRUE(player.isPlaying());
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
 
-    // Back on the first panel, its own video widget is used again.
+    // Back on the first panel, its own video widget is used again and gets the frames.
     player.setDisplay(&panel1);
     EXPECT_EQ(video(), first);
+    QSignalSpy frames(first->videoSink(), &QVideoSink::videoFrameChanged);
     player.open();
     EXPECT_TRUE(first->isVisible());
-    ASSERT_TRUE(waitFor([&] { return shownFrame().isValid(); }));
+    EXPECT_TRUE(waitFor([&] { return !frames.isEmpty() && showsFirstFrame(); }));
 }
 
 } // namespace

@@ -100,7 +100,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
             switch (layout_) {
             case PictureLayout::Above:
                 return QSize(inner.width(), text().isEmpty() ? inner.height()
-                                                             : inner.height() * 3 / 5);
+                                                             : inner.height() * 11 / 20);
             case PictureLayout::Left:
                 return QSize(inner.height(), inner.height());
             case PictureLayout::Only:
