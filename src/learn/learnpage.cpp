@@ -9,8 +9,10 @@
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
+#include "platform/widgets/toggleswitch.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +99,8 @@ void LearnPage::buildMedia() {
 
     Timer8 = new Timer(services_.clock, QStringLiteral("Timer8"), 200, this, true);
     Timer8->setHandler([this] { Timer8Timer(); });
+    connect(replay, &PictureButton::clicked, this, guarded([this] { replayClick(); }));
+    connect(rewind, &PictureButton::clicked, this, guarded([this] { rewindClick(); }));
 }
 
 void LearnPage::buildQuestionPanels() {
@@ -113,6 +117,8 @@ void LearnPage::buildQuestionPanels() {
     AdvSmoothButton33 = answerButton(QStringLiteral("AdvSmoothButton33"), QStringLiteral("NIE"),
                                      paneltaknie);
     AdvSmoothButton33->setGeometry(475, 185, 180, 56);
+    for (PictureButton* b : {AdvSmoothButton32, AdvSmoothButton33})
+        connect(b, &PictureButton::clicked, this, guarded([this, b] { answerPressed(b); }));
 
     panelabc = new QWidget(this);
     panelabc->setObjectName(QStringLiteral("panelabc"));
@@ -137,6 +143,8 @@ void LearnPage::buildQuestionPanels() {
         *answers[i] = memo(QString::fromLatin1(rows[i].answer), panelabc, look::white, 16);
         (*answers[i])->setGeometry(70, y, 835, 44);
         (*answers[i])->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        PictureButton* b = *buttons[i];
+        connect(b, &PictureButton::clicked, this, guarded([this, b] { answerPressed(b); }));
     }
 }
 
@@ -177,6 +185,13 @@ void LearnPage::buildNavigation() {
     AdvSmoothButton30->setToolTip(QStringLiteral("Następne pytanie"));
 
     Timer5 = new Timer(services_.clock, QStringLiteral("Timer5"), 100, this, true);
+    Timer5->setHandler([this] { Timer5Timer(); });
+    connect(AdvSmoothButton29, &PictureButton::clicked, this,
+            guarded([this] { AdvSmoothButton29Click(); }));
+    connect(AdvSmoothButton30, &PictureButton::clicked, this,
+            guarded([this] { AdvSmoothButton30Click(); }));
+    connect(numeredit, &QLineEdit::returnPressed, this, guarded([this] { numeditEnter(); }));
+    numeredit->installEventFilter(this);
 
     AdvSmoothProgressBar1 = new ProgressBar(QStringLiteral("AdvSmoothProgressBar1"), this);
     AdvSmoothProgressBar1->setMaximum(100);
@@ -199,11 +214,24 @@ void LearnPage::buildRepetition() {
     AdvSmoothButton77 = new PictureButton(QStringLiteral("AdvSmoothButton77"),
                                           QStringLiteral(" Powtórka"), repetitionGroup);
     AdvSmoothButton77->setColor(look::lightYellow);
-    AdvSmoothButton77->setGeometry(10, 182, 153, 40);
+    AdvSmoothButton77->setGeometry(10, 180, 153, 34);
     AdvSmoothButton77->setStatusCaption(QStringLiteral("!"));
     AdvSmoothButton77->setStatusColor(look::red);
     AdvSmoothButton77->setToolTip(QStringLiteral(
         "Uruchom funkcję powtórki pytań, na które udzielono błędnych odpowiedzi."));
+    connect(AdvSmoothButton77, &PictureButton::clicked, this,
+            guarded([this] { AdvSmoothButton77Click(); }));
+
+    AdvSmoothSlider1 = new ToggleSwitch(QStringLiteral("AdvSmoothSlider1"),
+                                        QStringLiteral("Zapamiętuje błędy"),
+                                        QStringLiteral("Nie zapamiętuje"), repetitionGroup);
+    AdvSmoothSlider1->setGeometry(10, 218, 230, 26);
+    AdvSmoothSlider1->setToolTip(
+        QStringLiteral("Włącz lub wyłącz zapamiętywanie błędnych odpowiedzi."));
+    connect(AdvSmoothSlider1, &ToggleSwitch::stateChanged, this,
+            guarded([this](bool on) { AdvSmoothSlider1StateChanged(on); }));
+    connect(dopowtorkilistbox1, &QListWidget::itemClicked, this,
+            guarded([this] { dopowtorkilistbox1Click(); }));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -212,17 +240,22 @@ void LearnPage::buildRepetition() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    addItem("usun", QStringLiteral("Usuń zaznaczony numer"));
-    addItem("N1", QStringLiteral("Usuń wszystkie pytania"));
+    QAction* usun = addItem("usun", QStringLiteral("Usuń zaznaczony numer"));
+    QAction* N1 = addItem("N1", QStringLiteral("Usuń wszystkie pytania"));
     QAction* info = addItem("Informacjaooknie1", QStringLiteral("Informacja o oknie"));
     QAction* separator = PopupMenu1->addSeparator();
     separator->setObjectName(QStringLiteral("N2"));
-    addItem("WczWyczpowtrk1", QStringLiteral("Włącz powtórkę"));
+    WczWyczpowtrk1 = addItem("WczWyczpowtrk1", QStringLiteral("Włącz powtórkę"));
+    connect(usun, &QAction::triggered, this, guarded([this] { usunClick(); }));
+    connect(N1, &QAction::triggered, this, guarded([this] { N1Click(); }));
     connect(info, &QAction::triggered, this, guarded([this] { Informacjaooknie1Click(); }));
+    connect(WczWyczpowtrk1, &QAction::triggered, this,
+            guarded([this] { AdvSmoothButton77Click(); }));
     connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(at)); });
 
     Timer7 = new Timer(services_.clock, QStringLiteral("Timer7"), 200, this, true);
+    Timer7->setHandler([this] { Timer7Timer(); });
 }
 
 void LearnPage::buildChecking() {
@@ -240,6 +273,8 @@ void LearnPage::buildChecking() {
     sprawdzbutton->setStatusColor(look::badgeOrange);
     sprawdzbutton->setStatusVisible(true);
     sprawdzbutton->setGeometry(776, 164, 144, 56);
+    connect(sprawdzbutton, &PictureButton::clicked, this,
+            guarded([this] { sprawdzbuttonClick(); }));
 
     odplabel = new QLabel(this);
     odplabel->setObjectName(QStringLiteral("odplabel"));
@@ -327,4 +362,14 @@ void LearnPage::Informacjaooknie1Click() {
                        "powtórki.\nKliknij na numer pytania, aby do niego przejść.\nUdzielenie "
                        "poprawnej odpowiedzi usuwa numer pytania z listy, o ile było ono "
                        "wcześniej zaznaczone."));
+}
+
+void LearnPage::replayClick() { Timer8->start(); }
+
+void LearnPage::rewindClick() {
+    QCoreApplication::processEvents();
+    services_.player.open();
+    QCoreApplication::processEvents();
+    services_.player.step();
+    services_.player.previous();
 }

@@ -17,6 +17,7 @@ class QPlainTextEdit;
 class QSpinBox;
 class PictureButton;
 class ProgressBar;
+class ToggleSwitch;
 class Timer;
 
 // The learning page (TabSheet2): one question of the current category at a time, its answers,
@@ -53,6 +54,37 @@ public:
 
     void Informacjaooknie1Click();
 
+    // Answering and checking.
+    void answerPressed(PictureButton* button);
+    void sprawdzbuttonClick();
+    void kolorprzyciskutest();
+    void check();
+
+    // Navigation.
+    void AdvSmoothButton29Click(); // previous
+    void AdvSmoothButton30Click(); // next
+    void Timer5Timer();
+    void numeditEnter();
+    void numeditClick();
+
+    // Repetition list.
+    void dopowtorkilistbox1Click();
+    void Timer7Timer();
+    void AdvSmoothButton77Click();
+    void powtorka();
+    void endRepetition();
+    void showNextListed();
+    void usunClick();
+    void N1Click();
+    void AdvSmoothSlider1StateChanged(bool on);
+
+    // Films.
+    void replayClick();
+    void rewindClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildMedia();
     void buildQuestionPanels();
@@ -64,6 +96,11 @@ private:
     void showMedia(const QString& field);
     void setProgress(int n);
     void Timer8Timer();
+    // Highest question number the navigation reaches in the current category.
+    int navigationTotal() const;
+    // The recording switch set by the program: silent, and SliderState follows it.
+    void setRecording(bool on);
+    QString selectedEntry() const;
 
     ProgramState& state_;
     Services services_;
@@ -98,6 +135,8 @@ private:
     QGroupBox* repetitionGroup = nullptr;
     QListWidget* dopowtorkilistbox1 = nullptr;
     PictureButton* AdvSmoothButton77 = nullptr;
+    ToggleSwitch* AdvSmoothSlider1 = nullptr;
+    QAction* WczWyczpowtrk1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QLabel* Label1 = nullptr;
     Timer* Timer5 = nullptr;

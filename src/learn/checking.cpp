@@ -1,0 +1,113 @@
+// Answering and checking a learning question.
+#include "app/shell.h"
+#include "app/userstore.h"
+#include "learn/learnpage.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/look.h"
+#include "platform/widgets/picturebutton.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace {
+
+void setBackground(QPlainTextEdit* memo, const QColor& color) {
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, color);
+    memo->setPalette(p);
+}
+
+} // namespace
+
+void LearnPage::answerPressed(PictureButton* button) {
+    struct Answer {
+        PictureButton* button;
+        const char* code;
+    };
+    const Answer basic[] = {{AdvSmoothButton32, "T"}, {AdvSmoothButton33, "N"}};
+    const Answer specialist[] = {
+        {AdvSmoothButton34, "A"}, {AdvSmoothButton35, "B"}, {AdvSmoothButton36, "C"}};
+    const bool isBasic = button == AdvSmoothButton32 || button == AdvSmoothButton33;
+    const Answer* group = isBasic ? basic : specialist;
+    const int size = isBasic ? 2 : 3;
+    for (int i = 0; i < size; ++i)
+        group[i].button->setColor(group[i].button == button ? look::lightYellow : look::skyBlue);
+    for (int i = 0; i < size; ++i) {
+        if (group[i].button == button)
+            state_.wybranaodp = QString::fromLatin1(group[i].code);
+    }
+    if (autoCheckBox->isChecked())
+        check();
+}
+
+void LearnPage::sprawdzbuttonClick() { check(); }
+
+void LearnPage::kolorprzyciskutest() {
+    if (state_.powtorkatrwa)
+        return;
+    const QString& correct = state_.prawodp;
+    static const QStringList known{"T", "N", "A", "B", "C", ""};
+    if (!known.contains(correct))
+        return;
+    AdvSmoothButton32->setStatusVisible(correct == u"T");
+    AdvSmoothButton33->setStatusVisible(correct == u"N");
+    setBackground(memoodpa, correct == u"A" ? look::lightGreen : look::white);
+    setBackground(memoodpb, correct == u"B" ? look::lightGreen : look::white);
+    setBackground(memoodpc, correct == u"C" ? look::lightGreen : look::white);
+}
+
+void LearnPage::check() {
+    const QString stats = UserStore::statsFile(state_.kategoria);
+    kolorprzyciskutest();
+    const QString kelvana = QStringLiteral("Kelvana");
+    if (state_.wybranaodp == state_.prawodp) {
+        services_.store.countUp(stats, QStringLiteral("nauka"), QStringLiteral("poprawne"));
+        if (state_.powtorkatrwa)
+            shell_.showMessageWindow(true);
+        const QList<QListWidgetItem*> selected = dopowtorkilistbox1->selectedItems();
+        if (!selected.isEmpty() && StrToInt(selected.first()->text()) == state_.pytanie) {
+            delete selected.first();
+            // Like a list box whose selected entry is deleted: nothing stays selected.
+            dopowtorkilistbox1->setCurrentItem(nullptr);
+            dopowtorkilistbox1->clearSelection();
+            state_.canadd = false;
+            if (state_.powtorkatrwa) {
+                if (dopowtorkilistbox1->count() > 0) {
+                    showNextListed();
+                } else {
+                    services_.dialogs.show(
+                        {kelvana,
+                         QStringLiteral("Gratulacje!!!\nPrzerobiono wszystkie pytania "
+                                        "powtórkowe.\nFunkcja powtórkowa zostanie wyłączona."),
+                         {DialogButton::Ok},
+                         DialogIcon::None});
+                    endRepetition();
+                }
+            }
+        }
+    } else {
+        services_.store.countUp(stats, QStringLiteral("nauka"), QStringLiteral("niepoprawne"));
+        if (state_.powtorkatrwa)
+            shell_.showMessageWindow(false);
+        if (state_.canadd && state_.SliderState && !state_.powtorkatrwa) {
+            dopowtorkilistbox1->addItem(QString::number(numer_->value()));
+            state_.canadd = false;
+        }
+        if (state_.powtorkatrwa && dopowtorkilistbox1->count() == 0) {
+            services_.dialogs.show({kelvana,
+                                    QStringLiteral("Przerobiono wszystkie pytania powtórkowe. "
+                                                   "Tryb powtórkowy zostanie wyłączony."),
+                                    {DialogButton::Ok},
+                                    DialogIcon::None});
+            endRepetition();
+        }
+    }
+}
+
+QString LearnPage::selectedEntry() const {
+    const QList<QListWidgetItem*> selected = dopowtorkilistbox1->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}

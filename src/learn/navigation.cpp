@@ -1,0 +1,73 @@
+// Moving through the bank: previous, next and a typed number.
+#include "bank/questionbank.h"
+#include "learn/learnpage.h"
+#include "platform/timer.h"
+#include "platform/widgets/picturebutton.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+
+int LearnPage::navigationTotal() const {
+    if (state_.kategoria == u"B")
+        return 1479;
+    if (state_.kategoria == u"C")
+        return 1498;
+    return bank::maxQuestionNumber;
+}
+
+void LearnPage::AdvSmoothButton29Click() {
+    AdvSmoothButton29->setEnabled(false);
+    Timer5->start();
+    if (numer_->value() <= 1)
+        return;
+    --state_.pytanie;
+    numeredit->setText(QString::number(state_.pytanie));
+    numer_->setValue(state_.pytanie);
+}
+
+void LearnPage::AdvSmoothButton30Click() {
+    AdvSmoothButton30->setEnabled(false);
+    Timer5->start();
+    if (numer_->value() >= navigationTotal())
+        return;
+    ++state_.pytanie;
+    numeredit->setText(QString::number(state_.pytanie));
+    numer_->setValue(state_.pytanie);
+}
+
+void LearnPage::Timer5Timer() {
+    Timer5->stop();
+    AdvSmoothButton30->setEnabled(true);
+    AdvSmoothButton29->setEnabled(true);
+}
+
+void LearnPage::numeditEnter() {
+    // Categories without a fixed total take no typed numbers.
+    if (state_.kategoria != u"B" && state_.kategoria != u"C")
+        return;
+    const int total = navigationTotal();
+    const QString typed = numeredit->text();
+    const int n = typed.isEmpty() ? 0 : typed.toInt();
+    if (n >= 1 && n <= total) {
+        numer_->setValue(n);
+        state_.pytanie = numer_->value();
+        state_.canadd = true;
+    } else if (n > total) {
+        numeredit->setText(QString::number(total));
+        numer_->setValue(total);
+        state_.pytanie = numer_->value();
+        state_.canadd = true;
+    }
+}
+
+void LearnPage::numeditClick() {
+    // The hint explains the field once; after the first click it is not shown again.
+    numeredit->setToolTip(QString());
+}
+
+bool LearnPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == numeredit && event->type() == QEvent::MouseButtonPress)
+        numeditClick();
+    return QWidget::eventFilter(watched, event);
+}
