@@ -1,50 +1,366 @@
+// The exam page: its controls, their places and their wiring.
 #include "exam/exampage.h"
 
+#include "bank/questionbank.h"
+#include "exam/examrules.h"
+#include "exam/examsupport.h"
 #include "exam/resultstars.h"
 #include "platform/errorhandler.h"
+#include "platform/errors.h"
 #include "platform/look.h"
+#include "platform/timer.h"
+#include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
 
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <cerrno>
+#include <limits>
+
+namespace {
+
+const QColor navy{0, 0, 128};
+const QColor silver{192, 192, 192};
+const QColor badgeYellow{255, 255, 153};
+
+QPlainTextEdit* box(const QString& name, QWidget* parent, const QColor& background) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setObjectName(name);
+    m->setReadOnly(true);
+    m->setFont(look::serif(16));
+    m->setFrameShape(QFrame::NoFrame);
+    QPalette p = m->palette();
+    p.setColor(QPalette::Text, QColor(20, 30, 60));
+    m->setPalette(p);
+    examsupport::setBoxColor(m, background);
+    return m;
+}
+
+PictureButton* button(const QString& name, const QString& caption, QWidget* parent,
+                      const QFont& font, const QRect& geometry) {
+    auto* b = new PictureButton(name, caption, parent);
+    b->setFont(font);
+    b->setGeometry(geometry);
+    return b;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent, const QFont& font,
+              const QColor& color) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    return l;
+}
+
+} // namespace
+
+namespace examsupport {
+
+void setBoxColor(QPlainTextEdit* box, const QColor& color) {
+    // The style sheet draws the rounded border, so it carries the background as well.
+    box->setProperty("boxColor", color);
+    box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid #9fb6d3; "
+                                      "border-radius: 6px; padding: 3px; }")
+                           .arg(color.name()));
+}
+
+QColor boxColor(const QPlainTextEdit* box) {
+    return box->property("boxColor").value<QColor>();
+}
+
+void loadPicture(QLabel* area, const QString& path) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        if (!QFileInfo::exists(path))
+            throw FileOpenError(path, systemErrorText(ENOENT));
+        throw KelvanaError(
+            QStringLiteral("Nie można wczytać obrazu \"%1\". %2").arg(path, reader.errorString()));
+    }
+    area->setPixmap(QPixmap::fromImage(image));
+    area->setProperty("picture", QFileInfo(path).fileName());
+}
+
+void loadPictureIfPresent(QLabel* area, const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return;
+    const QImage image(path);
+    if (image.isNull())
+        return;
+    area->setPixmap(QPixmap::fromImage(image));
+    area->setProperty("picture", QFileInfo(path).fileName());
+}
+
+} // namespace examsupport
 
 ExamPage::ExamPage(ProgramState& state, Services services, Shell& shell, QWidget* parent)
     : QWidget(parent), state_(state), services_(services), shell_(shell) {
     setObjectName(QStringLiteral("TabSheet5"));
 
-    nowytest = new PictureButton(QStringLiteral("nowytest"), QStringLiteral("Nowy Test"), this);
-    nowytest->setFont(look::serif(16, true));
+    // The exam question number: the only way an examination question is shown. No bounds.
+    numertest_ = new QSpinBox(this);
+    numertest_->setObjectName(QStringLiteral("numertest"));
+    numertest_->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    numertest_->setValue(0);
+    numertest_->hide();
+    connect(numertest_, &QSpinBox::valueChanged, this,
+            guarded([this](int n) { numertestChange(n); }));
+
+    buildMedia();
+    buildQuestionPanels();
+    buildSheetGroup();
+    buildTimers();
+}
+
+void ExamPage::buildMedia() {
+    ImageTest2 = new QLabel(this);
+    ImageTest2->setObjectName(QStringLiteral("ImageTest2"));
+    ImageTest2->setGeometry(3, 3, 480, 360);
+    ImageTest2->setScaledContents(true);
+    ImageTest2->setStyleSheet(QStringLiteral("background: #ffffff; border: 1px solid #9fb6d3;"));
+    examsupport::loadPictureIfPresent(ImageTest2, bank::picturePath(QStringLiteral("empty.jpg")));
+
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(ImageTest2->geometry());
+    Panel2->setStyleSheet(QStringLiteral("background: #000000;"));
+    Panel2->setAttribute(Qt::WA_StyledBackground);
+    Panel2->hide();
+}
+
+void ExamPage::buildQuestionPanels() {
+    paneltaknietest = new QWidget(this);
+    paneltaknietest->setObjectName(QStringLiteral("paneltaknietest"));
+    paneltaknietest->setGeometry(2, 369, 924, 275);
+    memopytanietaknietest =
+        box(QStringLiteral("memopytanietaknietest"), paneltaknietest, look::memoYellow);
+    memopytanietaknietest->setGeometry(9, 8, 913, 89);
+    Taktest = button(QStringLiteral("Taktest"), QStringLiteral("TAK"), paneltaknietest,
+                     look::serif(21), QRect(10, 156, 160, 73));
+    Nietest = button(QStringLiteral("Nietest"), QStringLiteral("NIE"), paneltaknietest,
+                     look::serif(21), QRect(320, 156, 160, 73));
+    for (PictureButton* b : {Taktest, Nietest}) {
+        b->setStatusCaption(QStringLiteral("Prawidłowa"));
+        b->setStatusColor(look::lime);
+        b->setEnabled(false);
+    }
+    connect(Taktest, &PictureButton::clicked, this, guarded([this] { TaktestClick(); }));
+    connect(Nietest, &PictureButton::clicked, this, guarded([this] { NietestClick(); }));
+
+    panelabctest = new QWidget(this);
+    panelabctest->setObjectName(QStringLiteral("panelabctest"));
+    panelabctest->setGeometry(3, 369, 930, 275);
+    panelabctest->hide();
+    memopytanieabctest = box(QStringLiteral("memopytanieabctest"), panelabctest, look::memoYellow);
+    memopytanieabctest->setGeometry(9, 8, 913, 86);
+    const struct {
+        const char* button;
+        const char* caption;
+        const char* answer;
+        PictureButton** buttonSlot;
+        QPlainTextEdit** answerSlot;
+        void (ExamPage::*handler)();
+    } rows[] = {
+        {"Atest", "A", "memoodpatest", &Atest, &memoodpatest, &ExamPage::AtestClick},
+        {"Btest", "B", "memoodpbtest", &Btest, &memoodpbtest, &ExamPage::BtestClick},
+        {"Ctest", "C", "memoodpctest", &Ctest, &memoodpctest, &ExamPage::CtestClick},
+    };
+    int top = 100;
+    for (const auto& row : rows) {
+        *row.buttonSlot = button(QString::fromLatin1(row.button), QString::fromLatin1(row.caption),
+                                 panelabctest, look::serif(21, true), QRect(9, top, 65, 50));
+        *row.answerSlot = box(QString::fromLatin1(row.answer), panelabctest, look::white);
+        (*row.answerSlot)->setGeometry(80, top, 841, 50);
+        connect(*row.buttonSlot, &PictureButton::clicked, this,
+                guarded([this, handler = row.handler] { (this->*handler)(); }));
+        top += 56;
+    }
+}
+
+void ExamPage::buildSheetGroup() {
+    GroupBox4 = new QGroupBox(QStringLiteral(" Numer pytania: "), this);
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    GroupBox4->setGeometry(489, 0, 437, 363);
+    GroupBox4->setFont(look::serif(13));
+
+    static constexpr int rowTops[4] = {31, 73, 114, 155};
+    for (int slot = 1; slot <= ExamSheet::count; ++slot) {
+        const int row = (slot - 1) / 8;
+        const int column = (slot - 1) % 8;
+        auto* b =
+            button(QStringLiteral("AdvSmoothButton%1").arg(41 + slot), QString::number(slot),
+                   GroupBox4, look::serif(15, true), QRect(11 + 51 * column, rowTops[row], 45, 35));
+        b->setStatusColor(badgeYellow);
+        connect(b, &PictureButton::clicked, this,
+                guarded([this, slot] { numberButtonClick(slot); }));
+        numberButtons_[slot - 1] = b;
+    }
+
+    Label4 = label(QStringLiteral("Label4"),
+                   QStringLiteral("Kliknij na numery pytań, aby przejrzeć odpowiedzi."), GroupBox4,
+                   look::serif(13), QColor(60, 70, 90));
+    Label4->setGeometry(11, 194, 416, 22);
+    Label4->hide();
+
+    pktylabel = label(QStringLiteral("pktylabel"), QString(), GroupBox4, look::serif(27), navy);
+    pktylabel->setGeometry(16, 221, 150, 40);
+    labelmin =
+        label(QStringLiteral("labelmin"), QStringLiteral("25"), GroupBox4, look::serif(27), silver);
+    labelmin->setGeometry(184, 221, 40, 40);
+    labelmin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dwukropeklabel = label(QStringLiteral("dwukropeklabel"), QStringLiteral(":"), GroupBox4,
+                           look::serif(27), silver);
+    dwukropeklabel->setGeometry(224, 221, 14, 40);
+    dwukropeklabel->setAlignment(Qt::AlignCenter);
+    labelsec =
+        label(QStringLiteral("labelsec"), QStringLiteral("00"), GroupBox4, look::serif(27), silver);
+    labelsec->setGeometry(238, 221, 44, 40);
+
+    // The verdict, where the points and the clock stood during the examination.
+    Label2 =
+        label(QStringLiteral("Label2"), QString(), GroupBox4, look::serif(17, true), look::red);
+    Label2->setGeometry(11, 216, 416, 50);
+    Label2->setWordWrap(true);
+
+    nowytest = button(QStringLiteral("nowytest"), QStringLiteral("Nowy Test"), GroupBox4,
+                      look::serif(18, true), QRect(7, 269, 163, 52));
     nowytest->setStatusCaption(QStringLiteral("Test w toku... "));
     nowytest->setStatusColor(look::badgeOrange);
-    nowytest->setGeometry(790, 14, 130, 50);
+    connect(nowytest, &PictureButton::clicked, this, guarded([this] { nowytestClick(); }));
 
-    koniec = new PictureButton(QStringLiteral("koniec"), QStringLiteral("Przerwij"), this);
-    koniec->setFont(look::serif(16, true));
+    koniec = button(QStringLiteral("koniec"), QStringLiteral("Przerwij"), GroupBox4,
+                    look::serif(16, true), QRect(7, 320, 163, 40));
     koniec->setEnabled(false);
-    koniec->setGeometry(790, 72, 130, 44);
     connect(koniec, &PictureButton::clicked, this, guarded([this] { koniecClick(); }));
 
-    pktylabel = new QLabel(this);
-    pktylabel->setObjectName(QStringLiteral("pktylabel"));
-    pktylabel->setFont(look::serif(16, true));
-    pktylabel->setGeometry(790, 124, 130, 28);
+    NextTestButton = button(QStringLiteral("NextTestButton"), QStringLiteral("  Dalej"), GroupBox4,
+                            look::serif(18, true), QRect(176, 269, 96, 52));
+    NextTestButton->setCaptionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    NextTestButton->setEnabled(false);
+    connect(NextTestButton, &PictureButton::clicked, this,
+            guarded([this] { NextTestButtonClick(); }));
 
-    Panel4 = new ResultStars(this);
-    Panel4->move(807, 300);
+    AdvSmoothButton80 =
+        button(QStringLiteral("AdvSmoothButton80"), QStringLiteral("zasady egzaminu..."), GroupBox4,
+               look::serif(12), QRect(304, 3, 110, 22));
+    AdvSmoothButton80->setColor(look::lightYellow);
+    // One line in its small place, whichever serif the system has.
+    for (QFont font = AdvSmoothButton80->font(); font.pixelSize() > 8;
+         font.setPixelSize(font.pixelSize() - 1)) {
+        AdvSmoothButton80->setFont(font);
+        if (QFontMetrics(font).horizontalAdvance(AdvSmoothButton80->text()) <=
+            AdvSmoothButton80->width() - 14)
+            break;
+    }
+    AdvSmoothButton80->setToolTip(QStringLiteral("Pomoc"));
+    connect(AdvSmoothButton80, &PictureButton::clicked, this,
+            guarded([this] { AdvSmoothButton80Click(); }));
+
+    AdvSmoothGauge1 = new AnswerGauge(QStringLiteral("AdvSmoothGauge1"), GroupBox4);
+    AdvSmoothGauge1->setGeometry(288, 243, 126, 120);
+    AdvSmoothGauge1->setToolTip(
+        QStringLiteral("Wyświetla czas jaki pozostał na udzielenie odpowiedzi."));
+    setDial(exam::dial15);
+
+    raportpanel = new QFrame(GroupBox4);
+    raportpanel->setObjectName(QStringLiteral("raportpanel"));
+    raportpanel->setGeometry(278, 269, 145, 94);
+    raportpanel->setStyleSheet(QStringLiteral(
+        "#raportpanel { background: rgba(255, 255, 255, 150); border: 1px solid #9fb6d3; "
+        "border-radius: 6px; }"));
+    Label6 = label(QStringLiteral("Label6"), QStringLiteral("Raport z testu:"), raportpanel,
+                   look::serif(13, true), QColor(20, 30, 60));
+    Label6->setGeometry(8, 3, 130, 22);
+    AdvSmoothButton23 = button(QStringLiteral("AdvSmoothButton23"), QStringLiteral("Drukuj"),
+                               raportpanel, look::serif(14, true), QRect(8, 27, 129, 30));
+    AdvSmoothButton76 = button(QStringLiteral("AdvSmoothButton76"), QStringLiteral("Zapisz"),
+                               raportpanel, look::serif(14, true), QRect(8, 60, 129, 30));
+    connect(AdvSmoothButton23, &PictureButton::clicked, this, guarded([this] {
+                if (drukuj_)
+                    drukuj_();
+            }));
+    connect(AdvSmoothButton76, &PictureButton::clicked, this, guarded([this] {
+                if (zapisz_)
+                    zapisz_();
+            }));
+    raportpanel->hide();
+
+    Panel4 = new ResultStars(GroupBox4);
+    Panel4->move(176, 323);
 }
 
-void ExamPage::koniecClick() {
-    // The end of an examination; judging and recording come with the exam flow.
-    state_.testtrwa = false;
-    koniec->setEnabled(false);
-    hideRunningBadge();
+void ExamPage::buildTimers() {
+    const struct {
+        const char* name;
+        int period;
+        Timer** slot;
+        void (ExamPage::*handler)();
+    } timers[] = {
+        {"Timer9", 100, &Timer9, &ExamPage::Timer9Timer},
+        {"Timer13", 20000, &Timer13, &ExamPage::Timer13Timer},
+        {"Timer1", 1000, &Timer1, &ExamPage::Timer1Timer},
+        {"Timer3", 1000, &Timer3, &ExamPage::Timer3Timer},
+        {"Timer2", 100, &Timer2, &ExamPage::Timer2Timer},
+        {"zegartimer", 1000, &zegartimer, &ExamPage::zegartimerTimer},
+    };
+    for (const auto& t : timers) {
+        *t.slot = new Timer(services_.clock, QString::fromLatin1(t.name), t.period, this);
+        (*t.slot)->setHandler([this, handler = t.handler] { (this->*handler)(); });
+    }
 }
 
-void ExamPage::klin() {}
+void ExamPage::setReportActions(std::function<void()> drukuj, std::function<void()> zapisz) {
+    drukuj_ = std::move(drukuj);
+    zapisz_ = std::move(zapisz);
+}
 
-void ExamPage::gwiazdki() { Panel4->gwiazdki(state_.kategoria, services_.store); }
+void ExamPage::gwiazdki() {
+    Panel4->gwiazdki(state_.kategoria, services_.store);
+}
 
-void ExamPage::hideRunningBadge() { nowytest->setStatusVisible(false); }
+void ExamPage::hideRunningBadge() {
+    nowytest->setStatusVisible(false);
+}
 
-void ExamPage::clearPointsLabel() { pktylabel->clear(); }
+void ExamPage::clearPointsLabel() {
+    pktylabel->clear();
+}
 
-void ExamPage::stopReadingTime() {}
+void ExamPage::stopReadingTime() {
+    Timer13->stop();
+}
+
+void ExamPage::cleancaptions() {
+    for (PictureButton* b : numberButtons_)
+        b->setStatusVisible(false);
+}
+
+void ExamPage::resetAnswerButtons() {
+    for (PictureButton* b : {Atest, Btest, Ctest, Taktest, Nietest})
+        b->setColor(look::skyBlue);
+}
+
+void ExamPage::setDial(const exam::Dial& dial) {
+    AdvSmoothGauge1->clearBands();
+    AdvSmoothGauge1->setMaximum(dial.maximum);
+    AdvSmoothGauge1->setValue(dial.maximum);
+    AdvSmoothGauge1->addBand(0, dial.redTo, look::lightRed);
+    AdvSmoothGauge1->addBand(dial.redTo, dial.yellowTo, look::lightYellow);
+    AdvSmoothGauge1->addBand(dial.yellowTo, dial.maximum, look::lightGreen);
+}
+
+void ExamPage::showClock(bool visible) {
+    for (QLabel* l : {labelmin, dwukropeklabel, labelsec})
+        l->setVisible(visible);
+}
+
+void ExamPage::loadPlaceholder(const QString& name) {
+    examsupport::loadPictureIfPresent(ImageTest2, bank::picturePath(name));
+}

@@ -5,21 +5,39 @@
 #include "app/shell.h"
 
 #include <QWidget>
+#include <array>
+#include <functional>
 
+class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
+class QSpinBox;
+class AnswerGauge;
 class PictureButton;
 class ResultStars;
+class Timer;
 
-// The exam page (TabSheet5): the drawn examination, its timed question flow, the clock, the
-// end and scoring, the review, the result stars and the report buttons.
+namespace exam {
+struct Dial;
+}
+
+// The exam page (TabSheet5): the draw, the timed question flow, answering and the clock, the end
+// with scoring and recording, the review of the answers, the result stars and the report panel.
+// One class over the shared program state, in several files by concern:
+//   exampage.cpp   construction and layout
+//   examdraw.cpp   "Nowy Test" and the draw
+//   examflow.cpp   the question flow: load step, reading time, film watch, countdown, advance
+//   examclock.cpp  answer buttons, the exam clock, the exam rules button
+//   examend.cpp    the end of an examination, the page reset and the review
 class ExamPage : public QWidget {
     Q_OBJECT
 public:
     ExamPage(ProgramState& state, Services services, Shell& shell, QWidget* parent = nullptr);
 
-    // Ends a running examination: it is judged and recorded ("Przerwij").
+    // Ends the examination: stops it, judges and records it, and opens the review ("Przerwij";
+    // every way of ending an examination runs this).
     void koniecClick();
-    // Resets the page to its idle look.
+    // Resets the page when the learner leaves for the category choice.
     void klin();
     // Refreshes the result stars of the current category.
     void gwiazdki();
@@ -29,13 +47,113 @@ public:
     // Stops the reading time of a basic exam question (Timer13).
     void stopReadingTime();
 
+    // What "Drukuj" and "Zapisz" of the report panel do; each click runs inside the error handler.
+    void setReportActions(std::function<void()> drukuj, std::function<void()> zapisz);
+
+    // "Nowy Test": asks before breaking off a running examination, then draws a new one.
+    void nowytestClick();
+    // Hides the status badges of the 32 number buttons.
+    void cleancaptions();
+
+    // The question flow.
+    void numertestChange(int n);
+    void Timer9Timer();
+    void Timer13Timer();
+    void Timer1Timer();
+    void Timer3Timer();
+    void Timer2Timer();
+    void NextTestButtonClick();
+
+    // Answering and the clock.
+    void TaktestClick();
+    void NietestClick();
+    void AtestClick();
+    void BtestClick();
+    void CtestClick();
+    void zegartimerTimer();
+    void AdvSmoothButton80Click();
+
+    // The review: the click of the number button of slot k (AdvSmoothButton41 + k).
+    void numberButtonClick(int slot);
+    void check(int i);
+    void kolorprzycisku(const QString& code);
+
+    QSpinBox* numertest() const { return numertest_; }
+    PictureButton* numberButton(int slot) const { return numberButtons_[slot - 1]; }
+
 private:
+    // Construction.
+    void buildMedia();
+    void buildQuestionPanels();
+    void buildSheetGroup();
+    void buildTimers();
+
+    // The draw proper, and the idle page a failed one leaves.
+    void draw();
+    void readSheet();
+    void abandonDraw();
+
+    // Question flow helpers.
+    void showSpecialist(const QStringList& record);
+    void mediaStep(const QString& field);
+    void mediaThenWatch(const QString& field);
+    void setDial(const exam::Dial& dial);
+    void advanceFrom(int k);
+    void resetAnswerButtons();
+    void answerClick(PictureButton* button, const QString& code);
+
+    // End helpers.
+    void judgeAndRecord();
+    void showClock(bool visible);
+
+    void loadPlaceholder(const QString& name);
+
     ProgramState& state_;
     Services services_;
     Shell& shell_;
+    std::function<void()> drukuj_;
+    std::function<void()> zapisz_;
 
+    QSpinBox* numertest_ = nullptr;
+    QLabel* ImageTest2 = nullptr;
+    QWidget* Panel2 = nullptr;
+
+    QWidget* paneltaknietest = nullptr;
+    QPlainTextEdit* memopytanietaknietest = nullptr;
+    PictureButton* Taktest = nullptr;
+    PictureButton* Nietest = nullptr;
+    QWidget* panelabctest = nullptr;
+    QPlainTextEdit* memopytanieabctest = nullptr;
+    PictureButton* Atest = nullptr;
+    PictureButton* Btest = nullptr;
+    PictureButton* Ctest = nullptr;
+    QPlainTextEdit* memoodpatest = nullptr;
+    QPlainTextEdit* memoodpbtest = nullptr;
+    QPlainTextEdit* memoodpctest = nullptr;
+
+    QGroupBox* GroupBox4 = nullptr;
+    std::array<PictureButton*, ExamSheet::count> numberButtons_{};
+    QLabel* pktylabel = nullptr;
+    QLabel* labelmin = nullptr;
+    QLabel* dwukropeklabel = nullptr;
+    QLabel* labelsec = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
     PictureButton* nowytest = nullptr;
     PictureButton* koniec = nullptr;
-    QLabel* pktylabel = nullptr;
+    PictureButton* NextTestButton = nullptr;
+    PictureButton* AdvSmoothButton80 = nullptr;
+    AnswerGauge* AdvSmoothGauge1 = nullptr;
+    QWidget* raportpanel = nullptr;
+    QLabel* Label6 = nullptr;
+    PictureButton* AdvSmoothButton23 = nullptr;
+    PictureButton* AdvSmoothButton76 = nullptr;
     ResultStars* Panel4 = nullptr;
+
+    Timer* Timer9 = nullptr;
+    Timer* Timer13 = nullptr;
+    Timer* Timer1 = nullptr;
+    Timer* Timer3 = nullptr;
+    Timer* Timer2 = nullptr;
+    Timer* zegartimer = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "exam/examrules.h"
 
+#include "platform/errors.h"
 #include "platform/random.h"
 
 namespace exam {
@@ -83,6 +84,36 @@ QString punktowText(int points, const QLocale& locale) {
 
 QString wynik(int points) {
     return passed(points) ? QStringLiteral("POZYTYWNY") : QStringLiteral("NEGATYWNY");
+}
+
+QString resultText(int points, const QLocale& locale) {
+    return QStringLiteral("Wynik ") + wynik(points) + QStringLiteral(". Punktów ") +
+           punktowText(points, locale);
+}
+
+int slotPoints(const QString& given, const QString& correct, const QString& pointsField) {
+    // An unanswered slot never earns points, even against a record whose answer field is empty.
+    return !given.isEmpty() && scores(given, correct) ? StrToInt(pointsField) : 0;
+}
+
+Dial dialFor(int slot) {
+    return slot >= 1 && slot <= basicSlots ? dial15 : dial50;
+}
+
+ClockReading clockTick(int min, int sec) {
+    ClockReading reading{min, sec, false, false};
+    if (reading.sec < 1) {
+        reading.sec = 60;
+        --reading.min;
+        reading.minuteTurned = true;
+    }
+    --reading.sec;
+    reading.ended = reading.min < 1 && reading.sec < 1;
+    return reading;
+}
+
+QString twoDigits(int value) {
+    return value < 10 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
 }
 
 } // namespace exam

@@ -47,4 +47,36 @@ QString punktowText(int points, const QLocale& locale = QLocale());
 // "POZYTYWNY" from 68 points up, "NEGATYWNY" below.
 QString wynik(int points);
 
+// "Wynik POZYTYWNY. Punktów 68 na 74 (91,9 %)", "Wynik NEGATYWNY. Punktów 67 na 74 (90,5 %)".
+QString resultText(int points, const QLocale& locale = QLocale());
+
+// What a slot adds when it is left: the whole number of its record's points field when an answer
+// was given and equals the correct one, else 0 (the field is then not looked at). ConvertError
+// when a scoring slot's field is not a whole number.
+int slotPoints(const QString& given, const QString& correct, const QString& pointsField);
+
+// A dial of the answer-time gauge: its maximum and the upper ends of the light red and light
+// yellow bands (the light green band runs from yellowTo to the maximum).
+struct Dial {
+    int maximum;
+    int redTo;
+    int yellowTo;
+};
+inline constexpr Dial dial15{15, 5, 10};
+inline constexpr Dial dial50{50, 10, 30};
+// The dial that opens the answer time: 15 seconds for slots 1 to 20, 50 for any other value.
+Dial dialFor(int slot);
+
+// The exam clock after one more second: at a minute boundary the minute turns over (and is shown
+// anew); the examination ends on the second that reaches 00:00.
+struct ClockReading {
+    int min;
+    int sec;
+    bool minuteTurned;
+    bool ended;
+};
+ClockReading clockTick(int min, int sec);
+// Two digits, with a leading "0" below 10: 5 -> "05", 24 -> "24".
+QString twoDigits(int value);
+
 } // namespace exam

@@ -1,4 +1,5 @@
 #include "exam/examrules.h"
+#include "platform/errors.h"
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,76 @@ TEST(Draw, UniformOverInclusiveDisjointRanges) {
                 EXPECT_TRUE(seen.count(n)) << n;
         }
     }
+}
+
+TEST(ResultText, VerdictPointsAndPercentage) {
+    const QLocale pl(QLocale::Polish, QLocale::Poland);
+    struct Case {
+        int points;
+        const char* text;
+    };
+    for (const Case& c : {Case{68, "Wynik POZYTYWNY. Punktów 68 na 74 (91,9 %)"},
+                          Case{67, "Wynik NEGATYWNY. Punktów 67 na 74 (90,5 %)"},
+                          Case{60, "Wynik NEGATYWNY. Punktów 60 na 74 (81,1 %)"},
+                          Case{74, "Wynik POZYTYWNY. Punktów 74 na 74 (100 %)"},
+                          Case{0, "Wynik NEGATYWNY. Punktów 0 na 74 (0 %)"}})
+        EXPECT_EQ(exam::resultText(c.points, pl), c.text) << c.points;
+}
+
+TEST(SlotPoints, OnlyARightAnswerLooksAtThePointsField) {
+    struct Case {
+        const char* given;
+        const char* correct;
+        const char* field;
+        int points;
+    };
+    for (const Case& c : {Case{"T", "T", "3", 3}, Case{"N", "T", "3", 0}, Case{"", "T", "3", 0},
+                          Case{"", "", "2", 0}, Case{"A", "A", "1", 1}, Case{"a", "A", "1", 0},
+                          Case{"B", "A", "x", 0}})
+        EXPECT_EQ(exam::slotPoints(c.given, c.correct, c.field), c.points)
+            << c.given << c.correct << c.field;
+    EXPECT_THROW(exam::slotPoints("T", "T", "3a"), ConvertError);
+    EXPECT_THROW(exam::slotPoints("C", "C", ""), ConvertError);
+}
+
+TEST(Dial, FifteenSecondsForBasicSlotsFiftyOtherwise) {
+    for (int slot : {1, 20})
+        EXPECT_EQ(exam::dialFor(slot).maximum, 15) << slot;
+    for (int slot : {0, 21, 32, 33})
+        EXPECT_EQ(exam::dialFor(slot).maximum, 50) << slot;
+    EXPECT_EQ(exam::dial15.redTo, 5);
+    EXPECT_EQ(exam::dial15.yellowTo, 10);
+    EXPECT_EQ(exam::dial50.redTo, 10);
+    EXPECT_EQ(exam::dial50.yellowTo, 30);
+}
+
+TEST(ExamClock, OneSecondAtATime) {
+    struct Case {
+        int min, sec;
+        int nextMin, nextSec;
+        bool turned, ended;
+    };
+    for (const Case& c : {Case{24, 59, 24, 58, false, false}, Case{24, 1, 24, 0, false, false},
+                          Case{24, 0, 23, 59, true, false}, Case{1, 0, 0, 59, true, false},
+                          Case{0, 2, 0, 1, false, false}, Case{0, 1, 0, 0, false, true}}) {
+        const exam::ClockReading r = exam::clockTick(c.min, c.sec);
+        EXPECT_EQ(r.min, c.nextMin) << c.min << ":" << c.sec;
+        EXPECT_EQ(r.sec, c.nextSec) << c.min << ":" << c.sec;
+        EXPECT_EQ(r.minuteTurned, c.turned) << c.min << ":" << c.sec;
+        EXPECT_EQ(r.ended, c.ended) << c.min << ":" << c.sec;
+    }
+    // 24:59 reaches 00:00 on the 1499th second.
+    int min = 24, sec = 59, seconds = 0;
+    for (bool ended = false; !ended; ++seconds) {
+        const exam::ClockReading r = exam::clockTick(min, sec);
+        min = r.min;
+        sec = r.sec;
+        ended = r.ended;
+    }
+    EXPECT_EQ(seconds, 1499);
+    EXPECT_EQ(exam::twoDigits(5), "05");
+    EXPECT_EQ(exam::twoDigits(0), "00");
+    EXPECT_EQ(exam::twoDigits(24), "24");
 }
 
 } // namespace

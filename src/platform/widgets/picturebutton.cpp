@@ -32,6 +32,11 @@ void PictureButton::setPictureLayout(PictureLayout layout) {
     update();
 }
 
+void PictureButton::setCaptionAlignment(Qt::Alignment alignment) {
+    captionAlignment_ = alignment;
+    update();
+}
+
 void PictureButton::setStatusCaption(const QString& caption) {
     statusCaption_ = caption;
     update();
@@ -137,7 +142,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (!textRect.isEmpty() && !text().isEmpty()) {
         p.setFont(font());
         p.setPen(enabled ? QColor(20, 30, 60) : QColor(120, 125, 135));
-        p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+        p.drawText(textRect, captionAlignment_ | Qt::TextWordWrap, text());
     }
 
     // Status badge over the top-right corner.

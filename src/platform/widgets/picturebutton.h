@@ -22,6 +22,10 @@ public:
     void setPictureLayout(PictureLayout layout);
     PictureLayout pictureLayout() const { return layout_; }
 
+    // Where the caption sits in its area; centred unless set.
+    void setCaptionAlignment(Qt::Alignment alignment);
+    Qt::Alignment captionAlignment() const { return captionAlignment_; }
+
     // The status badge.
     void setStatusCaption(const QString& caption);
     QString statusCaption() const { return statusCaption_; }
@@ -41,6 +45,7 @@ private:
     QColor color_;
     QPixmap picture_;
     PictureLayout layout_ = PictureLayout::Above;
+    Qt::Alignment captionAlignment_ = Qt::AlignCenter;
     QString statusCaption_;
     QColor statusColor_;
     bool statusVisible_ = false;

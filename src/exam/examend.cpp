@@ -1,0 +1,177 @@
+// The end of an examination (judged and recorded), the page reset and the review of answers.
+#include "app/userstore.h"
+#include "bank/questionbank.h"
+#include "exam/exampage.h"
+#include "exam/examrules.h"
+#include "exam/examsupport.h"
+#include "platform/dialogs.h"
+#include "platform/filmplayer.h"
+#include "platform/look.h"
+#include "platform/timer.h"
+#include "platform/widgets/answergauge.h"
+#include "platform/widgets/picturebutton.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+using examsupport::KeptError;
+
+namespace {
+const QColor passGreen{0, 128, 0};
+}
+
+void ExamPage::koniecClick() {
+    // 1.-4. Stop everything that runs the examination.
+    Panel2->hide();
+    ImageTest2->show();
+    NextTestButton->setEnabled(false);
+    AdvSmoothGauge1->hide();
+    for (Timer* t : {Timer1, Timer2, Timer3, Timer9, zegartimer})
+        t->stop();
+    nowytest->setStatusVisible(false);
+    state_.testtrwa = false;
+
+    // 5.-7. The review state: every slot green when answered right, red otherwise.
+    pktylabel->clear();
+    AdvSmoothGauge1->setMaximum(15);
+    AdvSmoothGauge1->setValue(15);
+    raportpanel->show();
+    const ExamSheet& sheet = state_.sheet;
+    for (int k = 1; k <= ExamSheet::count; ++k) {
+        const bool right = !sheet.odp[k].isEmpty() && sheet.odp[k] == sheet.prawodp[k];
+        numberButtons_[k - 1]->setColor(right ? look::lightGreen : look::lightRed);
+    }
+
+    // 8.-11.
+    services_.player.close();
+    Panel2->update();
+    numertest_->setValue(0);
+    for (QPlainTextEdit* m :
+         {memopytanietaknietest, memopytanieabctest, memoodpatest, memoodpbtest, memoodpctest})
+        m->clear();
+    resetAnswerButtons();
+    NextTestButton->setEnabled(false);
+    koniec->setEnabled(false);
+
+    // 12. A statistics value that cannot be read or written is reported after the page has
+    // reached its review state.
+    KeptError kept;
+    kept.run([this] { judgeAndRecord(); });
+
+    // 13.
+    state_.globalint = 0;
+    showClock(false);
+    Label4->show();
+    kept.rethrow();
+}
+
+void ExamPage::judgeAndRecord() {
+    const int p = state_.punktow;
+    const bool passed = exam::passed(p);
+
+    QPalette palette = Label2->palette();
+    palette.setColor(QPalette::WindowText, passed ? passGreen : look::red);
+    Label2->setPalette(palette);
+    Label2->setText(exam::resultText(p));
+    loadPlaceholder(passed ? QStringLiteral("testkoniecok.jpg")
+                           : QStringLiteral("testkonieczle.jpg"));
+
+    // Counter read and write, then history read and write, each its own access. A counter that
+    // is not a whole number is reported and left as it is; the history is still recorded.
+    const QString file = UserStore::statsFile(state_.kategoria);
+    KeptError kept;
+    kept.run([&] {
+        services_.store.countUp(file, QStringLiteral("egzamin"),
+                                passed ? QStringLiteral("zdane") : QStringLiteral("niezdane"));
+    });
+    kept.run([&] {
+        const QString history = services_.store.readini(
+            file, QStringLiteral("stats"), QStringLiteral("wyniki"), QStringLiteral("000000"));
+        services_.store.writeini(file, QStringLiteral("stats"), QStringLiteral("wyniki"),
+                                 UserStore::nextHistory(history, passed ? u'1' : u'0'));
+    });
+    gwiazdki();
+    kept.rethrow();
+}
+
+void ExamPage::klin() {
+    state_.globalint = 0;
+    state_.punktow = 0;
+    cleancaptions();
+    state_.testtrwa = false;
+    Timer3->stop();
+    for (PictureButton* b : {NextTestButton, Taktest, Nietest})
+        b->setEnabled(false);
+    AdvSmoothGauge1->show();
+    setDial(exam::dial15);
+    Label2->clear();
+    for (PictureButton* b : numberButtons_) {
+        b->setColor(look::skyBlue);
+        b->setEnabled(false);
+    }
+    loadPlaceholder(QStringLiteral("empty.jpg"));
+}
+
+void ExamPage::numberButtonClick(int slot) {
+    const ExamSheet& sheet = state_.sheet;
+    check(sheet.pnr[slot]);
+    if (state_.testtrwa)
+        return;
+    if (sheet.pnr[1] <= 0)
+        return; // nothing drawn yet
+    PictureButton* button = numberButtons_[slot - 1];
+    button->setStatusCaption(QString::number(sheet.pnr[slot]));
+    button->setStatusVisible(true);
+    kolorprzycisku(sheet.odp[slot]);
+
+    const QString& correct = sheet.prawodp[slot];
+    if (slot <= exam::basicSlots) {
+        if (correct == u"T") {
+            Taktest->setStatusVisible(true);
+            Nietest->setStatusVisible(false);
+        } else if (correct == u"N") {
+            Taktest->setStatusVisible(false);
+            Nietest->setStatusVisible(true);
+        }
+    } else {
+        examsupport::setBoxColor(memoodpatest, correct == u"A" ? look::lightGreen : look::white);
+        examsupport::setBoxColor(memoodpbtest, correct == u"B" ? look::lightGreen : look::white);
+        examsupport::setBoxColor(memoodpctest, correct == u"C" ? look::lightGreen : look::white);
+    }
+}
+
+void ExamPage::check(int i) {
+    if (state_.testtrwa) {
+        services_.dialogs.information(
+            examsupport::kelvana, QStringLiteral("Tu będzie można zajrzeć po zakończeniu testu."));
+        return;
+    }
+    Timer13->setInterval(100);
+    // A second click on the question already shown shows it again (its picture included).
+    if (i != 0 && numertest_->value() == i)
+        numertestChange(i);
+    else
+        numertest_->setValue(i);
+    cleancaptions();
+    Taktest->setEnabled(true);
+    Nietest->setEnabled(true);
+    ImageTest2->hide();
+    ImageTest2->clear();
+    ImageTest2->setProperty("picture", QVariant());
+}
+
+void ExamPage::kolorprzycisku(const QString& code) {
+    static const QStringList codes{QStringLiteral("T"), QStringLiteral("N"), QStringLiteral("A"),
+                                   QStringLiteral("B"), QStringLiteral("C")};
+    if (!code.isEmpty() && !codes.contains(code))
+        return;
+    const PictureButton* marked = code == u"T"   ? Taktest
+                                  : code == u"N" ? Nietest
+                                  : code == u"A" ? Atest
+                                  : code == u"B" ? Btest
+                                  : code == u"C" ? Ctest
+                                                 : nullptr;
+    for (PictureButton* b : {Taktest, Nietest, Atest, Btest, Ctest})
+        b->setColor(b == marked ? look::lightYellow : look::skyBlue);
+}

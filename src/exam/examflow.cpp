@@ -1,0 +1,224 @@
+// The question flow of an examination: one chain of timer steps per slot.
+//   numertest changes -> Timer9 (load) -> [basic: Timer13, reading time] -> Timer1 (film watch)
+//   -> Timer3 (answer countdown) -> Timer2 (advance: score the slot left, next slot or the end)
+// The same display steps show a question for the review, where no timing applies.
+#include "bank/questionbank.h"
+#include "bank/split.h"
+#include "exam/exampage.h"
+#include "exam/examrules.h"
+#include "exam/examsupport.h"
+#include "platform/errors.h"
+#include "platform/filmplayer.h"
+#include "platform/look.h"
+#include "platform/textfile.h"
+#include "platform/timer.h"
+#include "platform/widgets/answergauge.h"
+#include "platform/widgets/picturebutton.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+using examsupport::KeptError;
+
+namespace {
+
+QString bankPath(const QString& fileName) {
+    return bank::programFolder() + u'/' + fileName;
+}
+
+QStringList recordAt(const QString& path, int line) {
+    QStringList record;
+    Split(TextFile::readLine(path, line), &record);
+    return record;
+}
+
+} // namespace
+
+void ExamPage::numertestChange(int) {
+    Timer9->start();
+    if (state_.testtrwa) {
+        loadPlaceholder(QStringLiteral("empty2.jpg"));
+    } else {
+        ImageTest2->clear();
+        ImageTest2->setProperty("picture", QVariant());
+    }
+    Panel2->update();
+}
+
+void ExamPage::Timer9Timer() {
+    KeptError kept;
+    kept.run([this] {
+        services_.player.close();
+        if (state_.testtrwa)
+            resetAnswerButtons();
+        const int n = numertest_->value();
+        if (n == 0)
+            return;
+        if (n <= bank::wspolnych) {
+            state_.filename = bankPath(bank::basicFileName);
+            const QStringList record = recordAt(state_.filename, n);
+            panelabctest->hide();
+            paneltaknietest->show();
+            memopytanietaknietest->setPlainText(listItem(record, bank::basic::text));
+            Panel2->hide();
+            ImageTest2->show();
+            Timer13->start();
+        } else {
+            state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
+            showSpecialist(recordAt(state_.filename, n - bank::wspolnych));
+        }
+    });
+    // Stopped also after a failure, so a broken record is reported once, not every 100 ms.
+    Timer9->stop();
+    kept.rethrow();
+}
+
+void ExamPage::showSpecialist(const QStringList& record) {
+    namespace f = bank::specialist;
+    paneltaknietest->hide();
+    panelabctest->show();
+    memopytanieabctest->setPlainText(listItem(record, f::text));
+    memoodpatest->setPlainText(listItem(record, f::answerA));
+    memoodpbtest->setPlainText(listItem(record, f::answerB));
+    memoodpctest->setPlainText(listItem(record, f::answerC));
+    mediaThenWatch(listItem(record, f::media));
+}
+
+void ExamPage::mediaThenWatch(const QString& field) {
+    // A film that cannot be opened is reported, and the answer time still opens.
+    KeptError kept;
+    kept.run([&] { mediaStep(field); });
+    Timer1->start();
+    kept.rethrow();
+}
+
+void ExamPage::mediaStep(const QString& field) {
+    const bank::Media media = bank::resolveMedia(field);
+    switch (media.kind) {
+    case bank::MediaKind::Film:
+        ImageTest2->hide();
+        Panel2->show();
+        services_.player.setFileName(media.path);
+        services_.player.setDisplay(Panel2);
+        services_.player.open();
+        services_.player.play();
+        break;
+    case bank::MediaKind::Picture:
+        Panel2->hide();
+        ImageTest2->show();
+        examsupport::loadPicture(ImageTest2, media.path);
+        break;
+    case bank::MediaKind::None:
+        break;
+    }
+}
+
+void ExamPage::Timer13Timer() {
+    KeptError kept;
+    kept.run([this] {
+        services_.player.close();
+        if (state_.testtrwa)
+            resetAnswerButtons();
+        const int n = numertest_->value();
+        if (n == 0)
+            return;
+        if (n <= bank::wspolnych) {
+            state_.filename = bankPath(bank::basicFileName);
+            const QStringList record = recordAt(state_.filename, n);
+            panelabctest->hide();
+            paneltaknietest->show();
+            mediaThenWatch(listItem(record, bank::basic::media));
+        } else {
+            state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
+            showSpecialist(recordAt(state_.filename, n - bank::wspolnych));
+        }
+    });
+    Timer13->stop();
+    kept.rethrow();
+}
+
+void ExamPage::Timer1Timer() {
+    if (services_.player.isPlaying()) {
+        Timer3->stop();
+        return;
+    }
+    setDial(exam::dialFor(state_.globalint));
+    for (PictureButton* b : {NextTestButton, Taktest, Nietest})
+        b->setEnabled(true);
+    Timer3->start();
+    Timer1->stop();
+}
+
+void ExamPage::Timer3Timer() {
+    if (!state_.testtrwa)
+        return;
+    AdvSmoothGauge1->setValue(AdvSmoothGauge1->value() - 1);
+    if (AdvSmoothGauge1->value() == 0) {
+        Timer2->start();
+        AdvSmoothGauge1->setValue(AdvSmoothGauge1->maximum());
+        Timer3->stop();
+    }
+}
+
+void ExamPage::NextTestButtonClick() {
+    AdvSmoothGauge1->setValue(AdvSmoothGauge1->maximum());
+    Timer2->setInterval(100);
+    Timer3->stop();
+    Timer2->start();
+    for (PictureButton* b : {NextTestButton, Taktest, Nietest})
+        b->setEnabled(false);
+}
+
+void ExamPage::Timer2Timer() {
+    if (!state_.testtrwa) {
+        Timer2->stop();
+        return;
+    }
+    KeptError kept;
+    kept.run([&] { advanceFrom(state_.globalint); });
+    for (PictureButton* b : {NextTestButton, Taktest, Nietest})
+        b->setEnabled(false);
+    kept.rethrow();
+}
+
+void ExamPage::advanceFrom(int k) {
+    ExamSheet& sheet = state_.sheet;
+    // The slot being left is scored from its record, read again from the file it was shown
+    // from. A record that cannot be read or a points field that is not a whole number is
+    // reported once the flow has moved on; the slot then earns nothing.
+    KeptError kept;
+    auto score = [&] {
+        kept.run([&] {
+            const bool basic = k <= exam::basicSlots;
+            const int line = basic ? sheet.pnr[k] : sheet.pnr[k] - bank::wspolnych;
+            const QStringList record = recordAt(state_.filename, line);
+            const QString& points =
+                listItem(record, basic ? bank::basic::points : bank::specialist::points);
+            state_.punktow += exam::slotPoints(sheet.odp[k], sheet.prawodp[k], points);
+        });
+    };
+
+    if (k >= 1 && k < exam::slotCount) {
+        numertest_->setValue(sheet.pnr[k + 1]);
+        numberButtons_[k]->setColor(look::lightYellow);
+        pktylabel->setText(sheet.pktza[k + 1] + QStringLiteral(" pkt"));
+        score();
+        Timer2->stop();
+        state_.globalint = k + 1;
+    } else if (k == exam::slotCount) {
+        numberButtons_[k - 1]->setColor(look::lightYellow);
+        score();
+        Timer2->stop();
+        for (QPlainTextEdit* m : {memopytanieabctest, memoodpatest, memoodpbtest, memoodpctest})
+            m->clear();
+        resetAnswerButtons();
+        NextTestButton->setEnabled(false);
+        koniec->setEnabled(false);
+        koniecClick();
+        state_.testtrwa = false;
+    } else {
+        Timer2->stop();
+    }
+    kept.rethrow();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <exception>
+
+class QLabel;
+class QPlainTextEdit;
+
+// Small helpers shared by the files of the exam page.
+namespace examsupport {
+
+// Holds back the first error of a step so the step's remaining moves still run (the timer that
+// must stop, the next phase that must start); rethrow() then hands it to the error handler.
+class KeptError {
+public:
+    template <typename F> void run(F&& work) {
+        try {
+            work();
+        } catch (...) {
+            if (!error_)
+                error_ = std::current_exception();
+        }
+    }
+    void rethrow() const {
+        if (error_)
+            std::rethrow_exception(error_);
+    }
+
+private:
+    std::exception_ptr error_;
+};
+
+// Background of a question or answer box.
+void setBoxColor(QPlainTextEdit* box, const QColor& color);
+QColor boxColor(const QPlainTextEdit* box);
+
+// Loads a picture file into a picture area; KelvanaError when it cannot be read.
+void loadPicture(QLabel* area, const QString& path);
+// Loads a picture into a picture area only when its file exists; nothing is reported.
+void loadPictureIfPresent(QLabel* area, const QString& path);
+
+inline const QString kelvana = QStringLiteral("Kelvana");
+
+} // namespace examsupport

@@ -1,0 +1,339 @@
+// The draw, the timed question flow, answering and the exam clock, in virtual time.
+#include "examfixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor skyBlue(166, 202, 240), lightYellow(255, 255, 128);
+
+TEST(ExamPage, ArrangementAndIdleLook) {
+    ExamFixture f;
+    struct Place {
+        const char* name;
+        QRect geometry;
+    };
+    for (const Place& p : {Place{"ImageTest2", {3, 3, 480, 360}},
+                           Place{"Panel2", {3, 3, 480, 360}},
+                           Place{"paneltaknietest", {2, 369, 924, 275}},
+                           Place{"panelabctest", {3, 369, 930, 275}},
+                           Place{"memopytanietaknietest", {9, 8, 913, 89}},
+                           Place{"Taktest", {10, 156, 160, 73}},
+                           Place{"Nietest", {320, 156, 160, 73}},
+                           Place{"memopytanieabctest", {9, 8, 913, 86}},
+                           Place{"Atest", {9, 100, 65, 50}},
+                           Place{"Ctest", {9, 212, 65, 50}},
+                           Place{"memoodpbtest", {80, 156, 841, 50}},
+                           Place{"GroupBox4", {489, 0, 437, 363}},
+                           Place{"AdvSmoothButton42", {11, 31, 45, 35}},
+                           Place{"AdvSmoothButton73", {368, 155, 45, 35}},
+                           Place{"AdvSmoothButton58", {11, 114, 45, 35}},
+                           Place{"nowytest", {7, 269, 163, 52}},
+                           Place{"koniec", {7, 320, 163, 40}},
+                           Place{"NextTestButton", {176, 269, 96, 52}},
+                           Place{"AdvSmoothButton80", {304, 3, 110, 22}},
+                           Place{"AdvSmoothGauge1", {288, 243, 126, 120}},
+                           Place{"raportpanel", {278, 269, 145, 94}},
+                           Place{"Panel4", {176, 323, 96, 37}}}) {
+        EXPECT_EQ(f.find<QWidget>(p.name)->geometry(), p.geometry) << p.name;
+    }
+    EXPECT_EQ(f.find<QGroupBox>("GroupBox4")->title(), " Numer pytania: ");
+    EXPECT_EQ(f.slotButton(32)->text(), "32");
+    EXPECT_EQ(f.button("NextTestButton")->text(), "  Dalej");
+    EXPECT_EQ(f.button("AdvSmoothButton80")->text(), "zasady egzaminu...");
+    EXPECT_EQ(f.button("AdvSmoothButton80")->toolTip(), "Pomoc");
+    EXPECT_EQ(f.button("AdvSmoothButton80")->color(), lightYellow);
+    EXPECT_EQ(f.label("Label6")->text(), "Raport z testu:");
+    EXPECT_EQ(f.button("AdvSmoothButton23")->text(), "Drukuj");
+    EXPECT_EQ(f.button("AdvSmoothButton76")->text(), "Zapisz");
+    EXPECT_EQ(f.gauge()->toolTip(), "Wyświetla czas jaki pozostał na udzielenie odpowiedzi.");
+    EXPECT_EQ(f.label("dwukropeklabel")->text(), ":");
+    EXPECT_FALSE(f.visible("panelabctest"));
+    EXPECT_FALSE(f.visible("raportpanel"));
+    EXPECT_FALSE(f.visible("numertest"));
+    EXPECT_FALSE(f.enabled("koniec"));
+    EXPECT_FALSE(f.enabled("NextTestButton"));
+    for (const char* name : {"Timer9", "Timer13", "Timer1", "Timer3", "Timer2", "zegartimer"})
+        EXPECT_FALSE(f.timer(name)->isActive()) << name;
+    EXPECT_EQ(f.timer("Timer13")->interval(), 20000);
+}
+
+TEST(AnswerGauge, DialValueAndBands) {
+    AnswerGauge gauge("g");
+    gauge.setMaximum(50);
+    gauge.setValue(50);
+    EXPECT_EQ(gauge.valueText(), "050");
+    gauge.setValue(7);
+    EXPECT_EQ(gauge.valueText(), "007");
+    gauge.setValue(60);
+    EXPECT_EQ(gauge.value(), 50);
+    gauge.setMaximum(15);
+    EXPECT_EQ(gauge.value(), 15);
+    gauge.addBand(0, 5, Qt::red);
+    gauge.clearBands();
+    EXPECT_TRUE(gauge.bands().isEmpty());
+    gauge.resize(126, 120);
+    EXPECT_FALSE(gauge.grab().isNull());
+}
+
+TEST(Draw, FillsTheSheetAndStartsTheClockAndTheFirstQuestion) {
+    ExamFixture f;
+    f.draw();
+    ExamSheet& s = f.sheet();
+    EXPECT_TRUE(f.state().testtrwa);
+    EXPECT_EQ(f.state().globalint, 1);
+    EXPECT_EQ(f.state().punktow, 0);
+    for (int k = 1; k <= 32; ++k) {
+        const exam::Range r = exam::slotRange("C", k);
+        EXPECT_GE(s.pnr[k], r.low) << k;
+        EXPECT_LE(s.pnr[k], r.high) << k;
+        const int n = s.pnr[k];
+        if (k <= 20) {
+            EXPECT_EQ(s.prawodp[k], n % 2 ? "T" : "N") << k;
+            EXPECT_EQ(s.pktza[k], QString::number(n <= 764 ? 3 : n <= 1111 ? 2 : 1)) << k;
+        } else {
+            EXPECT_EQ(s.prawodp[k], QString(QChar(u'A' + (n - 1297) % 3))) << k;
+        }
+        EXPECT_EQ(s.odp[k], "") << k;
+        EXPECT_EQ(f.slotButton(k)->color(), k == 1 ? lightYellow : skyBlue) << k;
+        EXPECT_TRUE(f.slotButton(k)->isEnabled()) << k;
+    }
+    EXPECT_EQ(f.label("pktylabel")->text(), "3 pkt");
+    EXPECT_EQ(f.clockText(), "24:59");
+    EXPECT_TRUE(f.visible("labelmin"));
+    EXPECT_TRUE(f.button("nowytest")->isStatusVisible());
+    EXPECT_EQ(f.button("nowytest")->statusCaption(), "Test w toku... ");
+    EXPECT_TRUE(f.enabled("koniec"));
+    for (const char* name : {"NextTestButton", "Taktest", "Nietest"})
+        EXPECT_FALSE(f.enabled(name)) << name;
+    EXPECT_TRUE(f.timer("zegartimer")->isActive());
+    EXPECT_EQ(f.numertest(), s.pnr[1]);
+    EXPECT_EQ(f.picture(), "empty2.jpg");
+    EXPECT_EQ(f.gauge()->maximum(), 15);
+    EXPECT_EQ(f.gauge()->bands().size(), 3);
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+}
+
+// One basic picture question, unanswered: text at once, picture at 20 s, dial at 21 s, left at
+// 36 s, the next text about 0.2 s later.
+TEST(Flow, BasicPictureQuestionTimeline) {
+    ExamFixture f;
+    f.draw();
+    const ExamSheet& s = f.sheet();
+    auto* text = f.box("memopytanietaknietest");
+    f.clock.advance(100);
+    EXPECT_EQ(text->toPlainText(), basicText(s.pnr[1]));
+    EXPECT_TRUE(f.visible("paneltaknietest"));
+    EXPECT_TRUE(f.timer("Timer13")->isActive());
+    f.clock.advance(19999);
+    EXPECT_EQ(f.picture(), "empty2.jpg");
+    f.clock.advance(1);
+    EXPECT_EQ(f.picture(), "p.jpg");
+    EXPECT_FALSE(f.enabled("Taktest"));
+    f.clock.advance(1000); // 21.1 s
+    EXPECT_TRUE(f.enabled("Taktest"));
+    EXPECT_TRUE(f.enabled("Nietest"));
+    EXPECT_TRUE(f.enabled("NextTestButton"));
+    EXPECT_EQ(f.gauge()->value(), 15);
+    f.clock.advance(14000);
+    EXPECT_EQ(f.gauge()->value(), 1);
+    EXPECT_EQ(f.gauge()->valueText(), "001");
+    f.clock.advance(1000); // 36.1 s: the answer time has run out
+    EXPECT_EQ(f.gauge()->value(), 15);
+    EXPECT_TRUE(f.timer("Timer2")->isActive());
+    EXPECT_EQ(f.state().globalint, 1);
+    f.clock.advance(100);
+    EXPECT_EQ(f.state().globalint, 2);
+    EXPECT_EQ(f.numertest(), s.pnr[2]);
+    EXPECT_EQ(f.slotButton(1)->color(), lightYellow);
+    EXPECT_EQ(f.slotButton(2)->color(), lightYellow);
+    EXPECT_EQ(f.label("pktylabel")->text(), s.pktza[2] + " pkt");
+    EXPECT_FALSE(f.enabled("Taktest"));
+    EXPECT_EQ(text->toPlainText(), basicText(s.pnr[1]));
+    f.clock.advance(100); // 36.3 s
+    EXPECT_EQ(text->toPlainText(), basicText(s.pnr[2]));
+    EXPECT_EQ(f.state().punktow, 0);
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+}
+
+TEST(Flow, BasicFilmQuestionHoldsTheGaugeFullWhileItPlays) {
+    ExamFixture f;
+    f.draw();
+    f.makeFilm(f.sheet().pnr[1]);
+    f.clock.advance(20100);
+    EXPECT_TRUE(f.visible("Panel2"));
+    EXPECT_FALSE(f.visible("ImageTest2"));
+    const QStringList calls = f.player.calls();
+    EXPECT_EQ(calls.mid(calls.size() - 4),
+              (QStringList{"setFileName:" + f.program.path() + "/obrazki_kelvac/filmy/film.wmv",
+                           "setDisplay:Panel2", "open", "play"}));
+    f.clock.advance(30000);
+    EXPECT_EQ(f.gauge()->value(), 15);
+    EXPECT_FALSE(f.enabled("Taktest"));
+    EXPECT_FALSE(f.timer("Timer3")->isActive());
+    f.player.setPlaying(false); // the film has ended
+    f.clock.advance(1000);
+    EXPECT_TRUE(f.enabled("Taktest"));
+    EXPECT_EQ(f.gauge()->value(), 15);
+    f.clock.advance(1000);
+    EXPECT_EQ(f.gauge()->value(), 14);
+}
+
+TEST(Flow, SpecialistQuestionShowsAllAtOnceAndGetsFiftySeconds) {
+    ExamFixture f;
+    f.draw();
+    for (int slot = 1; slot <= 20; ++slot)
+        f.passSlot({});
+    const int n = f.sheet().pnr[21];
+    EXPECT_EQ(f.label("pktylabel")->text(), f.sheet().pktza[21] + " pkt");
+    f.clock.advance(100);
+    EXPECT_TRUE(f.visible("panelabctest"));
+    EXPECT_FALSE(f.visible("paneltaknietest"));
+    EXPECT_EQ(f.box("memopytanieabctest")->toPlainText(),
+              QString("Pytanie specjalistyczne %1").arg(n));
+    EXPECT_EQ(f.box("memoodpctest")->toPlainText(), QString("odp C %1").arg(n));
+    EXPECT_EQ(f.picture(), "s.jpg");
+    f.clock.advance(1000);
+    EXPECT_EQ(f.gauge()->maximum(), 50);
+    EXPECT_EQ(f.gauge()->value(), 50);
+    const QList<AnswerGauge::Band> bands = f.gauge()->bands();
+    ASSERT_EQ(bands.size(), 3);
+    EXPECT_EQ(bands[0].to, 10);
+    EXPECT_EQ(bands[1].to, 30);
+    EXPECT_EQ(bands[2].color, QColor(128, 255, 128));
+    f.clock.advance(49000);
+    EXPECT_EQ(f.gauge()->value(), 1);
+    f.clock.advance(1100);
+    EXPECT_EQ(f.state().globalint, 22);
+}
+
+TEST(Flow, SpecialistFilmIsAnsweredWhilePlayingAndTimedAfterIt) {
+    ExamFixture f;
+    f.draw();
+    f.makeFilm(f.sheet().pnr[21]);
+    for (int slot = 1; slot <= 20; ++slot)
+        f.passSlot({});
+    f.clock.advance(100);
+    EXPECT_TRUE(f.player.isPlaying());
+    EXPECT_TRUE(f.visible("Panel2"));
+    const QString right = f.sheet().prawodp[21];
+    f.click(ExamFixture::answerButton(right)); // "A", "B" and "C" are never disabled
+    EXPECT_EQ(f.sheet().odp[21], right);
+    f.clock.advance(20000);
+    EXPECT_FALSE(f.enabled("NextTestButton"));
+    f.player.setPlaying(false);
+    f.clock.advance(1000);
+    EXPECT_EQ(f.gauge()->maximum(), 50);
+    f.click("NextTestButton");
+    f.clock.advance(100);
+    EXPECT_EQ(f.state().punktow, 3);
+}
+
+TEST(Flow, DalejLeavesAtOnceAndTheGaugeJumpsBack) {
+    ExamFixture f;
+    f.draw();
+    f.clock.advance(25100);
+    EXPECT_EQ(f.gauge()->value(), 11);
+    f.click("NextTestButton");
+    EXPECT_EQ(f.gauge()->value(), 15);
+    for (const char* name : {"NextTestButton", "Taktest", "Nietest"})
+        EXPECT_FALSE(f.enabled(name)) << name;
+    EXPECT_FALSE(f.timer("Timer3")->isActive());
+    f.clock.advance(100);
+    EXPECT_EQ(f.state().globalint, 2);
+}
+
+TEST(Flow, AnswerInTheAdvanceWindowStillCountsAndDalejDoesNotAdvanceTwice) {
+    ExamFixture f;
+    f.draw();
+    f.clock.advance(36150); // the countdown reached 0 at 36.1 s; the advance step is due at 36.2 s
+    EXPECT_TRUE(f.enabled("Taktest"));
+    f.click(ExamFixture::answerButton(f.sheet().prawodp[1]));
+    f.click("NextTestButton");
+    f.clock.advance(50);
+    EXPECT_EQ(f.state().globalint, 2);
+    EXPECT_EQ(f.state().punktow, 3);
+    f.clock.advance(100);
+    EXPECT_EQ(f.state().globalint, 2);
+}
+
+TEST(Answering, LaterClickReplacesAndOnlyTheGroupOfTheSlotStores) {
+    ExamFixture f;
+    f.draw();
+    f.waitForAnswerTime();
+    f.click("Taktest");
+    f.click("Nietest");
+    EXPECT_EQ(f.sheet().odp[1], "N");
+    EXPECT_EQ(f.button("Nietest")->color(), lightYellow);
+    EXPECT_EQ(f.button("Taktest")->color(), skyBlue);
+    f.page().AtestClick(); // the specialist panel is hidden; a basic slot takes no letter
+    EXPECT_EQ(f.sheet().odp[1], "N");
+    EXPECT_EQ(f.button("Atest")->color(), lightYellow);
+    EXPECT_EQ(f.button("Nietest")->color(), lightYellow);
+}
+
+TEST(Answering, ExamRulesOpenWithoutStoppingTheExam) {
+    ExamFixture f;
+    f.draw();
+    f.click("AdvSmoothButton80");
+    QWidget* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "helpform")
+            help = top;
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    f.clock.advance(1000);
+    EXPECT_EQ(f.clockText(), "24:58");
+    EXPECT_TRUE(f.state().testtrwa);
+}
+
+TEST(Clock, ShowsEachMinuteInFullForOneSecond) {
+    ExamFixture f;
+    f.draw();
+    EXPECT_EQ(f.clockText(), "24:59");
+    f.clock.advance(1000);
+    EXPECT_EQ(f.clockText(), "24:58");
+    f.clock.advance(57000);
+    EXPECT_EQ(f.clockText(), "24:01");
+    f.clock.advance(1000);
+    EXPECT_EQ(f.clockText(), "24:00");
+    f.clock.advance(1000);
+    EXPECT_EQ(f.clockText(), "23:59");
+    f.clock.advance(15 * 60000 + 50000);
+    EXPECT_EQ(f.clockText(), "08:09");
+}
+
+// Slots 1 to 20 answered right, slot 21 a film that never ends, answered right: 24:59 after the
+// draw the clock ends the examination, and slot 21 is not scored.
+TEST(Clock, EndsTheExamAtZeroWithoutScoringTheSlotOnScreen) {
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ExamFixture f;
+    f.draw();
+    const qint64 start = f.clock.now();
+    f.makeFilm(f.sheet().pnr[21]);
+    while (f.state().testtrwa && f.state().globalint <= 20)
+        f.passSlot(f.sheet().prawodp[f.state().globalint]);
+    EXPECT_EQ(f.state().punktow, 46);
+    f.clock.advance(100);
+    EXPECT_TRUE(f.player.isPlaying());
+    f.click(ExamFixture::answerButton(f.sheet().prawodp[21]));
+
+    f.clock.advance(start + 1499000 - 1 - f.clock.now());
+    EXPECT_TRUE(f.state().testtrwa);
+    EXPECT_EQ(f.clockText(), "00:01");
+    f.clock.advance(1);
+    EXPECT_FALSE(f.state().testtrwa);
+    EXPECT_EQ(f.clockText(), "00:00");
+    EXPECT_FALSE(f.visible("labelmin"));
+    EXPECT_FALSE(f.timer("zegartimer")->isActive());
+    EXPECT_EQ(f.state().punktow, 46);
+    EXPECT_EQ(f.slotButton(21)->color(), QColor(128, 255, 128)); // right, yet not scored
+    EXPECT_EQ(f.slotButton(22)->color(), QColor(255, 128, 128));
+    EXPECT_EQ(f.label("Label2")->text(), "Wynik NEGATYWNY. Punktów 46 na 74 (62,2 %)");
+    EXPECT_EQ(f.stored("egzamin", "niezdane"), "1");
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+}
+
+} // namespace
