@@ -14,10 +14,12 @@
 #include "platform/filmplayer.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
+#include "reference/menupages.h"
 #include "windows/aboutwindow.h"
 #include "windows/helpwindow.h"
 #include "windows/messagewindow.h"
 #include "windows/splashwindow.h"
+#include "windows/startupupdatecheck.h"
 #include "windows/updatewindow.h"
 
 #include <QCloseEvent>
@@ -83,7 +85,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     resetFlags();
     highlight(AdvSmoothButton31);
 
+    // The start-up update check loads its page in the background (WebBrowser4 of the category
+    // page); the update window starts its own check when it is created.
     updateform = new UpdateWindow(services_.clock);
+    startupCheck_ = new StartupUpdateCheck(*updateform, categoryPage_);
+    startupCheck_->start();
     aboutform = new AboutWindow();
     helpform = new HelpWindow();
     msgform = new MessageWindow(services_.clock);
@@ -178,6 +184,7 @@ void MainWindow::buildPages() {
     learnPage_ = new LearnPage(state_, services, *this);
     examPage_ = new ExamPage(state_, services, *this);
     morePage_ = new MorePage(*this);
+    reference_ = std::make_unique<ReferencePages>(*this);
     for (int n = 1; n <= 11; ++n) {
         QWidget* page = nullptr;
         switch (Page(n)) {
@@ -194,6 +201,9 @@ void MainWindow::buildPages() {
             page = morePage_;
             break;
         default:
+            page = reference_->page(Page(n));
+            if (page)
+                break;
             page = new QWidget;
             page->setObjectName(QStringLiteral("TabSheet%1").arg(n));
             break;

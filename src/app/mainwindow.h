@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QStackedWidget;
@@ -19,6 +20,8 @@ class UpdateWindow;
 class AboutWindow;
 class HelpWindow;
 class MessageWindow;
+class StartupUpdateCheck;
+struct ReferencePages;
 
 // The one main window: frameless and maximised, a fixed-size content panel centred over a
 // background picture, a left menu and a page host whose tabs are never shown.
@@ -101,6 +104,8 @@ private:
     LearnPage* learnPage_ = nullptr;
     ExamPage* examPage_ = nullptr;
     MorePage* morePage_ = nullptr;
+    std::unique_ptr<ReferencePages> reference_;
+    StartupUpdateCheck* startupCheck_ = nullptr;
 
     UpdateWindow* updateform = nullptr;
     AboutWindow* aboutform = nullptr;

@@ -1,3 +1,4 @@
+#include "app/edition.h"
 #include "windows/aboutwindow.h"
 
 #include "platform/errorhandler.h"
@@ -8,7 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-const QString AboutWindow::siteAddress = QStringLiteral("https://kelvana.example/");
+const QString AboutWindow::siteAddress = edition::siteUrl + QStringLiteral("/");
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

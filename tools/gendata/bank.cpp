@@ -6,6 +6,8 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -82,12 +84,12 @@ bool isFilmName(const QString &name)
 const std::vector<BankFile> &bankFiles()
 {
     static const std::vector<BankFile> files = {
-        {"0wx.dll", "basic.tsv", "pytania podstawowe", Layout::YesNo, 1, 1297},
-        {"02x.dll", "cat_b.tsv", "kategoria B", Layout::ThreeAnswer, 1298, 182},
-        {"02xc.dll", "cat_c.tsv", "kategoria C", Layout::ThreeAnswer, 1298, 201},
-        {"bazaa.txt", "cat_a.tsv", "kategoria A", Layout::ThreeAnswer, 1298, 36},
-        {"bazad.txt", "cat_d.tsv", "kategoria D", Layout::ThreeAnswer, 1298, 36},
-        {"bazat.txt", "cat_t.tsv", "kategoria T", Layout::ThreeAnswer, 1298, 36},
+        {"0wx.dll", "basic.tsv", "signs.tsv", "pytania podstawowe", Layout::YesNo, 1, 1297},
+        {"02x.dll", "cat_b.tsv", "", "kategoria B", Layout::ThreeAnswer, 1298, 182},
+        {"02xc.dll", "cat_c.tsv", "", "kategoria C", Layout::ThreeAnswer, 1298, 201},
+        {"bazaa.txt", "cat_a.tsv", "", "kategoria A", Layout::ThreeAnswer, 1298, 36},
+        {"bazad.txt", "cat_d.tsv", "", "kategoria D", Layout::ThreeAnswer, 1298, 36},
+        {"bazat.txt", "cat_t.tsv", "", "kategoria T", Layout::ThreeAnswer, 1298, 36},
     };
     return files;
 }
@@ -156,13 +158,17 @@ bool ContentRow::isFilm() const
     return std::any_of(media.begin(), media.end(), isFilmName);
 }
 
-std::vector<ContentRow> readTable(const QString &path, Layout layout, const MediaKnown &known, QStringList &errors)
+namespace {
+
+// Reads the lines of a UTF-8 table: (line number, tab-separated columns) of every line that is
+// neither empty nor a comment.
+std::vector<std::pair<int, QStringList>> tableLines(const QString &path, QStringList &errors)
 {
-    std::vector<ContentRow> rows;
+    std::vector<std::pair<int, QStringList>> out;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         errors << QStringLiteral("%1: cannot open").arg(path);
-        return rows;
+        return out;
     }
     QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -171,10 +177,8 @@ std::vector<ContentRow> readTable(const QString &path, Layout layout, const Medi
     const QString all = utf8(bytes);
     if (utf8.hasError()) {
         errors << QStringLiteral("%1: not valid UTF-8").arg(path);
-        return rows;
+        return out;
     }
-    const QString name = QFileInfo(path).fileName();
-    const int columns = layout == Layout::YesNo ? 4 : 7;
     const QStringList lines = all.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
@@ -182,11 +186,24 @@ std::vector<ContentRow> readTable(const QString &path, Layout layout, const Medi
             line.chop(1);
         if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QString where = QStringLiteral("%1:%2").arg(name).arg(i + 1);
-        auto bad = [&](const QString &why) { errors << QStringLiteral("%1: %2").arg(where, why); };
         QStringList cols = line.split(QLatin1Char('\t'));
         for (QString &c : cols)
             c = c.trimmed();
+        out.emplace_back(i + 1, cols);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<ContentRow> readTable(const QString &path, Layout layout, const MediaKnown &known, QStringList &errors)
+{
+    std::vector<ContentRow> rows;
+    const QString name = QFileInfo(path).fileName();
+    const int columns = layout == Layout::YesNo ? 4 : 7;
+    for (const auto &[lineNo, cols] : tableLines(path, errors)) {
+        const QString where = QStringLiteral("%1:%2").arg(name).arg(lineNo);
+        auto bad = [&](const QString &why) { errors << QStringLiteral("%1: %2").arg(where, why); };
         if (cols.size() != columns) {
             bad(QStringLiteral("expected %1 tab-separated columns, found %2").arg(columns).arg(cols.size()));
             continue;
@@ -201,7 +218,7 @@ std::vector<ContentRow> readTable(const QString &path, Layout layout, const Medi
         const QStringList codes = layout == Layout::YesNo ? QStringList{"T", "N"} : QStringList{"A", "B", "C"};
         if (!codes.contains(row.answer))
             bad(QStringLiteral("answer must be one of %1, not '%2'").arg(codes.join(QLatin1Char('/')), row.answer));
-        // "-" alone: no media; "-" among alternatives: no media on that repetition
+        // "-" alone: no media; "-" among alternatives: no media on that use
         if (cols[2] != QLatin1String("-")) {
             row.media = cols[2].split(QLatin1Char('|'));
             for (QString &m : row.media) {
@@ -210,6 +227,9 @@ std::vector<ContentRow> readTable(const QString &path, Layout layout, const Medi
                 else if (!known(m))
                     bad(QStringLiteral("unknown media '%1'").arg(m));
             }
+            QStringList distinct = row.media;
+            if (distinct.removeDuplicates() != 0)
+                bad(QStringLiteral("the same media twice among the alternatives"));
         }
         row.question = cols[3];
         if (row.question.isEmpty())
@@ -228,7 +248,54 @@ std::vector<ContentRow> readTable(const QString &path, Layout layout, const Medi
     return rows;
 }
 
-std::vector<QStringList> fillBank(const BankFile &bank, const std::vector<ContentRow> &rows, QStringList &warnings)
+std::vector<ContentRow> readSignFacts(const QString &path, const MediaKnown &known, QStringList &errors)
+{
+    std::vector<ContentRow> rows;
+    const QString name = QFileInfo(path).fileName();
+    for (const auto &[lineNo, cols] : tableLines(path, errors)) {
+        const QString where = QStringLiteral("%1:%2").arg(name).arg(lineNo);
+        auto bad = [&](const QString &why) { errors << QStringLiteral("%1: %2").arg(where, why); };
+        if (cols.size() != 4) {
+            bad(QStringLiteral("expected 4 tab-separated columns, found %1").arg(cols.size()));
+            continue;
+        }
+        bool okPoints = false;
+        const int points = cols[0].toInt(&okPoints);
+        if (!okPoints || points < 1 || points > 3) {
+            bad(QStringLiteral("points must be 1, 2 or 3, not '%1'").arg(cols[0]));
+            continue;
+        }
+        const QString statement = cols[2];
+        if (statement.isEmpty() || statement.endsWith(QLatin1Char('?'))) {
+            bad(QStringLiteral("the statement must be a phrase without the question mark"));
+            continue;
+        }
+        auto picture = [&](const QString &code) -> std::optional<QString> {
+            const QString media = QStringLiteral("znak_%1.jpg").arg(code);
+            if (!known(media)) {
+                bad(QStringLiteral("no picture of sign '%1'").arg(code));
+                return std::nullopt;
+            }
+            return media;
+        };
+        const QString question = QStringLiteral("Czy ten znak %1?").arg(statement);
+        if (const auto media = picture(cols[1]))
+            rows.push_back({where, points, QStringLiteral("T"), {*media}, question, {}});
+        if (cols[3] == QLatin1String("-"))
+            continue;
+        for (const QString &other : cols[3].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (other == cols[1]) {
+                bad(QStringLiteral("a statement cannot be false for its own sign"));
+                continue;
+            }
+            if (const auto media = picture(other))
+                rows.push_back({where, points, QStringLiteral("N"), {*media}, question, {}});
+        }
+    }
+    return rows;
+}
+
+std::vector<QStringList> fillBank(const BankFile &bank, const std::vector<ContentRow> &rows, QStringList &errors)
 {
     std::vector<QStringList> records;
     for (int points : {3, 2, 1}) {
@@ -238,62 +305,102 @@ std::vector<QStringList> fillBank(const BankFile &bank, const std::vector<Conten
         const int need = range->second - range->first + 1;
 
         std::vector<const ContentRow *> pool;
-        for (int level : {points, points == 3 ? 2 : 3, points == 1 ? 2 : 1}) {
-            for (const ContentRow &r : rows)
-                if (r.points == level)
-                    pool.push_back(&r);
-            if (!pool.empty()) {
-                if (level != points)
-                    warnings << QStringLiteral("%1: no %2-point rows in %3, using %4-point rows")
-                                    .arg(bank.file)
-                                    .arg(points)
-                                    .arg(bank.table)
-                                    .arg(level);
+        for (const ContentRow &r : rows)
+            if (r.points == points)
+                pool.push_back(&r);
+        if (int(pool.size()) > need) {
+            errors << QStringLiteral("%1: %2 questions worth %3 points, but only %4 numbers carry %3 points: "
+                                     "give some of them other points")
+                          .arg(bank.file)
+                          .arg(pool.size())
+                          .arg(points)
+                          .arg(need);
+            continue;
+        }
+
+        // How often each row is used: once, and then once more for each further picture it
+        // offers, going through the rows in a fixed shuffled order, until the range is full.
+        std::vector<int> uses(pool.size(), 1);
+        int missing = need - int(pool.size());
+        for (int pass = 1; missing > 0; ++pass) {
+            std::vector<int> order;
+            for (int i = 0; i < int(pool.size()); ++i)
+                if (pool[i]->media.size() > pass)
+                    order.push_back(i);
+            if (order.empty())
                 break;
+            Lcg rng{fnv1a(bank.file) ^ (uint64_t(points) << 40) ^ (uint64_t(pass) * 0x9E3779B97F4A7C15ull)};
+            for (int i = int(order.size()) - 1; i > 0; --i)
+                std::swap(order[i], order[rng.next(uint32_t(i + 1))]);
+            for (int i : order) {
+                if (missing == 0)
+                    break;
+                ++uses[i];
+                --missing;
             }
         }
-        if (pool.empty())
-            return {};
+        if (missing > 0) {
+            errors << QStringLiteral("%1: %2 numbers carry %3 points, but the %3-point questions of %4 with all "
+                                     "their alternative pictures fill only %5")
+                          .arg(bank.file)
+                          .arg(need)
+                          .arg(points)
+                          .arg(bank.table)
+                          .arg(need - missing);
+            continue;
+        }
 
-        // First pass: every row once, as written. Later passes: rows without a film
-        // (films appear once each), reshuffled, with the next alternative picture and,
-        // for three-answer rows, the answers rotated so the correct letter moves.
-        std::vector<const ContentRow *> reusable;
-        for (const ContentRow *r : pool)
-            if (!r->isFilm())
-                reusable.push_back(r);
-        if (reusable.empty())
-            reusable = pool;
+        // Rows in a fixed shuffled order, so that every exam slot draws from a mix of topics;
+        // the uses of one row stay next to each other, so one exam rarely meets a question twice.
+        std::vector<int> order(pool.size());
+        for (int i = 0; i < int(order.size()); ++i)
+            order[i] = i;
+        Lcg rng{fnv1a(bank.file + bank.table) ^ (uint64_t(points) * 0x2545F4914F6CDD1Dull)};
+        for (int i = int(order.size()) - 1; i > 0; --i)
+            std::swap(order[i], order[rng.next(uint32_t(i + 1))]);
 
-        std::vector<QStringList> level;
-        for (int pass = 0; int(level.size()) < need; ++pass) {
-            std::vector<const ContentRow *> order = pass == 0 ? pool : reusable;
-            if (pass > 0) {
-                Lcg rng{fnv1a(bank.file) ^ (uint64_t(points) << 40) ^ (uint64_t(pass) * 0x9E3779B97F4A7C15ull)};
-                for (int i = int(order.size()) - 1; i > 0; --i)
-                    std::swap(order[i], order[rng.next(uint32_t(i + 1))]);
-            }
-            for (const ContentRow *r : order) {
-                if (int(level.size()) == need)
-                    break;
-                const QString media = r->media.isEmpty() ? QString() : r->media[pass % r->media.size()];
-                const QString pts = QString::number(points);
+        const QString pts = QString::number(points);
+        for (int i : order) {
+            const ContentRow *r = pool[i];
+            for (int use = 0; use < uses[i]; ++use) {
+                const QString media = r->media.isEmpty() ? QString() : r->media[use];
                 if (bank.layout == Layout::YesNo) {
-                    level.push_back({r->question, r->answer, media, pts});
+                    records.push_back({r->question, r->answer, media, pts});
                 } else {
-                    const int rot = pass % 3;
+                    // a repeated three-answer question also moves its correct letter
+                    const int rot = use % 3;
                     const int correct = r->answer[0].unicode() - 'A';
                     QStringList answers;
-                    for (int i = 0; i < 3; ++i)
-                        answers << r->answers[(i + rot) % 3];
+                    for (int a = 0; a < 3; ++a)
+                        answers << r->answers[(a + rot) % 3];
                     const QString letter(QChar('A' + (correct - rot + 3) % 3));
-                    level.push_back({r->question, answers[0], answers[1], answers[2], letter, media, pts});
+                    records.push_back({r->question, answers[0], answers[1], answers[2], letter, media, pts});
                 }
             }
         }
-        records.insert(records.end(), level.begin(), level.end());
     }
     return records;
+}
+
+QStringList duplicateLines(const BankFile &bank, const std::vector<QStringList> &records)
+{
+    const int answerAt = bank.layout == Layout::YesNo ? 1 : 4, mediaAt = answerAt + 1;
+    QStringList found;
+    std::map<std::tuple<QString, QString, QString>, int> seen;
+    for (int i = 0; i < int(records.size()); ++i) {
+        const QStringList &r = records[i];
+        if (r.size() <= mediaAt)
+            continue;
+        const auto key = std::make_tuple(r[0], r[mediaAt], r[answerAt]);
+        const auto [it, fresh] = seen.emplace(key, i + 1);
+        if (!fresh)
+            found << QStringLiteral("%1: line %2 repeats line %3 (%4 / %5 / %6)")
+                         .arg(bank.file)
+                         .arg(i + 1)
+                         .arg(it->second)
+                         .arg(r[0], r[mediaAt].isEmpty() ? QStringLiteral("no media") : r[mediaAt], r[answerAt]);
+    }
+    return found;
 }
 
 QString quoteCsv(const QStringList &fields)

@@ -17,6 +17,7 @@ enum class Layout {
 struct BankFile {
     QString file;    // name inside the data folder
     QString table;   // question table in tools/content/
+    QString facts;   // optional table of sign statements (basic bank only), empty when none
     QString title;   // second field of the header line
     Layout layout;
     int firstNumber; // question number on line 1 (line 0 is the header)
@@ -51,8 +52,19 @@ using MediaKnown = std::function<bool(const QString &)>;
 // Reads a UTF-8 tab-separated question table. Problems go to `errors` as "file:line: text".
 std::vector<ContentRow> readTable(const QString &path, Layout layout, const MediaKnown &known, QStringList &errors);
 
-// Builds the records (fields of lines 1..count) of one bank from its table rows.
-std::vector<QStringList> fillBank(const BankFile &bank, const std::vector<ContentRow> &rows, QStringList &warnings);
+// Reads a table of sign statements (columns: points, sign code, statement, codes of signs the
+// statement is false for) and turns every statement into yes/no rows: "Czy ten znak <statement>?"
+// answered "T" with the sign's own picture (znak_<code>.jpg) and "N" with the picture of each
+// sign listed in the last column.
+std::vector<ContentRow> readSignFacts(const QString &path, const MediaKnown &known, QStringList &errors);
+
+// Builds the records (fields of lines 1..count) of one bank from its table rows. Every row is
+// used once in the range of its points; when a range has more numbers than rows, rows come back
+// with their next alternative picture (never twice with the same one). Problems go to `errors`.
+std::vector<QStringList> fillBank(const BankFile &bank, const std::vector<ContentRow> &rows, QStringList &errors);
+
+// Lines of a bank that repeat an earlier line's question, media and answer ("line a = line b").
+QStringList duplicateLines(const BankFile &bank, const std::vector<QStringList> &records);
 
 // CSV with every field in double quotes and inner quotes doubled.
 QString quoteCsv(const QStringList &fields);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr qint64 kMaxFolderBytes = 30LL * 1024 * 1024;
+constexpr qint64 kMaxFolderBytes = 60LL * 1024 * 1024;
 
 QTextStream &out()
 {
@@ -119,6 +119,16 @@ void checkBank(const BankFile &bank, const QString &outDir, const QString &media
         questions.insert(r[0]);
         total += r[pointsAt].toInt();
     }
+    std::vector<QStringList> records;
+    for (const auto &r : parsed.records)
+        if (r)
+            records.push_back(*r);
+    for (const QString &d : duplicateLines(bank, records))
+        rep.fail(d);
+    QSet<QString> pairs;
+    for (const QStringList &r : records)
+        if (r.size() == bank.fieldCount())
+            pairs.insert(r[0] + QLatin1Char('\n') + r[mediaAt]);
     QStringList spread;
     for (const QString &c : codes)
         spread << QStringLiteral("%1=%2").arg(c).arg(answerCount[c]);
@@ -127,7 +137,7 @@ void checkBank(const BankFile &bank, const QString &outDir, const QString &media
                  .arg(bank.file)
                  .arg(lines)
                  .arg(bytes.size())
-                 .arg(questions.size())
+                 .arg(QStringLiteral("%1 (%2 with their media)").arg(questions.size()).arg(pairs.size()))
                  .arg(spread.join(QLatin1Char(' ')))
                  .arg(pointsCount[3])
                  .arg(pointsCount[2])
@@ -244,7 +254,7 @@ bool runCheck(const QString &outDir)
     out() << QStringLiteral("  %1 files, %2 bytes (%3 MB) in total").arg(files).arg(bytes).arg(bytes / 1048576.0, 0, 'f', 2)
           << Qt::endl;
     if (bytes >= kMaxFolderBytes)
-        rep.fail(QStringLiteral("data folder is %1 bytes, limit is 30 MB").arg(bytes));
+        rep.fail(QStringLiteral("data folder is %1 bytes, limit is 60 MB").arg(bytes));
 
     out() << (rep.problems == 0 ? QStringLiteral("OK") : QStringLiteral("%1 problem(s)").arg(rep.problems)) << Qt::endl;
     return rep.problems == 0;

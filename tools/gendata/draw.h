@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace draw {
 
@@ -36,6 +37,8 @@ void text(QPainter &p, const QRectF &box, const QString &s, double px, QColor c,
 // id is the sign's catalogue code in lower case ("a7", "b20", "d6", ...).
 // The sign is drawn centred on c; size is its overall height in pixels.
 bool hasSign(const QString &id);
+// Codes of every sign that can be drawn, in code order.
+QStringList signIds();
 void sign(QPainter &p, const QString &id, QPointF c, double size);
 // A sign on a grey post standing on groundY.
 void signOnPost(QPainter &p, const QString &id, QPointF c, double size, double groundY);

@@ -4,6 +4,7 @@
 #include "pictures.h"
 
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QtMath>
 #include <algorithm>
 
@@ -169,6 +170,128 @@ void filmSignal(QPainter &p, double t)
     trafficLightIcon(p, QRectF(414, 18, 38, 120), lit);
 }
 
+
+void ambulance(QPainter &p, QPointF c, bool flash)
+{
+    p.save();
+    p.translate(c);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(245, 245, 240));
+    p.drawRoundedRect(QRectF(-18, -38, 36, 76), 6, 6);
+    p.setBrush(QColor(250, 220, 0));
+    p.drawRect(QRectF(-18, -4, 36, 8));
+    p.setBrush(QColor(220, 30, 30));
+    p.drawRect(QRectF(-3, 10, 6, 18));
+    p.drawRect(QRectF(-9, 16, 18, 6));
+    p.setBrush(QColor(50, 66, 86));
+    p.drawRect(QRectF(-15, -30, 30, 8));
+    for (int side = 0; side < 2; ++side) {
+        const bool on = flash == (side == 0);
+        const QPointF l(side ? 10 : -10, -20);
+        if (on) {
+            QRadialGradient g(l, 20);
+            g.setColorAt(0, QColor(60, 120, 255, 240));
+            g.setColorAt(1, QColor(60, 120, 255, 0));
+            p.setBrush(g);
+            p.drawEllipse(l, 20, 20);
+        }
+        p.setBrush(on ? QColor(90, 150, 255) : QColor(30, 40, 90));
+        p.drawEllipse(l, 4, 4);
+    }
+    p.restore();
+}
+
+// A straight two-way road from bottom to top; the markings move as if we drove at `speed` px/s.
+void movingRoad(QPainter &p, double t, double speed)
+{
+    p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
+    p.fillRect(QRectF(156, 0, 168, kHeight), QColor(196, 192, 184));
+    p.fillRect(QRectF(170, 0, 140, kHeight), col::asphalt);
+    const double offset = std::fmod(t * speed, 32.0);
+    dashedSegment(p, QPointF(240, -40 + offset), QPointF(240, 400), 3, 18, 14);
+    for (int i = 0; i < 6; ++i) {
+        const double y = std::fmod(i * 90 + t * speed, 540.0) - 90;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 120, 60));
+        p.drawEllipse(QPointF(100, y), 22, 22);
+        p.drawEllipse(QPointF(390, std::fmod(y + 45, 540.0)), 20, 20);
+    }
+}
+
+// film6: an ambulance with blue lights comes up behind us; we keep right and slow down, it passes.
+void filmAmbulance(QPainter &p, double t)
+{
+    movingRoad(p, t, 160);
+    const double ourX = linear(275, 292, t, 1.0, 2.2);
+    const double ourY = linear(200, 230, t, 1.0, 3.0);
+    carTop(p, QPointF(ourX, ourY), 0, QColor(210, 40, 40), t > 0.8 && t < 2.4 ? 1 : 0);
+    const double ay = linear(430, -60, t, 0.3, 4.8);
+    // the ambulance swings out to pass us and comes back to the middle of the lane
+    const double nearness = clamp01(1.0 - std::abs(ay - ourY) / 140.0);
+    const double ax = 258 - 34 * std::min(1.0, nearness * 1.6);
+    ambulance(p, QPointF(ax, ay), int(t * 6) % 2 == 0);
+}
+
+// film7: our lorry turns right; a cyclist rides straight on along the cycle lane on our right.
+void filmLorryCyclist(QPainter &p, double t)
+{
+    junctionBase(p, QPointF(220, 150), 100);
+    p.fillRect(QRectF(258, 210, 12, 160), QColor(180, 70, 60)); // cycle lane
+    p.setPen(QPen(col::white, 2));
+    p.drawLine(QPointF(256, 210), QPointF(256, 370));
+    // lorry: approaches, waits, then turns
+    const double front = t < 2.8 ? brakingTo(330, 226, t, 1.6) : 226;
+    double heading = 0;
+    QPointF f(236, front);
+    if (t > 2.8) {
+        const double k = clamp01((t - 2.8) / 2.2);
+        heading = 90 * k;
+        f = QPointF(236 + 60 * std::sin(qDegreesToRadians(heading)), 226 - 40 * k);
+    }
+    truckTop(p, f, heading, QColor(30, 80, 160));
+    if (int(t * 3) % 2 == 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 150, 0));
+        p.drawEllipse(f + QPointF(17, 2), 4, 4);
+    }
+    const double by = linear(420, -40, t, 0.0, 3.6);
+    p.save();
+    p.translate(264, by);
+    p.scale(1.3, 1.3);
+    cyclistTop(p, QPointF(0, 0), 0);
+    p.restore();
+}
+
+// film8: a slow farm tractor ahead; broken centre line, nothing oncoming; we overtake it.
+void filmOvertake(QPainter &p, double t)
+{
+    movingRoad(p, t, 140);
+    const double ty = linear(120, 150, t, 0, 5);
+    p.save();
+    p.translate(276, ty);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(25, 25, 25));
+    p.drawRect(QRectF(-20, 6, 8, 22));
+    p.drawRect(QRectF(12, 6, 8, 22));
+    p.drawRect(QRectF(-16, -26, 6, 14));
+    p.drawRect(QRectF(10, -26, 6, 14));
+    p.setBrush(QColor(40, 140, 60));
+    p.drawRect(QRectF(-9, -30, 18, 34));
+    p.drawRoundedRect(QRectF(-12, 2, 24, 26), 3, 3);
+    p.setBrush(QColor(255, 120, 20));
+    p.drawPolygon(QPolygonF{{0, 30}, {-7, 42}, {7, 42}});
+    p.restore();
+    double x = 276, y = 290;
+    if (t > 1.0)
+        x = linear(276, 206, t, 1.0, 2.0);
+    if (t > 1.6)
+        y = linear(290, 40, t, 1.6, 3.8);
+    if (t > 3.4)
+        x = linear(206, 276, t, 3.4, 4.4);
+    const int indicator = t > 0.4 && t < 1.8 ? -1 : (t > 3.0 && t < 4.2 ? 1 : 0);
+    carTop(p, QPointF(x, y), 0, QColor(210, 40, 40), int(t * 3) % 2 == 0 ? indicator : 0);
+}
+
 } // namespace
 
 const std::vector<Film> &films()
@@ -179,6 +302,9 @@ const std::vector<Film> &films()
         {QStringLiteral("film3.wmv"), 15, 75, filmLevelCrossing},
         {QStringLiteral("film4.wmv"), 15, 75, filmViaduct},
         {QStringLiteral("film5.wmv"), 15, 60, filmSignal},
+        {QStringLiteral("film6.wmv"), 15, 75, filmAmbulance},
+        {QStringLiteral("film7.wmv"), 15, 75, filmLorryCyclist},
+        {QStringLiteral("film8.wmv"), 15, 75, filmOvertake},
     };
     return list;
 }

@@ -2,6 +2,8 @@
 //
 //   gendata [--content DIR] [--frames DIR] OUTDIR   write banks, pictures and film frames
 //   gendata --check OUTDIR                          verify a finished folder (after the films are encoded)
+//   gendata --sheets DIR                            contact sheets of all question pictures, for viewing
+//   gendata --pictures DIR                          the question pictures alone, for viewing
 //
 // Output is deterministic: the same bytes on every run on the same machine.
 #include "bank.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSet>
 #include <QTextStream>
 
@@ -71,18 +74,22 @@ int generate(const QString &outDir, const QString &contentDir, const QString &fr
     const MediaKnown known = [&](const QString &m) { return mediaNames.contains(m) || filmNames.contains(m); };
 
     // ---- question tables -> bank files -------------------------------------------
-    QStringList errors, warnings;
+    QStringList errors;
     std::vector<std::vector<QStringList>> banks;
     for (const BankFile &bank : bankFiles()) {
-        const auto rows = readTable(contentDir + QLatin1Char('/') + bank.table, bank.layout, known, errors);
+        auto rows = readTable(contentDir + QLatin1Char('/') + bank.table, bank.layout, known, errors);
+        if (!bank.facts.isEmpty()) {
+            const auto facts = readSignFacts(contentDir + QLatin1Char('/') + bank.facts, known, errors);
+            rows.insert(rows.end(), facts.begin(), facts.end());
+        }
         if (rows.empty())
             errors << QStringLiteral("%1: no questions").arg(bank.table);
-        banks.push_back(errors.isEmpty() ? fillBank(bank, rows, warnings) : std::vector<QStringList>{});
+        banks.push_back(errors.isEmpty() ? fillBank(bank, rows, errors) : std::vector<QStringList>{});
+        if (errors.isEmpty())
+            errors << duplicateLines(bank, banks.back());
     }
     for (const QString &p : checkPointsTable())
         errors << p;
-    for (const QString &w : warnings)
-        err() << "warning: " << w << Qt::endl;
     if (!errors.isEmpty()) {
         for (const QString &e : errors)
             err() << "error: " << e << Qt::endl;
@@ -166,6 +173,30 @@ int generate(const QString &outDir, const QString &contentDir, const QString &fr
     return 0;
 }
 
+// Contact sheets: the question pictures, 12 to a sheet (4 x 3 at half size), with their names.
+int writeSheets(const QString &dir)
+{
+    QDir().mkpath(dir);
+    const auto &pics = questionPictures();
+    const int perSheet = 12;
+    for (size_t first = 0; first < pics.size(); first += perSheet) {
+        QImage sheet(4 * 240, 3 * 200, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter p(&sheet);
+        for (size_t i = first; i < std::min(pics.size(), first + perSheet); ++i) {
+            const int k = int(i - first);
+            const QRect cell((k % 4) * 240, (k / 4) * 200, 240, 180);
+            p.drawImage(cell, render(pics[i].paint));
+            draw::text(p, QRectF(cell.left(), cell.bottom(), 240, 20), pics[i].name, 12, Qt::black);
+        }
+        p.end();
+        if (!writeImage(dir + QStringLiteral("/sheet%1.png").arg(first / perSheet, 2, 10, QLatin1Char('0')), sheet,
+                        "png"))
+            return 1;
+    }
+    return 0;
+}
+
 // The offscreen platform complains about a missing XDG_RUNTIME_DIR it never uses.
 void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
@@ -177,7 +208,9 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &ms
 void usage()
 {
     err() << "usage: gendata [--content DIR] [--frames DIR] OUTDIR\n"
-             "       gendata --check OUTDIR"
+             "       gendata --check OUTDIR\n"
+             "       gendata --sheets DIR\n"
+             "       gendata --pictures DIR"
           << Qt::endl;
 }
 
@@ -191,12 +224,16 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv); // text drawing needs the font machinery of a GUI application
 
     QString outDir, framesDir, contentDir = QStringLiteral(GENDATA_CONTENT_DIR);
-    bool check = false;
+    bool check = false, sheets = false, picturesOnly = false;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
         if (a == QLatin1String("--check")) {
             check = true;
+        } else if (a == QLatin1String("--sheets")) {
+            sheets = true;
+        } else if (a == QLatin1String("--pictures")) {
+            picturesOnly = true;
         } else if ((a == QLatin1String("--content") || a == QLatin1String("--frames")) && i + 1 < args.size()) {
             (a == QLatin1String("--content") ? contentDir : framesDir) = args[++i];
         } else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty()) {
@@ -216,5 +253,14 @@ int main(int argc, char **argv)
     }
     if (check)
         return runCheck(outDir) ? 0 : 1;
+    if (sheets)
+        return writeSheets(outDir);
+    if (picturesOnly) {
+        QDir().mkpath(outDir);
+        for (const Picture &p : questionPictures())
+            if (!writeImage(outDir + QLatin1Char('/') + p.name, render(p.paint), "jpeg", 80))
+                return 1;
+        return 0;
+    }
     return generate(outDir, contentDir, framesDir);
 }

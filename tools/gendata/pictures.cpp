@@ -143,11 +143,8 @@ const std::vector<Picture> buildQuestionPictures()
     };
 
     // ---- road signs on a post ------------------------------------------------
-    for (const char *id : {"a1", "a7", "a9", "a16", "a17", "a22", "a30", "b1", "b2", "b5", "b16", "b18", "b20",
-                           "b25", "b26", "b33", "b35", "b36", "c2", "c12", "d1", "d3", "d6", "d18"}) {
-        const QString sid = QString::fromLatin1(id);
+    for (const QString &sid : signIds())
         pics.push_back({QStringLiteral("znak_%1.jpg").arg(sid), [sid](QPainter &p) { signScene(p, sid); }});
-    }
 
     // ---- junctions from above ------------------------------------------------
     add("skrzyzowanie1.jpg", [](QPainter &p) { equalJunction(p, true); });
@@ -720,6 +717,7 @@ const std::vector<Picture> buildQuestionPictures()
         p.setBrush(QColor(255, 120, 20));
         p.drawPolygon(tri);
     });
+    addScenes(pics);
     return pics;
 }
 

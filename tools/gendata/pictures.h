@@ -20,6 +20,8 @@ struct Film {
     std::function<void(QPainter &, double seconds)> paint;
 };
 
+// Appends the further question pictures of scenes.cpp.
+void addScenes(std::vector<Picture> &pics);
 // Question pictures, written to obrazki_kelvac/filmy/.
 const std::vector<Picture> &questionPictures();
 // Screen placeholders, written to obrazki_kelvac/.

@@ -1,0 +1,244 @@
+#include "platform/webview.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace {
+
+bool isWebScheme(const QString& scheme) {
+    return scheme == u"http" || scheme == u"https";
+}
+
+// "C:\Data/x.htm" would parse as a URL with the scheme "c".
+bool looksLikeDrivePath(const QString& address) {
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    return drive.match(address).hasMatch();
+}
+
+QString decodeHtml(const QByteArray& bytes, const QByteArray& contentType = {}) {
+    std::optional<QStringConverter::Encoding> encoding;
+    const qsizetype charset = contentType.toLower().indexOf("charset=");
+    if (charset >= 0) {
+        QByteArray name = contentType.mid(charset + 8).trimmed();
+        name = name.left(name.indexOf(';')).trimmed();
+        if (name.startsWith('"') && name.endsWith('"') && name.size() >= 2)
+            name = name.mid(1, name.size() - 2);
+        encoding = QStringConverter::encodingForName(name.constData());
+    }
+    if (!encoding)
+        encoding = QStringConverter::encodingForHtml(bytes);
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    return decoder(bytes);
+}
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString networkReason(QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    switch (reply->error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Serwer odmówił połączenia.");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Nie odnaleziono serwera o tej nazwie.");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("Serwer nie odpowiedział w wyznaczonym czasie.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Serwer przerwał połączenie.");
+    default:
+        break;
+    }
+    if (status >= 400)
+        return QStringLiteral("Serwer odpowiedział błędem HTTP %1.").arg(status);
+    return QStringLiteral("Błąd połączenia: %1").arg(reply->errorString());
+}
+
+} // namespace
+
+WebView::WebView(const QString& name, QWidget* parent)
+    : QTextBrowser(parent), openExternal_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    setObjectName(name);
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setFrameShape(QFrame::NoFrame);
+    connect(this, &QTextBrowser::anchorClicked, this, &WebView::followLink);
+}
+
+WebView::~WebView() {
+    abandonReply();
+}
+
+QString WebView::errorTitle() {
+    return QStringLiteral("Nie można wyświetlić strony");
+}
+
+QString WebView::errorPageHtml(const QString& address, const QString& reason) {
+    return QStringLiteral(
+               "<html><head><title>%1</title></head>"
+               "<body style=\"font-family: 'DejaVu Sans', Tahoma, sans-serif; color: #1d2a3a;\">"
+               "<table width=\"100%\" cellpadding=\"18\" cellspacing=\"0\">"
+               "<tr><td bgcolor=\"#fff4e5\" style=\"border: 1px solid #e0a040;\">"
+               "<h2 style=\"color: #a04000;\">%1</h2>"
+               "<p style=\"font-size: 13pt;\">%2</p>"
+               "<p>Adres strony:<br><b>%3</b></p>"
+               "</td></tr></table></body></html>")
+        .arg(escaped(errorTitle()), escaped(reason), escaped(address));
+}
+
+QString WebView::title() const {
+    return documentTitle().simplified();
+}
+
+void WebView::load(const QString& address) {
+    abandonReply();
+    ++generation_;
+    address_ = address;
+    const QUrl url(address);
+    if (!looksLikeDrivePath(address) && isWebScheme(url.scheme())) {
+        loadRemote(url);
+        return;
+    }
+    if (!looksLikeDrivePath(address) && url.scheme() == u"file") {
+        loadLocal(url.toLocalFile(), url.fragment());
+        return;
+    }
+    loadLocal(address, QString());
+}
+
+void WebView::loadLocal(const QString& path, const QString& fragment) {
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        showError(info.exists() && !info.isFile()
+                      ? QStringLiteral("Pod tym adresem nie ma pliku strony.")
+                      : QStringLiteral("Nie odnaleziono pliku strony. Sprawdź, czy folder "
+                                       "obrazki_kelvac programu jest kompletny."));
+        finishLater();
+        return;
+    }
+    const QString html = decodeHtml(file.readAll());
+    errorPage_ = false;
+    base_ = QUrl::fromLocalFile(info.absoluteFilePath());
+    document()->setBaseUrl(base_.adjusted(QUrl::RemoveFilename));
+    QTextEdit::setHtml(html);
+    if (fragment.isEmpty())
+        verticalScrollBar()->setValue(0);
+    else
+        scrollToAnchor(fragment);
+    finishLater();
+}
+
+void WebView::loadRemote(const QUrl& url) {
+    if (!network_) {
+        network_ = new QNetworkAccessManager(this);
+        network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(transferTimeoutMs_);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kelvana"));
+    reply_ = network_->get(request);
+    connect(reply_, &QNetworkReply::finished, this, &WebView::remoteFinished);
+}
+
+void WebView::remoteFinished() {
+    QNetworkReply* reply = reply_;
+    if (!reply || sender() != reply)
+        return;
+    reply_ = nullptr;
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        showError(networkReason(reply));
+        Q_EMIT documentComplete();
+        return;
+    }
+    const QString html = decodeHtml(
+        reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    errorPage_ = false;
+    // Nothing of a page from the web is loaded besides its text: base_ stays empty, so
+    // loadResource() refuses every picture and style sheet it names.
+    base_ = reply->url();
+    document()->setBaseUrl(QUrl());
+    QTextEdit::setHtml(html);
+    verticalScrollBar()->setValue(0);
+    Q_EMIT documentComplete();
+}
+
+void WebView::showError(const QString& reason) {
+    errorPage_ = true;
+    base_ = QUrl();
+    document()->setBaseUrl(QUrl());
+    QTextEdit::setHtml(errorPageHtml(address_, reason));
+    verticalScrollBar()->setValue(0);
+}
+
+void WebView::finishLater() {
+    // A browser reports its document from the event loop, never from inside the call to load.
+    QTimer::singleShot(0, this, [this, generation = generation_] {
+        if (generation == generation_)
+            Q_EMIT documentComplete();
+    });
+}
+
+void WebView::abandonReply() {
+    if (!reply_)
+        return;
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
+void WebView::followLink(const QUrl& link) {
+    if (link.isEmpty())
+        return;
+    if (link.isRelative() && link.path().isEmpty() && link.hasFragment()) {
+        scrollToAnchor(link.fragment());
+        return;
+    }
+    const QUrl target = base_.isEmpty() ? link : base_.resolved(link);
+    const bool fromLocalPage = !errorPage_ && base_.isLocalFile();
+    if (fromLocalPage && target.isLocalFile()) {
+        ++generation_;
+        address_ = target.toLocalFile();
+        loadLocal(target.toLocalFile(), target.fragment());
+        return;
+    }
+    if (!target.isRelative() && !target.isLocalFile())
+        openExternal_(target);
+}
+
+QVariant WebView::loadResource(int type, const QUrl& name) {
+    // Only local pages may use pictures and style sheets, and only from the disk. A picture that
+    // is refused shows as nothing rather than as a broken-picture sign.
+    const auto refuse = [type]() -> QVariant {
+        if (type != QTextDocument::ImageResource)
+            return {};
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    };
+    if (errorPage_ || !base_.isLocalFile())
+        return refuse();
+    const QUrl target = name.isRelative() ? base_.resolved(name) : name;
+    if (!target.isLocalFile())
+        return refuse();
+    QFile file(target.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse();
+    return file.readAll();
+}

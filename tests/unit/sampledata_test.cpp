@@ -1,0 +1,151 @@
+// The generated sample program folder (data/), read through the program's own bank code: every
+// question of every category splits into its layout, has a valid answer code and a media file the
+// program can show, every exam slot draws from numbers of one points value and a sheet adds up to
+// 74, and no file repeats a question with the same media and answer.
+#include "bank/questionbank.h"
+#include "bank/split.h"
+#include "exam/examrules.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+class SampleData : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QFileInfo::exists(QStringLiteral(KELVANA_SAMPLE_DATA "/0wx.dll")))
+            << "no sample data in " << KELVANA_SAMPLE_DATA;
+        QDir::setCurrent(QStringLiteral(KELVANA_SAMPLE_DATA));
+    }
+    void TearDown() override { QDir::setCurrent(previous_); }
+
+private:
+    QString previous_;
+};
+
+struct Category {
+    const char* code;
+    int total; // highest question number
+};
+
+// B and C have fixed totals; A, D and T hold 36 specialist questions each.
+constexpr Category kCategories[] = {{"C", 1498}, {"B", 1479}, {"A", 1333}, {"D", 1333}, {"T", 1333}};
+
+TEST_F(SampleData, EveryQuestionSplitsIntoItsLayoutWithAValidAnswerAndMedia) {
+    for (const Category& c : kCategories) {
+        const QString kategoria = QString::fromLatin1(c.code);
+        EXPECT_EQ(bank::categoryTotal(kategoria), c.total) << c.code;
+        int films = 0;
+        for (int n = 1; n <= c.total; ++n) {
+            const auto location = bank::locate(kategoria, n);
+            ASSERT_TRUE(location) << c.code << " " << n;
+            const bool basic = location->layout == bank::Layout::Basic;
+            const QStringList record = bank::readRecord(location->fileName, location->line);
+            ASSERT_EQ(record.size(), basic ? 4 : 7)
+                << c.code << " question " << n << ": " << record.join(u'|').toStdString();
+
+            const QString text = record[basic ? bank::basic::text : bank::specialist::text];
+            EXPECT_FALSE(text.trimmed().isEmpty()) << c.code << " " << n;
+            const QString correct = record[basic ? bank::basic::correct : bank::specialist::correct];
+            const QStringList codes = basic ? QStringList{"T", "N"} : QStringList{"A", "B", "C"};
+            EXPECT_TRUE(codes.contains(correct))
+                << c.code << " question " << n << " answer '" << correct.toStdString() << "'";
+            if (!basic) {
+                for (int a = bank::specialist::answerA; a <= bank::specialist::answerC; ++a) {
+                    EXPECT_FALSE(record[a].trimmed().isEmpty()) << c.code << " " << n;
+                }
+            }
+
+            const QString media = record[basic ? bank::basic::media : bank::specialist::media];
+            ASSERT_FALSE(media.isEmpty()) << c.code << " question " << n << " has no picture";
+            const bank::Media resolved = bank::resolveMedia(media);
+            EXPECT_NE(resolved.kind, bank::MediaKind::None)
+                << c.code << " question " << n << ": " << media.toStdString();
+            films += resolved.kind == bank::MediaKind::Film;
+
+            bool isNumber = false;
+            record[basic ? bank::basic::points : bank::specialist::points].toInt(&isNumber);
+            EXPECT_TRUE(isNumber) << c.code << " " << n;
+        }
+        EXPECT_GT(films, 0) << c.code << ": no film questions";
+    }
+}
+
+// Points of question n of a category, read through the bank.
+int pointsOf(const QString& kategoria, int n) {
+    const auto record = bank::readQuestion(kategoria, n);
+    if (!record)
+        return -1;
+    const int field = n <= bank::wspolnych ? bank::basic::points : bank::specialist::points;
+    return record->value(field).toInt();
+}
+
+TEST_F(SampleData, EverySlotRangeHasOnePointsValueAndASheetAddsUpTo74) {
+    for (const Category& c : kCategories) {
+        const QString kategoria = QString::fromLatin1(c.code);
+        int sheet = 0;
+        for (int slot = 1; slot <= exam::slotCount; ++slot) {
+            const exam::Range range = exam::slotRange(kategoria, slot);
+            ASSERT_GE(range.low, 1) << c.code << " slot " << slot;
+            ASSERT_LE(range.high, c.total) << c.code << " slot " << slot;
+            const int points = pointsOf(kategoria, range.low);
+            EXPECT_GE(points, 1) << c.code << " slot " << slot;
+            EXPECT_LE(points, 3) << c.code << " slot " << slot;
+            for (int n = range.low; n <= range.high; ++n)
+                EXPECT_EQ(pointsOf(kategoria, n), points)
+                    << c.code << " slot " << slot << " question " << n;
+            sheet += points;
+        }
+        EXPECT_EQ(sheet, exam::maxPoints) << c.code;
+    }
+}
+
+TEST_F(SampleData, NoFileRepeatsAQuestionWithTheSameMediaAndAnswer) {
+    struct File {
+        const char* name;
+        bool basic;
+    };
+    for (const File& f : {File{"0wx.dll", true}, File{"02x.dll", false}, File{"02xc.dll", false},
+                          File{"bazaa.txt", false}, File{"bazad.txt", false},
+                          File{"bazat.txt", false}}) {
+        const QStringList lines = bank::readLines(QString::fromLatin1(f.name));
+        ASSERT_GT(lines.size(), 1) << f.name;
+        std::map<QString, int> seen;
+        for (int i = 1; i < lines.size(); ++i) {
+            QStringList fields;
+            Split(lines[i], &fields);
+            ASSERT_EQ(fields.size(), f.basic ? 4 : 7) << f.name << " line " << i;
+            const int answer = f.basic ? bank::basic::correct : bank::specialist::correct;
+            const int media = f.basic ? bank::basic::media : bank::specialist::media;
+            const QString key = fields[0] + u'\n' + fields[media] + u'\n' + fields[answer];
+            const auto [it, fresh] = seen.emplace(key, i);
+            EXPECT_TRUE(fresh) << f.name << ": line " << i << " repeats line " << it->second << ": "
+                               << fields[0].toStdString();
+        }
+    }
+}
+
+TEST_F(SampleData, BanksHoldManyDistinctQuestions) {
+    // Distinct question texts: at least 700 basic ones; every specialist line of B and C its own.
+    struct File {
+        const char* name;
+        int atLeast;
+    };
+    for (const File& f : {File{"0wx.dll", 700}, File{"02x.dll", 182}, File{"02xc.dll", 201}}) {
+        const QStringList lines = bank::readLines(QString::fromLatin1(f.name));
+        QSet<QString> texts;
+        for (int i = 1; i < lines.size(); ++i) {
+            QStringList fields;
+            Split(lines[i], &fields);
+            texts.insert(fields.value(0));
+        }
+        EXPECT_GE(texts.size(), f.atLeast) << f.name;
+    }
+}
+
+} // namespace
