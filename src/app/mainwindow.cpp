@@ -15,6 +15,8 @@
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
 #include "reference/menupages.h"
+#include "stats/examreport.h"
+#include "stats/statspage.h"
 #include "windows/aboutwindow.h"
 #include "windows/helpwindow.h"
 #include "windows/messagewindow.h"
@@ -184,6 +186,10 @@ void MainWindow::buildPages() {
     learnPage_ = new LearnPage(state_, services, *this);
     examPage_ = new ExamPage(state_, services, *this);
     morePage_ = new MorePage(*this);
+    statsPage_ = new StatsPage(state_, services);
+    examReport_ = std::make_unique<ExamReport>(state_, services_);
+    examPage_->setReportActions([this] { examReport_->AdvSmoothButton23Click(); },
+                                [this] { examReport_->AdvSmoothButton76Click(); });
     reference_ = std::make_unique<ReferencePages>(*this);
     for (int n = 1; n <= 11; ++n) {
         QWidget* page = nullptr;
@@ -199,6 +205,9 @@ void MainWindow::buildPages() {
             break;
         case Page::More:
             page = morePage_;
+            break;
+        case Page::Statistics:
+            page = statsPage_;
             break;
         default:
             page = reference_->page(Page(n));
@@ -312,7 +321,11 @@ void MainWindow::AdvSmoothButton79Click() {
     highlight(AdvSmoothButton79);
 }
 
-void MainWindow::statystykibuttonClick() { showPage(Page::Statistics); }
+void MainWindow::statystykibuttonClick() {
+    // A counter that is not a number stops the filling, and the page is not switched.
+    statsPage_->fill();
+    showPage(Page::Statistics);
+}
 
 void MainWindow::AdvSmoothButton74Click() { updateform->show(); }
 

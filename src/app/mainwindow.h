@@ -22,6 +22,8 @@ class HelpWindow;
 class MessageWindow;
 class StartupUpdateCheck;
 struct ReferencePages;
+class StatsPage;
+class ExamReport;
 
 // The one main window: frameless and maximised, a fixed-size content panel centred over a
 // background picture, a left menu and a page host whose tabs are never shown.
@@ -105,6 +107,8 @@ private:
     ExamPage* examPage_ = nullptr;
     MorePage* morePage_ = nullptr;
     std::unique_ptr<ReferencePages> reference_;
+    StatsPage* statsPage_ = nullptr;
+    std::unique_ptr<ExamReport> examReport_;
     StartupUpdateCheck* startupCheck_ = nullptr;
 
     UpdateWindow* updateform = nullptr;

@@ -1,0 +1,94 @@
+#include "stats/examreport.h"
+
+#include "app/userstore.h"
+#include "exam/examrules.h"
+#include "platform/dialogs.h"
+#include "platform/reportengine.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace {
+
+QString numbered(const char* name, int k) {
+    return QString::fromLatin1(name) + QString::number(k);
+}
+
+} // namespace
+
+ExamReport::ExamReport(ProgramState& state, Services services)
+    : ExamReport(state, services, std::make_unique<QtReportEngine>()) {}
+
+ExamReport::ExamReport(ProgramState& state, Services services, std::unique_ptr<ReportEngine> engine)
+    : state_(state), services_(services), engine_(std::move(engine)),
+      now_([] { return QDateTime::currentDateTime(); }) {}
+
+ExamReport::~ExamReport() = default;
+
+QString ExamReport::projectFile() const {
+    return services_.store.path(projectFileName);
+}
+
+void ExamReport::raport() {
+    const ExamSheet& sheet = state_.sheet;
+    ReportEngine& engine = *engine_;
+    for (int k = 1; k <= ExamSheet::count; ++k)
+        engine.setParameter(numbered("pnr", k), QString::number(sheet.pnr[k]));
+    for (int k = 1; k <= ExamSheet::count; ++k)
+        engine.setParameter(numbered("prawodp", k), sheet.prawodp[k]);
+    for (int k = 1; k <= ExamSheet::count; ++k)
+        engine.setParameter(numbered("odp", k), sheet.odp[k]);
+    const QLocale locale;
+    const QDateTime now = now_();
+    engine.setParameter(QStringLiteral("kategoria"), state_.kategoria);
+    engine.setParameter(QStringLiteral("czas"),
+                        locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+                            locale.toString(now.time(), QLocale::LongFormat));
+    engine.setParameter(QStringLiteral("punktow"), exam::punktowText(state_.punktow, locale));
+    engine.setParameter(QStringLiteral("wynik"), exam::wynik(state_.punktow));
+
+    // Derived values: a definition can place text but not compare it.
+    int right = 0;
+    for (int k = 1; k <= ExamSheet::count; ++k) {
+        const QString& given = sheet.odp[k];
+        const bool correct = !given.isEmpty() && exam::scores(given, sheet.prawodp[k]);
+        right += correct;
+        engine.setParameter(numbered("znak", k), correct           ? QStringLiteral("✔")
+                                                 : given.isEmpty() ? QStringLiteral("—")
+                                                                   : QStringLiteral("✘"));
+        engine.setParameter(numbered("ocena", k), correct           ? QStringLiteral("dobrze")
+                                                  : given.isEmpty() ? QStringLiteral("brak")
+                                                                    : QStringLiteral("zle"));
+    }
+    engine.setParameter(QStringLiteral("poprawnych"), QString::number(right));
+    engine.setParameter(QStringLiteral("ocenawyniku"), exam::passed(state_.punktow)
+                                                           ? QStringLiteral("pozytywny")
+                                                           : QStringLiteral("negatywny"));
+}
+
+void ExamReport::AdvSmoothButton23Click() {
+    if (!QFileInfo(projectFile()).isFile())
+        return;
+    raport();
+    engine_->setProjectFile(projectFile());
+    engine_->setDestination(ReportEngine::Destination::Printer);
+    engine_->execute();
+}
+
+void ExamReport::AdvSmoothButton76Click() {
+    if (!QFileInfo(projectFile()).isFile())
+        return;
+    raport();
+    engine_->setDestination(ReportEngine::Destination::PdfFile);
+    const QString path = services_.dialogs.saveFileName(
+        {QStringLiteral("Zapisz raport z testu"),
+         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+         QStringLiteral("pdf (*.pdf)"), QStringLiteral("pdf")});
+    // Cancelled: nothing is written anywhere.
+    if (path.isEmpty())
+        return;
+    engine_->setOutputFileName(path);
+    engine_->setProjectFile(projectFile());
+    engine_->execute();
+}

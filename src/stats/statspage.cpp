@@ -1,0 +1,125 @@
+#include "stats/statspage.h"
+
+#include "app/userstore.h"
+#include "platform/dialogs.h"
+#include "platform/errorhandler.h"
+#include "platform/errors.h"
+#include "platform/look.h"
+#include "platform/timer.h"
+#include "platform/widgets/picturebutton.h"
+#include "stats/piechart.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <cmath>
+
+namespace {
+
+const QString kelvana = QStringLiteral("Kelvana");
+const QColor silver{192, 192, 192};
+
+} // namespace
+
+StatsPage::StatsPage(ProgramState& state, Services services, QWidget* parent)
+    : QWidget(parent), state_(state), services_(services) {
+    setObjectName(QStringLiteral("TabSheet6"));
+
+    Chart1 = new PieChart(QStringLiteral("Chart1"), QStringLiteral("Series1"), this);
+    Chart1->setGeometry(2, 3, 924, 318);
+    Chart1->setTitle(QStringLiteral("Pytania w trybie nauki:"));
+    Chart1->setLegendReversed(true);
+
+    Chart2 = new PieChart(QStringLiteral("Chart2"), QStringLiteral("Series2"), this);
+    Chart2->setGeometry(2, 327, 924, 318);
+    Chart2->setTitle(QStringLiteral("Rozwiązane wylosowane testy:"));
+
+    Label3 = new QLabel(Chart1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(look::serif(13));
+    Label3->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
+    Label3->setGeometry(840, 296, 80, 18);
+
+    AdvSmoothButton22 = new PictureButton(QStringLiteral("AdvSmoothButton22"),
+                                          QStringLiteral("Wyczyść statystyki"), Chart2);
+    AdvSmoothButton22->setFont(look::serif(16));
+    AdvSmoothButton22->setGeometry(800, 264, 120, 43);
+    connect(AdvSmoothButton22, &PictureButton::clicked, this,
+            guarded([this] { AdvSmoothButton22Click(); }));
+
+    Timer11 = new Timer(services_.clock, QStringLiteral("Timer11"), 50, this);
+    Timer11->setHandler([this] { Timer11Timer(); });
+    Timer12 = new Timer(services_.clock, QStringLiteral("Timer12"), 50, this);
+    Timer12->setHandler([this] { Timer12Timer(); });
+
+    connect(Chart1, &PieChart::mouseEntered, this, guarded([this] { Chart1MouseEnter(); }));
+    connect(Chart1, &PieChart::mouseLeft, this, guarded([this] { Chart1MouseLeave(); }));
+    connect(Chart2, &PieChart::mouseEntered, this, guarded([this] { Chart2MouseEnter(); }));
+    connect(Chart2, &PieChart::mouseLeft, this, guarded([this] { Chart2MouseLeave(); }));
+}
+
+double StatsPage::counterValue(const QString& text) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        throw ConvertError(text);
+    return value;
+}
+
+double StatsPage::counter(const QString& section, const QString& key) const {
+    // A pie has no negative slices; a hand-written negative count shows by its size.
+    return std::abs(counterValue(services_.store.readini(UserStore::statsFile(state_.kategoria),
+                                                         section, key, QStringLiteral("0"))));
+}
+
+void StatsPage::fill() {
+    Chart1->clear();
+    Chart1->add(counter(QStringLiteral("nauka"), QStringLiteral("poprawne")),
+                QStringLiteral("Poprawne"), look::lightGreen);
+    Chart1->add(counter(QStringLiteral("nauka"), QStringLiteral("niepoprawne")),
+                QStringLiteral("Niepoprawne"), look::red);
+    Chart2->clear();
+    Chart2->add(counter(QStringLiteral("egzamin"), QStringLiteral("zdane")),
+                QStringLiteral("Zdane"), look::lightGreen);
+    Chart2->add(counter(QStringLiteral("egzamin"), QStringLiteral("niezdane")),
+                QStringLiteral("Niezdane"), look::red);
+    Label3->setText(QStringLiteral("Kategoria ") + state_.kategoria);
+}
+
+void StatsPage::AdvSmoothButton22Click() {
+    if (!services_.dialogs.question(kelvana,
+                                    QStringLiteral("Wyczyścić statystyki dla bieżącej kategorii?")))
+        return;
+    const QString file = UserStore::statsFile(state_.kategoria);
+    const QString zero = QStringLiteral("0");
+    services_.store.writeini(file, QStringLiteral("egzamin"), QStringLiteral("zdane"), zero);
+    services_.store.writeini(file, QStringLiteral("egzamin"), QStringLiteral("niezdane"), zero);
+    services_.store.writeini(file, QStringLiteral("nauka"), QStringLiteral("poprawne"), zero);
+    services_.store.writeini(file, QStringLiteral("nauka"), QStringLiteral("niepoprawne"), zero);
+    fill();
+}
+
+void StatsPage::Chart1MouseEnter() {
+    Timer11->start();
+}
+
+void StatsPage::Chart1MouseLeave() {
+    Timer11->stop();
+}
+
+void StatsPage::Chart2MouseEnter() {
+    Timer12->start();
+}
+
+void StatsPage::Chart2MouseLeave() {
+    Timer12->stop();
+}
+
+void StatsPage::Timer11Timer() {
+    Chart1->turn();
+}
+
+void StatsPage::Timer12Timer() {
+    Chart2->turn();
+}

@@ -1,0 +1,49 @@
+// The statistics page inside the main window: reached through "Więcej" and "Statystyki".
+#include "app/shell.h"
+#include "platform/look.h"
+#include "platform/widgets/picturebutton.h"
+#include "stats/piechart.h"
+#include "stats/statspage.h"
+#include "support/shellfixture.h"
+
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void click(ShellFixture& f, const char* name) {
+    QTest::mouseClick(f.find<PictureButton>(QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+TEST(StatisticsInShell, StatystykiFillsThePageAndShowsIt) {
+    ShellFixture f;
+    f.store("nauka", "poprawne", "30");
+    f.store("nauka", "niepoprawne", "10");
+    f.chooseC();
+    click(f, "AdvSmoothButton79");
+    click(f, "statystykibutton");
+    EXPECT_EQ(f.window().activePage(), Page::Statistics);
+    ASSERT_NE(f.find<StatsPage>("TabSheet6"), nullptr);
+    const QList<QPieSlice*> slices = f.find<QPieSeries>("Series1")->slices();
+    ASSERT_EQ(slices.size(), 2);
+    EXPECT_EQ(slices[0]->value(), 30);
+    EXPECT_EQ(slices[1]->value(), 10);
+    // The highlight stays on "Więcej".
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton79")->color(), look::lightYellow);
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
+}
+
+TEST(StatisticsInShell, CounterThatIsNoNumberShowsAnErrorAndKeepsTheMorePage) {
+    ShellFixture f;
+    f.store("egzamin", "niezdane", "abc");
+    f.chooseC();
+    click(f, "AdvSmoothButton79");
+    click(f, "statystykibutton");
+    ASSERT_EQ(f.dialogs.errors().size(), 1);
+    EXPECT_TRUE(f.dialogs.errors()[0].text.contains("'abc'"));
+    EXPECT_EQ(f.window().activePage(), Page::More);
+}
+
+} // namespace
