@@ -5,8 +5,11 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <QWidget>
 #include <QtDebug>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -37,17 +41,13 @@ QString reasonFor(QMediaPlayer::Error error) {
 
 } // namespace
 
-QtFilmPlayer::QtFilmPlayer(QObject* parent) : FilmPlayer(parent) {
-    chooseBackend();
-    player_ = new QMediaPlayer(this);
-}
+QtFilmPlayer::QtFilmPlayer(QObject* parent) : FilmPlayer(parent) { chooseBackend(); }
 
 QtFilmPlayer::~QtFilmPlayer() {
     // The video widgets belong to their panels; detach from them before the player goes.
-    for (const auto& panel : videos_.keys())
-        if (panel)
-            panel->removeEventFilter(this);
-    player_->setVideoOutput(nullptr);
+    close();
+    for (QWidget* panel : videos_.keys())
+        panel->removeEventFilter(this);
 }
 
 void QtFilmPlayer::chooseBackend() {
@@ -66,9 +66,23 @@ void QtFilmPlayer::setDisplay(QWidget* panel) {
         video_->hide();
     panel_ = panel;
     video_ = panel ? videoWidgetFor(panel) : nullptr;
-    player_->setVideoOutput(video_.data());
-    if (video_ && open_)
+    if (!player_)
+        return;
+    // A film is open: it moves to the new panel.
+    if (video_) {
         video_->show();
+        prepareVideo();
+    }
+    if (!player_)
+        return;
+    player_->setVideoOutput(video_.data());
+    // A standing film draws nothing into a new output until it moves: move it to and fro.
+    if (open_ && player_->playbackState() == QMediaPlayer::PausedState) {
+        const qint64 at = player_->position();
+        seek(at > 0 ? at - 1 : 1);
+        if (player_)
+            seek(at);
+    }
 }
 
 QWidget* QtFilmPlayer::display() const { return panel_; }
@@ -83,8 +97,9 @@ QVideoWidget* QtFilmPlayer::videoWidgetFor(QWidget* panel) {
         video->hide();
         connect(video, &QObject::destroyed, this, [this, panel] {
             videos_.remove(panel);
-            if (panel_ == panel || !panel_) {
-                player_->setVideoOutput(nullptr);
+            if (panel_ == panel) {
+                if (player_)
+                    player_->setVideoOutput(nullptr);
                 panel_ = nullptr;
             }
         });
@@ -118,13 +133,13 @@ void QtFilmPlayer::open() {
     if (!info.isReadable())
         throw FileOpenError(path, systemErrorText(EACCES));
 
-    // QMediaPlayer keeps its last error until the next one, so errors are taken from the
-    // signal while this file loads, never from error().
+    // Each film gets a player of its own: a QMediaPlayer that is given another source can
+    // still deliver errors of the previous one, and keeps its last error until the next.
+    player_ = new QMediaPlayer(this);
+    const QPointer<QMediaPlayer> player = player_;
+    player_->setVideoOutput(video_.data());
     std::optional<QMediaPlayer::Error> error;
     QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
     connect(player_, &QMediaPlayer::errorOccurred, &loop,
             [&](QMediaPlayer::Error e, const QString& text) {
                 qWarning().noquote() << "Film" << path << ":" << text;
@@ -137,16 +152,20 @@ void QtFilmPlayer::open() {
                 if (loaded(status) || status == QMediaPlayer::InvalidMedia)
                     loop.quit();
             });
-    if (video_)
+    if (video_) {
         video_->show();
-    player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    // Wait for the film to load without letting the user act on the window meanwhile.
-    if (!error && !loaded(player_->mediaStatus()) &&
-        player_->mediaStatus() != QMediaPlayer::InvalidMedia) {
-        timeout.start(kLoadTimeoutMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        prepareVideo();
     }
+    if (!player || player_ != player)
+        return; // closed, or another film opened, meanwhile
+    player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (!error && !loaded(player_->mediaStatus()) &&
+        player_->mediaStatus() != QMediaPlayer::InvalidMedia)
+        wait(loop, kLoadTimeoutMs);
 
+    // Closed, or another film opened, by a timer's handler meanwhile: that later wish stands.
+    if (!player || player_ != player)
+        return;
     if (error)
         failOpen(reasonFor(*error));
     if (player_->mediaStatus() == QMediaPlayer::InvalidMedia)
@@ -159,6 +178,7 @@ void QtFilmPlayer::open() {
     // A stopped QMediaPlayer shows no frame; paused, it shows the one it stands at.
     player_->pause();
     open_ = true;
+    waitForFrame();
 }
 
 void QtFilmPlayer::failOpen(const QString& reason) {
@@ -166,43 +186,98 @@ void QtFilmPlayer::failOpen(const QString& reason) {
     throw KelvanaError(QStringLiteral("Nie można odtworzyć filmu \"%1\". %2").arg(fileName_, reason));
 }
 
-void QtFilmPlayer::requireOpen(const char* operation) const {
-    if (!open_)
-        throw KelvanaError(QStringLiteral("Nie można wykonać operacji %1 odtwarzacza filmów: "
-                                          "żaden film nie jest otwarty.")
-                               .arg(QLatin1String(operation)));
-}
-
 void QtFilmPlayer::play() {
-    requireOpen("play");
-    player_->play();
+    if (open_)
+        player_->play();
 }
 
 void QtFilmPlayer::step() {
-    requireOpen("step");
-    if (player_->mediaStatus() == QMediaPlayer::EndOfMedia)
+    if (!open_ || player_->mediaStatus() == QMediaPlayer::EndOfMedia)
         return;
     const qint64 length = player_->duration();
-    player_->setPosition(std::min(player_->position() + length / 10, length));
+    seek(std::min(player_->position() + length / 10, length));
 }
 
 void QtFilmPlayer::previous() {
-    requireOpen("previous");
+    if (!open_)
+        return;
     // After the end the player is stopped; pausing brings it back to the start with the
     // first frame shown.
-    if (player_->playbackState() == QMediaPlayer::StoppedState)
+    if (player_->playbackState() == QMediaPlayer::StoppedState) {
         player_->pause();
-    player_->setPosition(0);
+        waitForFrame();
+    }
+    if (open_)
+        seek(0);
+}
+
+void QtFilmPlayer::seek(qint64 position) {
+    if (!player_ || position == player_->position())
+        return;
+    player_->setPosition(position);
+    if (position < player_->duration())
+        waitForFrame();
+}
+
+// A video widget sets up its drawing (on a desktop an OpenGL context) when its window is first
+// painted, which keeps this thread busy for a while: a frame that arrives meanwhile is lost, and
+// the next move of a standing film stalls. So a new video widget gets ready before its first
+// film starts. The offscreen and minimal platforms draw without it.
+void QtFilmPlayer::prepareVideo() {
+    static const char* const kPrepared = "kelvanaPrepared";
+    if (!video_ || !video_->isVisible() || video_->property(kPrepared).toBool())
+        return;
+    video_->setProperty(kPrepared, true);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+        if (!video_ || video_->videoSink()->rhi())
+            loop.quit();
+    });
+    poll.start(10);
+    wait(loop, kPrepareTimeoutMs);
+}
+
+// While paused, the video sink hands each new frame to this thread and waits for it; the
+// next seek blocks until then (some 300 ms) unless the frame was taken. So each move of a
+// standing film waits here, in an event loop, for its frame.
+void QtFilmPlayer::waitForFrame() {
+    if (!video_ || !player_ || player_->playbackState() != QMediaPlayer::PausedState)
+        return;
+    QEventLoop loop;
+    connect(video_->videoSink(), &QVideoSink::videoFrameChanged, &loop,
+            [&loop](const QVideoFrame& frame) {
+                if (frame.isValid())
+                    loop.quit();
+            });
+    wait(loop, kFrameTimeoutMs);
 }
 
 void QtFilmPlayer::close() {
     if (video_)
         video_->hide();
-    if (!open_ && player_->source().isEmpty())
-        return;
     open_ = false;
-    player_->stop();
-    player_->setSource(QUrl());
+    // Deleting the player stops its pipeline and releases the file. It sends no signal as it
+    // goes, so the waits for it are ended here.
+    delete std::exchange(player_, nullptr);
+    for (QEventLoop* loop : std::as_const(waits_))
+        loop->quit();
+}
+
+// Runs `loop` until it is quit, the player is closed or the time is up. Timers still fire
+// meanwhile (a handler may even close the player or open another film), but the user cannot
+// act on the window.
+void QtFilmPlayer::wait(QEventLoop& loop, int timeoutMs) {
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
+    waits_.append(&loop);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waits_.removeOne(&loop);
 }
 
 bool QtFilmPlayer::isPlaying() const {
@@ -212,8 +287,8 @@ bool QtFilmPlayer::isPlaying() const {
 
 bool QtFilmPlayer::isOpen() const { return open_; }
 
-qint64 QtFilmPlayer::position() const { return player_->position(); }
+qint64 QtFilmPlayer::position() const { return player_ ? player_->position() : 0; }
 
-qint64 QtFilmPlayer::duration() const { return player_->duration(); }
+qint64 QtFilmPlayer::duration() const { return player_ ? player_->duration() : 0; }
 
 QVideoWidget* QtFilmPlayer::videoWidget() const { return video_; }

@@ -3,9 +3,11 @@
 #include "platform/filmplayer.h"
 
 #include <QHash>
+#include <QList>
 #include <QMediaPlayer>
 #include <QPointer>
 
+class QEventLoop;
 class QVideoWidget;
 
 // The film player of the program, over QMediaPlayer with the GStreamer backend. Each display
@@ -16,16 +18,23 @@ class QtFilmPlayer : public FilmPlayer {
 public:
     // How long open() waits for a film to load before it gives up.
     static constexpr int kLoadTimeoutMs = 8000;
+    // How long a standing film waits for the frame at a new position.
+    static constexpr int kFrameTimeoutMs = 1000;
+    // How long a new video widget may take to get ready for drawing.
+    static constexpr int kPrepareTimeoutMs = 2000;
 
     explicit QtFilmPlayer(QObject* parent = nullptr);
     ~QtFilmPlayer() override;
 
-    // Picks the GStreamer multimedia backend unless QT_MEDIA_BACKEND already names one. Qt 6.4
-    // otherwise takes whichever backend plugin it finds first, and the FFmpeg one fails on
-    // machines without a sound device. Must run before the first multimedia object exists;
-    // the constructor calls it too, main() should call it before anything else.
+    // Pins the GStreamer multimedia backend unless QT_MEDIA_BACKEND already names one. Qt 6.4
+    // on Debian prefers it anyway, but both backend plugins come in one package and the FFmpeg
+    // one behaves differently (a rewound film shows no frame; without a sound device it is
+    // known to fail). Takes effect only before the first multimedia object exists; the
+    // constructor calls it.
     static void chooseBackend();
 
+    // A file that cannot be opened raises KelvanaError from open(). play(), step() and
+    // previous() do nothing while no film is open.
     void setFileName(const QString& path) override;
     QString fileName() const override;
     void setDisplay(QWidget* panel) override;
@@ -38,7 +47,7 @@ public:
     bool isPlaying() const override;
     bool isOpen() const override;
 
-    // For tests and diagnostics.
+    // For tests and diagnostics. The media player exists while a file is open or opening.
     qint64 position() const;
     qint64 duration() const;
     QMediaPlayer* mediaPlayer() const { return player_; }
@@ -50,13 +59,17 @@ protected:
 private:
     QVideoWidget* videoWidgetFor(QWidget* panel);
     static void fitToPanel(QVideoWidget* video, QWidget* panel);
-    void requireOpen(const char* operation) const;
+    void seek(qint64 position);
+    void prepareVideo();
+    void waitForFrame();
+    void wait(QEventLoop& loop, int timeoutMs);
     [[noreturn]] void failOpen(const QString& reason);
 
-    QMediaPlayer* player_;
+    QMediaPlayer* player_ = nullptr;
     QString fileName_;
     QPointer<QWidget> panel_;
     QPointer<QVideoWidget> video_;
     QHash<QWidget*, QPointer<QVideoWidget>> videos_;
     bool open_ = false;
+    QList<QEventLoop*> waits_; // the loops waiting on the player, innermost last
 };

@@ -4,11 +4,13 @@
 //          -fflags +bitexact -flags +bitexact -map_metadata -1 film.wmv
 // nie-film.wmv is a text file with a film's name.
 #include "platform/errors.h"
+#include "platform/fakefilmplayer.h"
 #include "platform/qtfilmplayer.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
@@ -106,16 +108,23 @@ TEST_F(FilmPlayerTest, PlayReturnsAtOnceAndTheFilmStopsPlayingByItselfAtItsEnd) 
 TEST_F(FilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
     struct Case {
         const char* name;
+        int moves; // seeks of a standing film, previous() included; 0: not timed
         std::function<void(QtFilmPlayer&)> before;
     };
     const Case cases[] = {
-        {"after step", [](QtFilmPlayer& p) {
+        {"after step", 3, [](QtFilmPlayer& p) {
              p.step();
              EXPECT_NEAR(p.position(), kFilmMs / 10, 60);
              p.step();
              EXPECT_NEAR(p.position(), 2 * kFilmMs / 10, 60);
          }},
-        {"after playing to the end", [](QtFilmPlayer& p) {
+        {"after stepping past the end", 11, [](QtFilmPlayer& p) {
+             for (int i = 0; i < 12; ++i)
+                 p.step();
+             EXPECT_NEAR(p.position(), kFilmMs, 60);
+             EXPECT_FALSE(p.isPlaying());
+         }},
+        {"after playing to the end", 0, [](QtFilmPlayer& p) {
              p.play();
              ASSERT_TRUE(waitFor([&] { return !p.isPlaying(); }));
          }},
@@ -123,8 +132,14 @@ TEST_F(FilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openFilm();
+        QElapsedTimer clock;
+        clock.start();
         c.before(player);
         player.previous();
+        // Moving a standing film does not stall (a stalled move takes some 300 ms).
+        if (c.moves > 0) {
+            EXPECT_LT(clock.elapsed(), c.moves * 150);
+        }
         EXPECT_FALSE(player.isPlaying());
         EXPECT_TRUE(waitFor([&] { return player.position() == 0; }));
         EXPECT_TRUE(waitFor([&] { return showsFirstFrame(); }));
@@ -168,7 +183,8 @@ TEST_F(FilmPlayerTest, AFilmThatCannotBeOpenedRaisesAnErrorNamingItsFile) {
         EXPECT_FALSE(player.isOpen());
         EXPECT_FALSE(player.isPlaying());
         EXPECT_FALSE(video()->isVisible());
-        EXPECT_THROW(player.play(), KelvanaError);
+        player.play(); // nothing to play
+        EXPECT_FALSE(player.isPlaying());
     }
     // The player is fine for the next film.
     openFilm();
@@ -182,9 +198,11 @@ TEST_F(FilmPlayerTest, CloseStopsAndReleasesTheFile) {
     player.close();
     EXPECT_FALSE(player.isOpen());
     EXPECT_FALSE(player.isPlaying());
-    EXPECT_TRUE(player.mediaPlayer()->source().isEmpty());
+    EXPECT_EQ(player.mediaPlayer(), nullptr);
     EXPECT_FALSE(video()->isVisible());
-    EXPECT_THROW(player.step(), KelvanaError);
+    player.play(); // nothing to play
+    player.step();
+    EXPECT_FALSE(player.isPlaying());
     player.close(); // closing twice is harmless
     EXPECT_FALSE(player.isOpen());
 }
@@ -197,6 +215,7 @@ TEST_F(FilmPlayerTest, TheFilmMovesToAnotherPanelAndFollowsItsSize) {
     EXPECT_EQ(video()->parentWidget(), &panel2);
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(video()->isVisible());
+    EXPECT_TRUE(waitFor([&] { return showsFirstFrame(); })); // the standing film came along
     panel2.resize(320, 240);
     EXPECT_EQ(video()->geometry(), QRect(0, 0, 320, 240));
 
@@ -213,6 +232,75 @@ TEST_F(FilmPlayerTest, TheFilmMovesToAnotherPanelAndFollowsItsSize) {
     player.open();
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(waitFor([&] { return !frames.isEmpty() && showsFirstFrame(); }));
+}
+
+// open() waits in an event loop, where timers still fire (the exam's clock). A handler that
+// closes the player or opens a film meanwhile has the last word, and open() returns quietly.
+TEST_F(FilmPlayerTest, AHandlerRunningWhileAFilmLoadsHasTheLastWord) {
+    struct Case {
+        const char* name;
+        std::function<void()> handler;
+        bool open;
+    };
+    const Case cases[] = {
+        {"close", [&] { player.close(); }, false},
+        {"open", [&] { player.open(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.close();
+        player.setFileName(kFilm);
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            c.handler();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_NO_THROW(player.open());
+        EXPECT_LT(clock.elapsed(), QtFilmPlayer::kLoadTimeoutMs / 2); // not left waiting
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(player.isOpen(), c.open);
+        player.play();
+        EXPECT_EQ(player.isPlaying(), c.open);
+    }
+}
+
+// The double the page tests use: calls in order, a film that plays until the test ends it, and
+// one failing open().
+TEST(FakeFilmPlayerTest, RecordsCallsAndFailsTheOpenItIsToldTo) {
+    QWidget panel;
+    panel.setObjectName("Panel2");
+    FakeFilmPlayer player;
+    player.setFileName("/x/a.wmv");
+    player.setDisplay(&panel);
+    player.open();
+    player.play();
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_TRUE(player.isPlaying());
+    player.setPlaying(false);
+    EXPECT_FALSE(player.isPlaying());
+    player.step();
+    player.previous();
+    player.close();
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_EQ(player.calls(), (QStringList{"setFileName:/x/a.wmv", "setDisplay:Panel2", "open",
+                                           "play", "step", "previous", "close"}));
+    EXPECT_EQ(player.fileName(), "/x/a.wmv");
+    EXPECT_EQ(player.display(), &panel);
+
+    player.clearCalls();
+    player.failNextOpen("Nie można odtworzyć filmu \"/x/a.wmv\".");
+    try {
+        player.open();
+        ADD_FAILURE() << "open() did not fail";
+    } catch (const KelvanaError& e) {
+        EXPECT_EQ(e.message(), "Nie można odtworzyć filmu \"/x/a.wmv\".");
+    }
+    EXPECT_FALSE(player.isOpen());
+    player.open(); // only the next open() fails
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_EQ(player.calls(), (QStringList{"open", "open"}));
 }
 
 } // namespace
