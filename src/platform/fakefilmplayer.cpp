@@ -29,9 +29,13 @@ void FakeFilmPlayer::play() {
     playing_ = true;
 }
 
-void FakeFilmPlayer::step() { calls_ << QStringLiteral("step"); }
+void FakeFilmPlayer::step() {
+    calls_ << QStringLiteral("step");
+}
 
-void FakeFilmPlayer::previous() { calls_ << QStringLiteral("previous"); }
+void FakeFilmPlayer::previous() {
+    calls_ << QStringLiteral("previous");
+}
 
 void FakeFilmPlayer::close() {
     calls_ << QStringLiteral("close");

@@ -41,7 +41,9 @@ QString reasonFor(QMediaPlayer::Error error) {
 
 } // namespace
 
-QtFilmPlayer::QtFilmPlayer(QObject* parent) : FilmPlayer(parent) { chooseBackend(); }
+QtFilmPlayer::QtFilmPlayer(QObject* parent) : FilmPlayer(parent) {
+    chooseBackend();
+}
 
 QtFilmPlayer::~QtFilmPlayer() {
     // The video widgets belong to their panels; detach from them before the player goes.
@@ -55,9 +57,13 @@ void QtFilmPlayer::chooseBackend() {
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
-void QtFilmPlayer::setFileName(const QString& path) { fileName_ = path; }
+void QtFilmPlayer::setFileName(const QString& path) {
+    fileName_ = path;
+}
 
-QString QtFilmPlayer::fileName() const { return fileName_; }
+QString QtFilmPlayer::fileName() const {
+    return fileName_;
+}
 
 void QtFilmPlayer::setDisplay(QWidget* panel) {
     if (panel == panel_)
@@ -85,7 +91,9 @@ void QtFilmPlayer::setDisplay(QWidget* panel) {
     }
 }
 
-QWidget* QtFilmPlayer::display() const { return panel_; }
+QWidget* QtFilmPlayer::display() const {
+    return panel_;
+}
 
 QVideoWidget* QtFilmPlayer::videoWidgetFor(QWidget* panel) {
     QPointer<QVideoWidget>& video = videos_[panel];
@@ -167,13 +175,14 @@ void QtFilmPlayer::open() {
     if (!player || player_ != player)
         return;
     if (error)
-        failOpen(reasonFor(*error));
+        failOpen(path, reasonFor(*error));
     if (player_->mediaStatus() == QMediaPlayer::InvalidMedia)
-        failOpen(reasonFor(QMediaPlayer::FormatError));
+        failOpen(path, reasonFor(QMediaPlayer::FormatError));
     if (!loaded(player_->mediaStatus()))
-        failOpen(QStringLiteral("Film nie wczytał się w ciągu %1 s.").arg(kLoadTimeoutMs / 1000));
+        failOpen(path,
+                 QStringLiteral("Film nie wczytał się w ciągu %1 s.").arg(kLoadTimeoutMs / 1000));
     if (!player_->hasVideo())
-        failOpen(QStringLiteral("Plik nie zawiera obrazu."));
+        failOpen(path, QStringLiteral("Plik nie zawiera obrazu."));
 
     // A stopped QMediaPlayer shows no frame; paused, it shows the one it stands at.
     player_->pause();
@@ -181,9 +190,9 @@ void QtFilmPlayer::open() {
     waitForFrame();
 }
 
-void QtFilmPlayer::failOpen(const QString& reason) {
+void QtFilmPlayer::failOpen(const QString& path, const QString& reason) {
     close();
-    throw KelvanaError(QStringLiteral("Nie można odtworzyć filmu \"%1\". %2").arg(fileName_, reason));
+    throw KelvanaError(QStringLiteral("Nie można odtworzyć filmu \"%1\". %2").arg(path, reason));
 }
 
 void QtFilmPlayer::play() {
@@ -285,10 +294,18 @@ bool QtFilmPlayer::isPlaying() const {
            player_->mediaStatus() != QMediaPlayer::EndOfMedia;
 }
 
-bool QtFilmPlayer::isOpen() const { return open_; }
+bool QtFilmPlayer::isOpen() const {
+    return open_;
+}
 
-qint64 QtFilmPlayer::position() const { return player_ ? player_->position() : 0; }
+qint64 QtFilmPlayer::position() const {
+    return player_ ? player_->position() : 0;
+}
 
-qint64 QtFilmPlayer::duration() const { return player_ ? player_->duration() : 0; }
+qint64 QtFilmPlayer::duration() const {
+    return player_ ? player_->duration() : 0;
+}
 
-QVideoWidget* QtFilmPlayer::videoWidget() const { return video_; }
+QVideoWidget* QtFilmPlayer::videoWidget() const {
+    return video_;
+}

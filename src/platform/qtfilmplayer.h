@@ -63,7 +63,7 @@ private:
     void prepareVideo();
     void waitForFrame();
     void wait(QEventLoop& loop, int timeoutMs);
-    [[noreturn]] void failOpen(const QString& reason);
+    [[noreturn]] void failOpen(const QString& path, const QString& reason);
 
     QMediaPlayer* player_ = nullptr;
     QString fileName_;

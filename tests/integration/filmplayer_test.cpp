@@ -112,19 +112,22 @@ TEST_F(FilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
         std::function<void(QtFilmPlayer&)> before;
     };
     const Case cases[] = {
-        {"after step", 3, [](QtFilmPlayer& p) {
+        {"after step", 3,
+         [](QtFilmPlayer& p) {
              p.step();
              EXPECT_NEAR(p.position(), kFilmMs / 10, 60);
              p.step();
              EXPECT_NEAR(p.position(), 2 * kFilmMs / 10, 60);
          }},
-        {"after stepping past the end", 11, [](QtFilmPlayer& p) {
+        {"after stepping past the end", 11,
+         [](QtFilmPlayer& p) {
              for (int i = 0; i < 12; ++i)
                  p.step();
              EXPECT_NEAR(p.position(), kFilmMs, 60);
              EXPECT_FALSE(p.isPlaying());
          }},
-        {"after playing to the end", 0, [](QtFilmPlayer& p) {
+        {"after playing to the end", 0,
+         [](QtFilmPlayer& p) {
              p.play();
              ASSERT_TRUE(waitFor([&] { return !p.isPlaying(); }));
          }},
