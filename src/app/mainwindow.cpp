@@ -67,11 +67,11 @@ protected:
 
 } // namespace
 
-MainWindow::MainWindow(Services services, QWidget* parent)
+MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
     {
-        SplashWindow splash(services_.clock);
+        SplashWindow splash(services_.clock, nullptr, splashMs);
         splash.exec();
     }
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |

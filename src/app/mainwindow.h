@@ -30,8 +30,9 @@ class ExamReport;
 class MainWindow : public QWidget, public Shell {
     Q_OBJECT
 public:
-    // Shows the splash window modally for one second while the window is created.
-    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    // Shows the splash window modally for one second while the window is created (splashMs;
+    // only start-up benchmarks pass anything else).
+    explicit MainWindow(Services services, QWidget* parent = nullptr, int splashMs = 1000);
     ~MainWindow() override;
 
     ProgramState& state() { return state_; }

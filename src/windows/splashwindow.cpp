@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <algorithm>
 
-SplashWindow::SplashWindow(Clock& clock, QWidget* parent)
+SplashWindow::SplashWindow(Clock& clock, QWidget* parent, int intervalMs)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Kelvana"));
@@ -42,7 +42,7 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent)
     label1_->setGeometry(376, 280, std::max(120, label1_->sizeHint().width()), 29);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    timer1_ = new Timer(clock, QStringLiteral("Timer1"), 1000, this);
+    timer1_ = new Timer(clock, QStringLiteral("Timer1"), intervalMs, this);
     timer1_->setHandler([this] { timer1Timer(); });
 
     windowart::centreOnScreen(this);

@@ -7,12 +7,12 @@ class QLabel;
 class Timer;
 
 // The splash shown while the program starts: a shaped, frameless picture with the category
-// caption. It closes itself one second after it was made; the main window waits for that
-// with exec().
+// caption. It closes itself one second after it was made (intervalMs; only start-up benchmarks
+// pass anything else); the main window waits for that with exec().
 class SplashWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit SplashWindow(Clock& clock, QWidget* parent = nullptr);
+    explicit SplashWindow(Clock& clock, QWidget* parent = nullptr, int intervalMs = 1000);
 
     // Returns at once when the splash has already closed itself.
     int exec() override;

@@ -309,8 +309,9 @@ TEST_F(Learning, PreviousAndNextStopAtTheBounds) {
         f.clock.advance(100);
         click(c.button);
         EXPECT_EQ(f.find<QSpinBox>("numer")->value(), c.to) << c.kategoria << c.from << c.button;
-        if (c.to != c.from)
+        if (c.to != c.from) {
             EXPECT_EQ(f.find<QLineEdit>("numeredit")->text(), QString::number(c.to));
+        }
     }
 }
 
