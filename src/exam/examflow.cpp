@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
+#include "platform/picture.h"
 #include "platform/textfile.h"
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
@@ -107,7 +108,7 @@ void ExamPage::mediaStep(const QString& field) {
     case bank::MediaKind::Picture:
         Panel2->hide();
         ImageTest2->show();
-        examsupport::loadPicture(ImageTest2, media.path);
+        picture::load(ImageTest2, media.path);
         break;
     case bank::MediaKind::None:
         break;

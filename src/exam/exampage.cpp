@@ -8,13 +8,12 @@
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/look.h"
+#include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -75,29 +74,6 @@ QColor boxColor(const QPlainTextEdit* box) {
     return box->property("boxColor").value<QColor>();
 }
 
-void loadPicture(QLabel* area, const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        if (!QFileInfo::exists(path))
-            throw FileOpenError(path, systemErrorText(ENOENT));
-        throw KelvanaError(
-            QStringLiteral("Nie można wczytać obrazu \"%1\". %2").arg(path, reader.errorString()));
-    }
-    area->setPixmap(QPixmap::fromImage(image));
-    area->setProperty("picture", QFileInfo(path).fileName());
-}
-
-void loadPictureIfPresent(QLabel* area, const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return;
-    const QImage image(path);
-    if (image.isNull())
-        return;
-    area->setPixmap(QPixmap::fromImage(image));
-    area->setProperty("picture", QFileInfo(path).fileName());
-}
-
 } // namespace examsupport
 
 ExamPage::ExamPage(ProgramState& state, Services services, Shell& shell, QWidget* parent)
@@ -125,7 +101,7 @@ void ExamPage::buildMedia() {
     ImageTest2->setGeometry(3, 3, 480, 360);
     ImageTest2->setScaledContents(true);
     ImageTest2->setStyleSheet(QStringLiteral("background: #ffffff; border: 1px solid #9fb6d3;"));
-    examsupport::loadPictureIfPresent(ImageTest2, bank::picturePath(QStringLiteral("empty.jpg")));
+    picture::loadIfPresent(ImageTest2, bank::picturePath(QStringLiteral("empty.jpg")));
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -362,5 +338,5 @@ void ExamPage::showClock(bool visible) {
 }
 
 void ExamPage::loadPlaceholder(const QString& name) {
-    examsupport::loadPictureIfPresent(ImageTest2, bank::picturePath(name));
+    picture::loadIfPresent(ImageTest2, bank::picturePath(name));
 }

@@ -35,11 +35,6 @@ private:
 void setBoxColor(QPlainTextEdit* box, const QColor& color);
 QColor boxColor(const QPlainTextEdit* box);
 
-// Loads a picture file into a picture area; KelvanaError when it cannot be read.
-void loadPicture(QLabel* area, const QString& path);
-// Loads a picture into a picture area only when its file exists; nothing is reported.
-void loadPictureIfPresent(QLabel* area, const QString& path);
-
 inline const QString kelvana = QStringLiteral("Kelvana");
 
 } // namespace examsupport

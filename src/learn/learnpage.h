@@ -92,7 +92,6 @@ private:
     void buildRepetition();
     void buildChecking();
 
-    void loadPicture(QLabel* target, const QString& path);
     void showMedia(const QString& field);
     void setProgress(int n);
     void Timer8Timer();

@@ -5,12 +5,10 @@
 #include "platform/errors.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
+#include "platform/picture.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
 
-#include <QFileInfo>
-#include <cerrno>
-#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -50,7 +48,7 @@ void LearnPage::numerChange(int n) {
     if (n == 0) {
         Panel1->hide();
         ImageTest->show();
-        loadPicture(ImageTest, bank::picturePath(QStringLiteral("empty.jpg")));
+        picture::load(ImageTest, bank::picturePath(QStringLiteral("empty.jpg")));
         return;
     }
 
@@ -119,23 +117,11 @@ void LearnPage::showMedia(const QString& field) {
     case bank::MediaKind::Picture:
         Panel1->hide();
         ImageTest->show();
-        loadPicture(ImageTest, media.path);
+        picture::load(ImageTest, media.path);
         rewind->hide();
         replay->hide();
         break;
     case bank::MediaKind::None:
         break;
     }
-}
-
-void LearnPage::loadPicture(QLabel* target, const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        if (!QFileInfo::exists(path))
-            throw FileOpenError(path, systemErrorText(ENOENT));
-        throw KelvanaError(QStringLiteral("Nie można wczytać obrazu \"%1\". %2")
-                               .arg(path, reader.errorString()));
-    }
-    target->setPixmap(QPixmap::fromImage(image));
 }

@@ -48,7 +48,7 @@ using namespace paint;
 
 namespace {
 
-// ---- Parts shared by several pictures ----------------------------------------------------
+// ---- Pieces shared by several pictures ----------------------------------------------------
 
 // A straight bar with round ends, as an outline to fill.
 QPainterPath rod(const QPointF& from, const QPointF& to, qreal width) {

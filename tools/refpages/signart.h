@@ -23,7 +23,7 @@ bool has(const QString& code);
 // The picture of `code` at `height` pixels (width from its units), on transparency.
 QImage render(const QString& code, int height);
 
-// Parts of the catalogue, one per file.
+// Sections of the catalogue, one per file.
 void addWarning(std::map<QString, Art>& into);
 void addProhibition(std::map<QString, Art>& into);
 void addMandatoryAndInformation(std::map<QString, Art>& into);
