@@ -69,9 +69,15 @@ int categoryTotal(const QString& kategoria) {
 
 Media resolveMedia(const QString& field) {
     Media media;
-    media.path = programFolder() + QStringLiteral("/obrazki_kelvac/filmy/") + field;
+    const QString folder = programFolder() + QStringLiteral("/obrazki_kelvac/filmy/");
+    media.path = folder + field;
     const QFileInfo info(media.path);
     if (!info.isFile())
+        return media;
+    // A field is a file name in the media folder; one that climbs out of it ("../..", an
+    // absolute path) names no media.
+    if (!QDir::cleanPath(info.absoluteFilePath())
+             .startsWith(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + u'/'))
         return media;
     const QString name = info.fileName();
     const qsizetype dot = name.lastIndexOf(u'.');

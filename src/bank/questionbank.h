@@ -65,7 +65,7 @@ struct Media {
 };
 
 // Full path and kind of a media field: ".wmv" a film, ".jpg" a picture (exact, case-sensitive);
-// anything else, or a missing file, none.
+// anything else, a missing file or a path leading out of the media folder, none.
 Media resolveMedia(const QString& field);
 
 // Path of a file in the program's "obrazki_kelvac" folder (placeholder and result pictures).

@@ -23,16 +23,24 @@ public:
     static void report(const QString& message);
 };
 
+namespace detail {
+// Calls the handler with the signal's arguments, or with none when it takes none.
+template <typename F, typename... A> void callHandler(const F& f, A&&... args) {
+    if constexpr (std::is_invocable_v<const F&, A...>)
+        f(std::forward<A>(args)...);
+    else
+        f();
+}
+} // namespace detail
+
 // Wraps a handler so that it runs inside the general error handler, for connect():
 //   connect(button, &QPushButton::clicked, this, guarded([this] { koniecClick(); }));
-// The handler may take the signal's arguments or none.
+// The handler may take the signal's arguments or none; the constraint lets connect() find out
+// which.
 template <typename F> auto guarded(F f) {
-    return [f = std::move(f)](auto&&... args) {
-        ErrorHandler::run([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
-                f(args...);
-            else
-                f();
-        });
+    return [f = std::move(f)]<typename... A>(A&&... args)
+        requires(std::is_invocable_v<const F&, A...> || std::is_invocable_v<const F&>)
+    {
+        ErrorHandler::run([&] { detail::callHandler(f, std::forward<A>(args)...); });
     };
 }

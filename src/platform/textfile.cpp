@@ -144,8 +144,11 @@ std::pair<qsizetype, qsizetype> findLine(const char16_t* data, qsizetype size, q
     return finder.result(size);
 }
 
+// The byte-order mark is taken off by the caller; a second one after it is a character (U+FEFF)
+// like any other, so that a line decodes the same alone and within its file.
 QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes) {
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless |
+                                         QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
@@ -186,7 +189,7 @@ QString lineOf(const QByteArray& bytes, qsizetype index) {
         if (start < 0)
             throw ListIndexError(index);
         const QByteArrayView line(bytes.constData() + skip + start, length);
-        return utf8 ? QString::fromUtf8(line) : decodeAnsi(line);
+        return utf8 ? decodeWith(QStringConverter::Utf8, line) : decodeAnsi(line);
     }
     const QString text = decode(bytes).text;
     const auto [start, length] =

@@ -107,14 +107,22 @@ void WebView::load(const QString& address) {
     address_ = address;
     const QUrl url(address);
     if (!looksLikeDrivePath(address) && isWebScheme(url.scheme())) {
+        root_.clear();
         loadRemote(url);
         return;
     }
-    if (!looksLikeDrivePath(address) && url.scheme() == u"file") {
-        loadLocal(url.toLocalFile(), url.fragment());
-        return;
-    }
-    loadLocal(address, QString());
+    const bool fileUrl = !looksLikeDrivePath(address) && url.scheme() == u"file";
+    const QString path = fileUrl ? url.toLocalFile() : address;
+    // The folder of the page the program asked for bounds every link and picture after it.
+    root_ = QDir::cleanPath(QFileInfo(path).absolutePath()) + u'/';
+    loadLocal(path, fileUrl ? url.fragment() : QString());
+}
+
+bool WebView::insideRoot(const QUrl& target) const {
+    if (!target.isLocalFile() || root_.isEmpty())
+        return false;
+    const QString path = QDir::cleanPath(QFileInfo(target.toLocalFile()).absoluteFilePath());
+    return path.startsWith(root_);
 }
 
 void WebView::loadLocal(const QString& path, const QString& fragment) {
@@ -152,6 +160,18 @@ void WebView::loadRemote(const QUrl& url) {
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kelvana"));
     reply_ = network_->get(request);
     connect(reply_, &QNetworkReply::finished, this, &WebView::remoteFinished);
+    // A page bigger than any page meant for the view is dropped as soon as its size shows:
+    // laying it out would hold up the window, and buffering it has no bound.
+    connect(
+        reply_, &QNetworkReply::downloadProgress, this,
+        [this, reply = reply_](qint64 received, qint64 total) {
+            if (reply != reply_ || std::max(received, total) <= maxRemoteBytes)
+                return;
+            abandonReply();
+            showError(
+                QStringLiteral("Strona jest za duża (ponad %1 kB).").arg(maxRemoteBytes / 1024));
+            finishLater();
+        });
 }
 
 void WebView::remoteFinished() {
@@ -213,12 +233,17 @@ void WebView::followLink(const QUrl& link) {
     const QUrl target = base_.isEmpty() ? link : base_.resolved(link);
     const bool fromLocalPage = !errorPage_ && base_.isLocalFile();
     if (fromLocalPage && target.isLocalFile()) {
+        // Pages lead only to pages of their own folder; anything else on the disk stays shut.
+        if (!insideRoot(target))
+            return;
         ++generation_;
         address_ = target.toLocalFile();
         loadLocal(target.toLocalFile(), target.fragment());
         return;
     }
-    if (!target.isRelative() && !target.isLocalFile())
+    // Only web addresses go to the learner's browser: another scheme could start any program
+    // registered for it.
+    if (isWebScheme(target.scheme()))
         openExternal_(target);
 }
 
@@ -235,7 +260,7 @@ QVariant WebView::loadResource(int type, const QUrl& name) {
     if (errorPage_ || !base_.isLocalFile())
         return refuse();
     const QUrl target = name.isRelative() ? base_.resolved(name) : name;
-    if (!target.isLocalFile())
+    if (!insideRoot(target))
         return refuse();
     QFile file(target.toLocalFile());
     if (!file.open(QIODevice::ReadOnly))

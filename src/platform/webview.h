@@ -13,10 +13,13 @@ class QNetworkReply;
 //
 // - A local address (a path or a file: URL) shows that page; pictures and style sheets next to
 //   it are read from disk. Links inside it are followed here; a link to another site opens in
-//   the learner's own browser. A missing file shows our error page.
+//   the learner's own browser. A missing file shows our error page. Links and pictures reach
+//   only the folder (and its subfolders) of the page the program asked for; links of other
+//   schemes than http(s) and file are not followed.
 // - An http(s) address is fetched without blocking the GUI thread, with a transfer timeout. The
 //   body is shown without loading anything else, neither from the web nor from disk. A failed
-//   load (refused, unknown host, timeout, an HTTP error status) shows our error page.
+//   load (refused, unknown host, timeout, an HTTP error status, a page over maxRemoteBytes)
+//   shows our error page.
 // Every load ends in exactly one documentComplete(), after load() has returned.
 class WebView : public QTextBrowser {
     Q_OBJECT
@@ -39,6 +42,8 @@ public:
 
     // How long an http(s) load may go without receiving anything (milliseconds).
     void setTransferTimeout(int ms) { transferTimeoutMs_ = ms; }
+    // The largest http(s) page shown (bytes); a bigger one ends in our error page.
+    static constexpr qint64 maxRemoteBytes = 1024 * 1024;
     int transferTimeout() const { return transferTimeoutMs_; }
 
     // Where links to other sites go; the learner's browser (QDesktopServices) unless replaced.
@@ -64,9 +69,12 @@ private:
     void finishLater();
     void followLink(const QUrl& link);
     void abandonReply();
+    // Whether a local address lies in the folder of the page last given to load().
+    bool insideRoot(const QUrl& target) const;
 
     QString address_;
     QUrl base_; // directory of the local page on show; empty for remote pages
+    QString root_; // folder of the local page last given to load(), with a final slash
     bool errorPage_ = false;
     int transferTimeoutMs_ = 5000;
     QNetworkAccessManager* network_ = nullptr;

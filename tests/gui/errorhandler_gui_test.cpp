@@ -1,6 +1,7 @@
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/scripteddialogs.h"
+#include "support/leakchecks.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -39,6 +40,10 @@ protected:
 };
 
 TEST_F(ErrorHandlerGui, NotifyIsTheLastNet) {
+    // Qt is not exception-safe: unwinding through it leaks its copy of the event and a
+    // reference of the widget, a few hundred bytes. The program's handlers are guarded, so
+    // only this last net ever lets an exception through Qt.
+    LeakChecksPaused leaksOfTheUnwindingAreExpected;
     ThrowingWidget widget;
     widget.resize(50, 50);
     widget.show();

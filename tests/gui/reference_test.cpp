@@ -327,6 +327,40 @@ TEST(WebView, LocalPagesTakePicturesFromTheDiskOnlyAndOthersNothing) {
         refused(QUrl::fromLocalFile(folder.file("obrazki_kelvac/strony/x.png")).toString()));
 }
 
+// A page leads nowhere outside its own folder: no other file of the disk, no program started
+// through a scheme handler.
+TEST(WebView, LinksAndPicturesStayInTheFolderOfThePageAndOnlyWebLinksLeave) {
+    TempProgramFolder folder;
+    folder.write("tajne.htm", pageWithTitle("Tajne"));
+    folder.write("tajne.png", "SECRET");
+    folder.write("obrazki_kelvac/strony/c.htm", pageWithTitle("C"));
+    folder.write(
+        "obrazki_kelvac/a.htm",
+        pageWithTitle("A", "<a href=\"../tajne.htm\">w gore</a> "
+                           "<a href=\"" + QUrl::fromLocalFile(folder.file("tajne.htm")).toString() +
+                           "\">bezwzgledny</a> <a href=\"strony/c.htm\">podfolder</a> "
+                           "<a href=\"mailto:x@example.org\">poczta</a> "
+                           "<a href=\"ms-settings:privacy\">ustawienia</a> "
+                           "<a href=\"http://www.example.org/\">strona</a>"));
+    ProbeView view;
+    view.load(folder.file("obrazki_kelvac/a.htm"));
+    ASSERT_EQ(view.title(), "A");
+    for (const char* text : {"w gore", "bezwzgledny", "poczta", "ustawienia"}) {
+        view.clickLink(QString::fromUtf8(text));
+        EXPECT_EQ(view.title(), "A") << text;
+        EXPECT_FALSE(view.showsErrorPage()) << text;
+    }
+    EXPECT_TRUE(view.opened.isEmpty());
+    const QVariant outside = view.resource("../tajne.png");
+    EXPECT_NE(outside.toByteArray(), "SECRET");
+    view.clickLink("strona");
+    EXPECT_EQ(view.opened, QList<QUrl>{QUrl("http://www.example.org/")});
+    view.clickLink("podfolder");
+    EXPECT_EQ(view.title(), "C");
+    // The bound is the folder the program asked for, not the page's own.
+    EXPECT_NE(view.resource("../../tajne.png").toByteArray(), "SECRET");
+}
+
 TEST(WebView, TitleIsTrimmedAsABrowserReportsIt) {
     TempProgramFolder folder;
     folder.write("t.htm", "<html><head><title>\n  20 \t</title></head><body>x</body></html>");

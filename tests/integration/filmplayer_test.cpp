@@ -15,6 +15,8 @@
 #include <QVideoSink>
 #include <QVideoWidget>
 #include <QWidget>
+#include "support/leakchecks.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,6 +57,9 @@ protected:
         return QTest::qWaitFor(condition, kEventTimeoutMs);
     }
 
+    // The multimedia backend keeps each video window's drawing buffers referenced from its own
+    // (GLib) objects until the process ends.
+    LeakChecksPaused backendKeepsItsWindows;
     QWidget panel1;
     QWidget panel2;
     QtFilmPlayer player;

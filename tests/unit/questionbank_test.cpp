@@ -127,6 +127,9 @@ TEST(ResolveMedia, KindByExactExtensionOfAnExistingFile) {
                              "bez_kropki", "kropka.w.nazwie.jpg"})
         folder.write(QStringLiteral("obrazki_kelvac/filmy/") + name, "x");
     folder.write("obrazki_kelvac/filmy/folder.jpg/plik", "x");
+    folder.write("obrazki_kelvac/filmy/sub/w.jpg", "x");
+    folder.write("obrazki_kelvac/poza.jpg", "x");
+    folder.write("obok.wmv", "x");
     struct Case {
         const char* field;
         bank::MediaKind kind;
@@ -143,6 +146,11 @@ TEST(ResolveMedia, KindByExactExtensionOfAnExistingFile) {
         {"brak.wmv", bank::MediaKind::None},
         {"folder.jpg", bank::MediaKind::None}, // a folder is not a file
         {"", bank::MediaKind::None},
+        {"sub/w.jpg", bank::MediaKind::Picture},
+        // Fields that climb out of the media folder name nothing, though the files exist.
+        {"../poza.jpg", bank::MediaKind::None},
+        {"../../obok.wmv", bank::MediaKind::None},
+        {"sub/../../poza.jpg", bank::MediaKind::None},
     };
     for (const Case& c : cases) {
         const bank::Media media = bank::resolveMedia(c.field);

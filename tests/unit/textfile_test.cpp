@@ -149,6 +149,13 @@ TEST(TextFileLineOf, AgreesWithTheWholeFileSplit) {
         "Za\xbf\xf3\xb3\xe6\nG\xea\x9c",
         utf16le,
         QByteArray("\xFE\xFF\0a\0\n\0b", 8),
+        // Only the first mark says the encoding; a later one is a character of its line, also
+        // right after the first and at the start of a line.
+        "\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b\r\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF" "a",
+        QByteArray("\xFF\xFE\xFF\xFEx\0", 6),
+        // Broken UTF-8 sequences next to the line breaks.
+        "\xEF\xBB\xBF" "a\xF4\r\n\x9E\x9E" "b\xC4\n\xC4\x87",
     };
     for (const QByteArray& bytes : inputs) {
         const QStringList lines = TextFile::splitLines(TextFile::decode(bytes).text);

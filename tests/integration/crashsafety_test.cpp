@@ -1,0 +1,81 @@
+// A process killed in the middle of writing the user's files: every file must be a whole
+// version afterwards, either the last one the writer finished or the one it was writing.
+#include "app/userstore.h"
+#include "crashversions.h"
+#include "platform/profileini.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// The version k that the statistics file holds whole, or nullopt when it is torn.
+std::optional<int> statsVersion(const QString& path) {
+    const QString value =
+        ProfileIni::read(path, crash::section(), crash::key(), QStringLiteral("?"));
+    const int k = value.section(u':', 0, 0).toInt();
+    if (k > 0 && value == crash::statsValue(k))
+        return k;
+    return std::nullopt;
+}
+
+std::optional<int> repetitionVersion(const QString& path) {
+    const QByteArray bytes = TextFile::readBytes(path);
+    if (!bytes.endsWith("\r\n"))
+        return std::nullopt;
+    const QStringList lines = TextFile::splitLines(TextFile::decode(bytes).text);
+    const int k = lines.value(0).toInt();
+    if (k > 0 && lines == crash::repetitionEntries(k))
+        return k;
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(CrashSafety, KilledWriterLeavesOldOrNewVersionOfEveryFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    UserStore store(folder.path());
+    const QString stats = store.path(UserStore::statsFile(QStringLiteral("C")));
+    const QString repeat = store.path(UserStore::repeatFile(QStringLiteral("C")));
+    // Version 0 of the repetition file: one entry (the writer only replaces an existing file).
+    TextFile::writeBytes(repeat, "0\r\n");
+
+    QRandomGenerator random(20261216);
+    int kills = 0;
+    int lastDone = 0;
+    for (int round = 0; round < 30; ++round) {
+        QProcess writer;
+        writer.start(QStringLiteral(KELVANA_CRASH_WRITER), {folder.path()});
+        ASSERT_TRUE(writer.waitForStarted(10000));
+        // Let it finish at least one round, then kill it at a random point of a later one.
+        ASSERT_TRUE(writer.waitForReadyRead(30000)) << "the writer finished no round";
+        // Where the kill lands must vary over the rounds, so this is real time on purpose.
+        QThread::usleep(random.bounded(0, 40000));
+        writer.kill(); // SIGKILL
+        ASSERT_TRUE(writer.waitForFinished(10000));
+        ++kills;
+        int done = 0;
+        for (const QByteArray& line : writer.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                done = line.toInt();
+        ASSERT_GT(done, 0);
+
+        const std::optional<int> statsK = statsVersion(stats);
+        const std::optional<int> repeatK = repetitionVersion(repeat);
+        ASSERT_TRUE(statsK.has_value()) << "torn statistics file after kill " << kills;
+        ASSERT_TRUE(repeatK.has_value()) << "torn repetition file after kill " << kills;
+        // Each run counts from 1 again: the file holds the last finished round or the next.
+        EXPECT_TRUE(*statsK == done || *statsK == done + 1) << *statsK << " vs " << done;
+        EXPECT_TRUE(*repeatK == done || *repeatK == done + 1) << *repeatK << " vs " << done;
+        lastDone = done;
+    }
+    EXPECT_EQ(kills, 30);
+    EXPECT_GT(lastDone, 0);
+}
