@@ -56,13 +56,26 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
+        // Away from the rim and the rounded corners the card is one flat colour: a repaint of a
+        // child there needs no antialiased outline of the whole card.
+        const QRect inside = rect().adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth);
+        for (const QRect& part : event->region() & inside)
+            p.fillRect(part, fill);
+        const QRegion rim = event->region() - inside;
+        if (rim.isEmpty())
+            return;
+        p.setClipRegion(rim);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(20, 40, 70), 1));
-        p.setBrush(QColor(30, 58, 96));
+        p.setBrush(fill);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     }
+
+private:
+    static constexpr int rimWidth = 8; // beyond the corner radius (6) and the pen
+    static inline const QColor fill{30, 58, 96};
 };
 
 } // namespace
@@ -164,7 +177,7 @@ void MainWindow::buildLeftMenu() {
     for (const Item& item : items) {
         auto* button = new PictureButton(QString::fromLatin1(item.name),
                                          QString::fromUtf8(item.caption), leftpanel);
-        button->setPicture(artwork::menuIcon(item.icon));
+        button->setPicture([icon = item.icon] { return artwork::menuIcon(icon); });
         button->setFont(look::serif(12, true));
         button->setGeometry(8, 7 + 91 * i, 136, 85);
         connect(button, &PictureButton::clicked, this,

@@ -27,7 +27,7 @@ MorePage::MorePage(MainWindow& window, QWidget* parent) : QWidget(parent) {
     for (const Item& item : items) {
         auto* button = new PictureButton(QString::fromLatin1(item.name),
                                          QString::fromUtf8(item.caption), this);
-        button->setPicture(artwork::moreIcon(item.icon));
+        button->setPicture([icon = item.icon] { return artwork::moreIcon(icon); });
         button->setFont(look::serif(16, true));
         button->setGeometry(x, 244, 160, 160);
         connect(button, &PictureButton::clicked, this,

@@ -16,15 +16,33 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <optional>
+#include <vector>
 
 namespace {
 
-// Field `field` of line `line` of a bank file read once into lines.
-QString fieldOf(const QStringList& lines, int line, int field) {
-    QStringList record;
-    Split(listItem(lines, line), &record);
-    return listItem(record, field);
-}
+// The fields of the drawn lines of a bank file, its bytes read afresh for each draw; only the
+// drawn lines are decoded and split.
+class DrawnRecords {
+public:
+    DrawnRecords(const QString& fileName, const std::vector<qsizetype>& lines)
+        : lines_(lines),
+          text_(TextFile::linesOf(TextFile::readBytes(bank::programFolder() + u'/' + fileName),
+                                  lines)) {}
+
+    // The record of the k-th drawn line (from 0).
+    QStringList record(size_t k) const {
+        if (!text_[k])
+            throw ListIndexError(lines_[k]);
+        QStringList fields;
+        Split(*text_[k], &fields);
+        return fields;
+    }
+
+private:
+    std::vector<qsizetype> lines_;
+    std::vector<std::optional<QString>> text_;
+};
 
 } // namespace
 
@@ -106,11 +124,14 @@ void ExamPage::readSheet() {
     ExamSheet& sheet = state_.sheet;
     exam::drawSlots(state_.kategoria, 1, exam::basicSlots, services_.random, sheet.pnr);
 
-    const QStringList basic =
-        TextFile::readLines(bank::programFolder() + u'/' + bank::basicFileName).lines;
+    std::vector<qsizetype> basicLines;
+    for (int k = 1; k <= exam::basicSlots; ++k)
+        basicLines.push_back(sheet.pnr[k]);
+    const DrawnRecords basic(bank::basicFileName, basicLines);
     for (int k = 1; k <= exam::basicSlots; ++k) {
-        sheet.prawodp[k] = fieldOf(basic, sheet.pnr[k], bank::basic::correct);
-        sheet.pktza[k] = fieldOf(basic, sheet.pnr[k], bank::basic::points);
+        const QStringList record = basic.record(size_t(k - 1));
+        sheet.prawodp[k] = listItem(record, bank::basic::correct);
+        sheet.pktza[k] = listItem(record, bank::basic::points);
         if (k == 1)
             pktylabel->setText(sheet.pktza[1] + QStringLiteral(" pkt"));
     }
@@ -125,13 +146,14 @@ void ExamPage::readSheet() {
         return;
     exam::drawSlots(state_.kategoria, exam::basicSlots + 1, exam::slotCount, services_.random,
                     sheet.pnr);
-    const QStringList specialist = TextFile::readLines(bank::programFolder() + u'/' +
-                                                       bank::specialistFileName(state_.kategoria))
-                                       .lines;
+    std::vector<qsizetype> specialistLines;
+    for (int k = exam::basicSlots + 1; k <= exam::slotCount; ++k)
+        specialistLines.push_back(sheet.pnr[k] - bank::wspolnych);
+    const DrawnRecords specialist(bank::specialistFileName(state_.kategoria), specialistLines);
     for (int k = exam::basicSlots + 1; k <= exam::slotCount; ++k) {
-        const int line = sheet.pnr[k] - bank::wspolnych;
-        sheet.prawodp[k] = fieldOf(specialist, line, bank::specialist::correct);
-        sheet.pktza[k] = fieldOf(specialist, line, bank::specialist::points);
+        const QStringList record = specialist.record(size_t(k - exam::basicSlots - 1));
+        sheet.prawodp[k] = listItem(record, bank::specialist::correct);
+        sheet.pktza[k] = listItem(record, bank::specialist::points);
     }
 }
 

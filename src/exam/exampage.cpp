@@ -63,6 +63,9 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, const Q
 namespace examsupport {
 
 void setBoxColor(QPlainTextEdit* box, const QColor& color) {
+    // A style sheet set anew restyles the box even when it is the same: keep the one in place.
+    if (!box->styleSheet().isEmpty() && boxColor(box) == color)
+        return;
     // The style sheet draws the rounded border, so it carries the background as well.
     box->setProperty("boxColor", color);
     box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid #9fb6d3; "
@@ -99,8 +102,7 @@ void ExamPage::buildMedia() {
     ImageTest2 = new QLabel(this);
     ImageTest2->setObjectName(QStringLiteral("ImageTest2"));
     ImageTest2->setGeometry(3, 3, 480, 360);
-    ImageTest2->setScaledContents(true);
-    ImageTest2->setStyleSheet(QStringLiteral("background: #ffffff; border: 1px solid #9fb6d3;"));
+    picture::makeArea(ImageTest2);
     picture::loadIfPresent(ImageTest2, bank::picturePath(QStringLiteral("empty.jpg")));
 
     Panel2 = new QWidget(this);

@@ -6,6 +6,7 @@
 #include "platform/errorhandler.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
+#include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
@@ -73,8 +74,7 @@ void LearnPage::buildMedia() {
     ImageTest = new QLabel(this);
     ImageTest->setObjectName(QStringLiteral("ImageTest"));
     ImageTest->setGeometry(16, 14, 480, 360);
-    ImageTest->setScaledContents(true);
-    ImageTest->setStyleSheet(QStringLiteral("background: #ffffff; border: 1px solid #9fb6d3;"));
+    picture::makeArea(ImageTest);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

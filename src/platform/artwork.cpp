@@ -117,14 +117,17 @@ void blur(QImage& image, int radius) {
         return;
     const int w = image.width(), h = image.height();
     std::vector<QRgb> line(std::max(w, h));
+    // The pixels are reached through one pointer: scanLine() per pixel would cost more than the
+    // blur itself.
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int pass = 0; pass < 6; ++pass) {
         const bool horizontal = pass % 2 == 0;
         const int lines = horizontal ? h : w, len = horizontal ? w : h;
+        const qsizetype step = horizontal ? 1 : stride;
         for (int l = 0; l < lines; ++l) {
-            auto at = [&](int i) -> QRgb& {
-                return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(l))[i]
-                                  : reinterpret_cast<QRgb*>(image.scanLine(i))[l];
-            };
+            QRgb* const first = horizontal ? pixels + l * stride : pixels + l;
+            auto at = [&](int i) -> QRgb& { return first[i * step]; };
             for (int i = 0; i < len; ++i)
                 line[i] = at(i);
             int sum[4] = {0, 0, 0, 0};

@@ -2,7 +2,9 @@
 
 #include "platform/errors.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QImageReader>
 #include <QLabel>
 #include <cerrno>
@@ -30,6 +32,30 @@ void loadIfPresent(QLabel* area, const QString& path) {
         return;
     area->setPixmap(QPixmap::fromImage(image));
     area->setProperty("picture", QFileInfo(path).fileName());
+}
+
+void makeArea(QLabel* area) {
+    area->setScaledContents(true);
+    area->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    auto* border = new QFrame(area);
+    border->setObjectName(area->objectName() + QStringLiteral("Border"));
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    border->setStyleSheet(QStringLiteral("background: transparent; border: 1px solid #9fb6d3;"));
+    border->setGeometry(area->rect());
+    // The border follows the area's size.
+    class FollowSize : public QObject {
+    public:
+        FollowSize(QFrame* border, QObject* parent) : QObject(parent), border_(border) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Resize)
+                border_->setGeometry(static_cast<QWidget*>(watched)->rect());
+            return false;
+        }
+
+    private:
+        QFrame* border_;
+    };
+    area->installEventFilter(new FollowSize(border, area));
 }
 
 } // namespace picture

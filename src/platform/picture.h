@@ -15,4 +15,9 @@ void load(QLabel* area, const QString& path);
 // Loads a picture into a picture area only when its file exists and reads; nothing is reported.
 void loadIfPresent(QLabel* area, const QString& path);
 
+// Makes `area` a picture area: white, its pictures stretched over all of it, and a thin border
+// laid over its edge. (A border of the label itself would leave the pictures two pixels less
+// room than their size, and every picture would be resampled to fit.)
+void makeArea(QLabel* area);
+
 } // namespace picture

@@ -4,7 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
@@ -12,9 +12,15 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace TextFile {
 
@@ -59,11 +65,18 @@ QString decodeAnsi(QByteArrayView bytes) {
     return text;
 }
 
-// Start and length of line `index` in a text whose line breaks and NUL are single code units
-// (bytes of ANSI or UTF-8, or UTF-16 code units). -1 when there is no such line.
+// Start and length of the lines `wanted` (ascending line numbers) in a text whose line breaks
+// and NUL are single code units (bytes of ANSI or UTF-8, or UTF-16 code units); start -1 for a
+// line the text does not have.
 class LineFinder {
 public:
-    explicit LineFinder(qsizetype index) : index_(index) {}
+    using Span = std::pair<qsizetype, qsizetype>;
+
+    explicit LineFinder(std::span<const qsizetype> wanted)
+        : wanted_(wanted), found_(wanted.size(), Span{-1, 0}) {
+        while (next_ < wanted_.size() && wanted_[next_] < 0)
+            ++next_;
+    }
 
     // Feeds the code unit at position i that may end a line or the text (any unit below 14);
     // returns true when the search is over.
@@ -81,36 +94,40 @@ public:
                 return false;
             }
         }
-        if (line_ == index_) {
-            found_ = {start_, i - start_};
+        if (take({start_, i - start_}))
             return true;
-        }
         ++line_;
         start_ = i + 1;
         skipLf_ = c == '\r';
         return false;
     }
 
-    std::pair<qsizetype, qsizetype> result(qsizetype size) const {
-        if (found_.first >= 0)
-            return found_;
+    const std::vector<Span>& result(qsizetype size) {
         const qsizetype end = end_ >= 0 ? end_ : size;
-        if (line_ == index_ && start_ < end)
-            return {start_, end - start_};
-        return {-1, 0};
+        if (start_ < end)
+            take({start_, end - start_});
+        return found_;
     }
 
 private:
-    qsizetype index_;
+    // Line line_ spans `span`; true when every wanted line is found.
+    bool take(Span span) {
+        while (next_ < wanted_.size() && wanted_[next_] == line_)
+            found_[next_++] = span;
+        return next_ == wanted_.size();
+    }
+
+    std::span<const qsizetype> wanted_;
+    std::vector<Span> found_;
+    size_t next_ = 0;
     qsizetype line_ = 0;
     qsizetype start_ = 0;
     qsizetype end_ = -1;
     bool skipLf_ = false;
-    std::pair<qsizetype, qsizetype> found_{-1, 0};
 };
 
-std::pair<qsizetype, qsizetype> findLine(const char* data, qsizetype size, qsizetype index) {
-    LineFinder finder(index);
+const std::vector<LineFinder::Span>& findLines(LineFinder& finder, const char* data,
+                                               qsizetype size) {
     qsizetype i = 0;
 #ifdef __SSE2__
     // Sixteen bytes at a time: only bytes below 14 need a look.
@@ -134,8 +151,8 @@ std::pair<qsizetype, qsizetype> findLine(const char* data, qsizetype size, qsize
     return finder.result(size);
 }
 
-std::pair<qsizetype, qsizetype> findLine(const char16_t* data, qsizetype size, qsizetype index) {
-    LineFinder finder(index);
+const std::vector<LineFinder::Span>& findLines(LineFinder& finder, const char16_t* data,
+                                               qsizetype size) {
     for (qsizetype i = 0; i < size; ++i) {
         const unsigned c = data[i];
         if (c < 14 && finder.control(i, c))
@@ -178,25 +195,43 @@ DecodedText decode(const QByteArray& bytes) {
     return result;
 }
 
-QString lineOf(const QByteArray& bytes, qsizetype index) {
+std::vector<std::optional<QString>> linesOf(const QByteArray& bytes,
+                                            const std::vector<qsizetype>& indices) {
+    std::vector<qsizetype> wanted = indices;
+    std::sort(wanted.begin(), wanted.end());
+    LineFinder finder(wanted);
+    std::vector<std::optional<QString>> lines(indices.size());
+    auto place = [&](const std::vector<LineFinder::Span>& spans, auto&& lineAt) {
+        for (size_t k = 0; k < indices.size(); ++k) {
+            const auto at = std::lower_bound(wanted.begin(), wanted.end(), indices[k]);
+            const auto [start, length] = spans[size_t(at - wanted.begin())];
+            if (start >= 0)
+                lines[k] = lineAt(start, length);
+        }
+    };
     const bool utf8 = startsWith(bytes, {0xEF, 0xBB, 0xBF});
     if (utf8 || !(startsWith(bytes, {0xFF, 0xFE}) || startsWith(bytes, {0xFE, 0xFF}))) {
-        // In ANSI and UTF-8, CR, LF and NUL bytes stand only for themselves: find the line in
-        // the bytes and decode just that line.
-        const qsizetype skip = utf8 ? 3 : 0;
-        const auto [start, length] =
-            findLine(bytes.constData() + skip, bytes.size() - skip, index);
-        if (start < 0)
-            throw ListIndexError(index);
-        const QByteArrayView line(bytes.constData() + skip + start, length);
-        return utf8 ? decodeWith(QStringConverter::Utf8, line) : decodeAnsi(line);
+        // In ANSI and UTF-8, CR, LF and NUL bytes stand only for themselves: find the lines in
+        // the bytes and decode just those lines.
+        const char* data = bytes.constData() + (utf8 ? 3 : 0);
+        place(findLines(finder, data, bytes.size() - (utf8 ? 3 : 0)),
+              [&](qsizetype start, qsizetype length) {
+                  const QByteArrayView line(data + start, length);
+                  return utf8 ? decodeWith(QStringConverter::Utf8, line) : decodeAnsi(line);
+              });
+        return lines;
     }
     const QString text = decode(bytes).text;
-    const auto [start, length] =
-        findLine(reinterpret_cast<const char16_t*>(text.constData()), text.size(), index);
-    if (start < 0)
+    place(findLines(finder, reinterpret_cast<const char16_t*>(text.constData()), text.size()),
+          [&](qsizetype start, qsizetype length) { return text.mid(start, length); });
+    return lines;
+}
+
+QString lineOf(const QByteArray& bytes, qsizetype index) {
+    std::vector<std::optional<QString>> lines = linesOf(bytes, {index});
+    if (!lines.front().has_value())
         throw ListIndexError(index);
-    return text.mid(start, length);
+    return std::move(lines.front()).value();
 }
 
 QString readLine(const QString& path, qsizetype index) { return lineOf(readBytes(path), index); }
@@ -262,21 +297,64 @@ QByteArray encode(const QString& text, TextEncoding encoding) {
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
-        const int err = errno;
-        throw FileWriteError(path, err ? systemErrorText(err) : file.errorString());
+    // The bytes go to a new file beside the old one, which then takes the old one's name in one
+    // rename(): whenever the process is killed, the file is either the old one or the new one,
+    // never a part of either. The new file's data reach the disk before the rename, so that a
+    // power cut cannot leave the name on an empty file either (the learner's whole history
+    // would go); the folder itself is not flushed, so a cut may still bring back the old file.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QByteArray targetName = QFile::encodeName(target);
+    auto fail = [&path](int err) { throw FileWriteError(path, systemErrorText(err)); };
+
+    struct stat old {};
+    const bool existed = ::stat(targetName.constData(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode))
+        fail(EISDIR);
+    // A file the user may not write stays as it is, although the folder would allow replacing it.
+    if (existed && ::access(targetName.constData(), W_OK) != 0)
+        fail(errno);
+
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        tempName = targetName + '.' +
+                   QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || attempt == 16))
+            fail(errno);
     }
-    if (file.write(bytes) != bytes.size()) {
-        const int err = errno;
-        const QString reason = err ? systemErrorText(err) : file.errorString();
-        file.cancelWriting();
-        throw FileWriteError(path, reason);
+    auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(tempName.constData());
+        fail(err);
+    };
+    // A file that existed keeps its permissions; a new one gets the usual ones (umask).
+    if (existed && ::fchmod(fd, old.st_mode & 07777) != 0)
+        abandon(errno);
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            abandon(errno);
+        }
+        data += written;
+        left -= written;
     }
-    if (!file.commit()) {
+    if (::fdatasync(fd) != 0)
+        abandon(errno);
+    if (::close(fd) != 0) {
         const int err = errno;
-        throw FileWriteError(path, err ? systemErrorText(err) : file.errorString());
+        ::unlink(tempName.constData());
+        fail(err);
+    }
+    if (::rename(tempName.constData(), targetName.constData()) != 0) {
+        const int err = errno;
+        ::unlink(tempName.constData());
+        fail(err);
     }
 }
 

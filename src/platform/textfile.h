@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 // Text files as the program meets them: a byte-order mark selects UTF-8 or UTF-16, otherwise
 // the bytes are Windows-1250 (the ANSI code page of the Polish systems the data comes from).
@@ -31,6 +33,11 @@ QString readLine(const QString& path, qsizetype index);
 // Line `index` of a file's bytes, as splitLines(decode(bytes)) would give it.
 QString lineOf(const QByteArray& bytes, qsizetype index);
 
+// Lines `indices` of a file's bytes, in the order asked, each as lineOf() gives it, found in one
+// pass; nullopt for a line the text does not have.
+std::vector<std::optional<QString>> linesOf(const QByteArray& bytes,
+                                            const std::vector<qsizetype>& indices);
+
 struct Lines {
     QStringList lines;
     TextEncoding encoding = TextEncoding::Ansi;
@@ -46,7 +53,9 @@ QByteArray encode(const QString& text, TextEncoding encoding);
 // the old file); FileWriteError when it cannot be written.
 void writeLines(const QString& path, const QStringList& lines, TextEncoding encoding);
 
-// Replaces the file's bytes atomically; FileWriteError when it cannot be written.
+// Replaces the file's bytes atomically: a process killed at any moment leaves the old file or the
+// new one (the new one is not flushed to the disk before it takes the name); FileWriteError
+// when it cannot be written.
 void writeBytes(const QString& path, const QByteArray& bytes);
 
 // The whole file's bytes; FileOpenError when it cannot be read.

@@ -29,7 +29,7 @@ ReferenceMenuPage::ReferenceMenuPage(const QString& pageName, const QString& hea
         auto* button = new PictureButton(entry.name(), entry.captionText(), this);
         button->setFont(look::serif(16));
         button->setGeometry(QRect(entry.place, entry.size));
-        button->setPicture(referenceart::buttonPicture(entry.number));
+        button->setPicture([number = entry.number] { return referenceart::buttonPicture(number); });
         button->setToolTip(entry.hover ? entry.hoverText() : entry.captionText());
     }
 }

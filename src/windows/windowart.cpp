@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace windowart {
 
@@ -214,10 +215,35 @@ QPainterPath cloud(QPointF c, qreal s) {
     return path.simplified();
 }
 
+// The largest size from `from` down to `floor` at which `fits` holds, `floor` when none does:
+// what trying each size downwards gives, for text that grows with its size. Every size tried
+// costs a font of its own, so the search starts at the size where the text at `from`, scaled
+// down, would just fit (`widthAtFrom` wide into `width`) and steps from there.
+int largestFitting(int from, int floor, qreal widthAtFrom, qreal width,
+                   const std::function<bool(int)>& fits) {
+    if (widthAtFrom <= width)
+        return from;
+    int size = std::clamp(int(from * width / widthAtFrom), floor, from);
+    if (fits(size)) {
+        while (size < from && fits(size + 1))
+            ++size;
+        return size;
+    }
+    while (size > floor && !fits(size))
+        --size;
+    return size;
+}
+
 // The largest font of `font`'s family, not above its size, in which `text` fits `width`.
 QFont fitted(QFont font, const QString& text, qreal width) {
-    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text) > width)
-        font.setPixelSize(font.pixelSize() - 1);
+    auto advance = [&](int size) {
+        font.setPixelSize(size);
+        return QFontMetricsF(font).horizontalAdvance(text);
+    };
+    const int from = font.pixelSize();
+    const int size = largestFitting(from, std::min(from, 8), advance(from), width,
+                                    [&](int size) { return advance(size) <= width; });
+    font.setPixelSize(size);
     return font;
 }
 
@@ -227,10 +253,12 @@ QFont fitted(QFont font, const QString& text, qreal width) {
 QImage flattenOnKey(const QImage& art, const QColor& edge) {
     QImage result(art.size(), QImage::Format_RGB32);
     const QRgb key = splashKey.rgb();
-    for (int y = 0; y < art.height(); ++y) {
+    const int edgeRed = edge.red(), edgeGreen = edge.green(), edgeBlue = edge.blue();
+    const int width = art.width(), height = art.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(art.constScanLine(y));
         QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < art.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb pixel = in[x]; // premultiplied
             const int alpha = qAlpha(pixel);
             if (alpha < 128) {
@@ -238,9 +266,9 @@ QImage flattenOnKey(const QImage& art, const QColor& edge) {
                 continue;
             }
             const int rest = 255 - alpha;
-            QRgb value = qRgb(qRed(pixel) + edge.red() * rest / 255,
-                              qGreen(pixel) + edge.green() * rest / 255,
-                              qBlue(pixel) + edge.blue() * rest / 255);
+            QRgb value = qRgb(qRed(pixel) + edgeRed * rest / 255,
+                              qGreen(pixel) + edgeGreen * rest / 255,
+                              qBlue(pixel) + edgeBlue * rest / 255);
             if ((value & 0xFFFFFF) == (key & 0xFFFFFF))
                 value = qRgb(qRed(value), qGreen(value) + 1, qBlue(value));
             out[x] = value;
@@ -348,13 +376,17 @@ QImage splash() {
     const QString year = QStringLiteral("2013");
     QFont nameFont = look::serif(78, true);
     QFont yearFont = look::serif(44);
-    while (nameFont.pixelSize() > 20
-           && QFontMetricsF(nameFont).horizontalAdvance(name + QLatin1Char(' '))
-                      + QFontMetricsF(yearFont).horizontalAdvance(year)
-                  > textWidth) {
-        nameFont.setPixelSize(nameFont.pixelSize() - 1);
-        yearFont.setPixelSize(nameFont.pixelSize() * 44 / 78);
-    }
+    // The year stays 44/78 of the name.
+    auto titleWidth = [&](int size) {
+        nameFont.setPixelSize(size);
+        yearFont.setPixelSize(size * 44 / 78);
+        return QFontMetricsF(nameFont).horizontalAdvance(name + QLatin1Char(' ')) +
+               QFontMetricsF(yearFont).horizontalAdvance(year);
+    };
+    const int titleSize =
+        largestFitting(78, 20, titleWidth(78), textWidth,
+                       [&](int size) { return titleWidth(size) <= textWidth; });
+    titleWidth(titleSize);
     const qreal baseline = 170;
     QPainterPath title;
     title.addText(textLeft, baseline, nameFont, name);

@@ -2,6 +2,9 @@
 #include "platform/textfile.h"
 #include "support/tempfolders.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +115,25 @@ TEST(TextFileErrors, WriteIntoMissingFolderNamesPath) {
     }
 }
 
+// A file is replaced by renaming a new one over it: the permissions stay, nothing else is left
+// in the folder, and a symbolic link keeps pointing at the file it names.
+TEST(TextFileWrite, ReplacesTheFileKeepingPermissionsAndLinks) {
+    TempProgramFolder folder;
+    const QString path = folder.file("stats.ini");
+    TextFile::writeBytes(path, "old");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    TextFile::writeBytes(path, "new");
+    EXPECT_EQ(readAll(path), "new");
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, // owner, group, others
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    ASSERT_TRUE(QFile::link(path, folder.file("link.ini")));
+    TextFile::writeBytes(folder.file("link.ini"), "through the link");
+    EXPECT_EQ(readAll(path), "through the link");
+    EXPECT_TRUE(QFileInfo(folder.file("link.ini")).isSymLink());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              (QStringList{"link.ini", "stats.ini"}));
+}
+
 TEST(StrToInt, AcceptsOnlyWholeNumbers) {
     EXPECT_EQ(StrToInt("7"), 7);
     EXPECT_EQ(StrToInt("-5"), -5);
@@ -168,6 +190,18 @@ TEST(TextFileLineOf, AgreesWithTheWholeFileSplit) {
             } catch (const ListIndexError& e) {
                 EXPECT_EQ(e.index(), beyond);
             }
+        }
+        // Several lines in one pass, asked in any order and more than once, the missing ones
+        // among them.
+        std::vector<qsizetype> asked{lines.size() + 2, -1};
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            asked.insert(asked.end(), {i, i});
+        const std::vector<std::optional<QString>> found = TextFile::linesOf(bytes, asked);
+        ASSERT_EQ(found.size(), asked.size());
+        for (size_t k = 0; k < asked.size(); ++k) {
+            const bool exists = asked[k] >= 0 && asked[k] < lines.size();
+            EXPECT_EQ(found[k], exists ? std::optional(lines[asked[k]]) : std::nullopt)
+                << bytes.toHex().toStdString() << " " << asked[k];
         }
     }
 }

@@ -43,6 +43,8 @@ void AnswerGauge::setMaximum(int maximum) {
 }
 
 void AnswerGauge::setValue(int value) {
+    if (std::clamp(value, 0, maximum_) == value_)
+        return;
     value_ = std::clamp(value, 0, maximum_);
     update();
 }
@@ -56,11 +58,7 @@ double AnswerGauge::angleOf(double position) const {
     return startAngle - sweep * fraction;
 }
 
-void AnswerGauge::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
+void AnswerGauge::paintDial(QPainter& p) const {
     const double outer = std::min(width(), height()) / 2.0 - 1.5;
     const QPointF centre(width() / 2.0, height() / 2.0);
 
@@ -117,6 +115,35 @@ void AnswerGauge::paintEvent(QPaintEvent*) {
                        Qt::AlignCenter, text);
         }
     }
+}
+
+void AnswerGauge::paintEvent(QPaintEvent*) {
+    // The dial changes with the maximum and the bands only; the value repaints many times a
+    // minute, so the dial is drawn once into a picture and the needle over it.
+    const qreal ratio = devicePixelRatioF();
+    if (dial_.isNull() || dial_.size() != size() * ratio || dial_.devicePixelRatio() != ratio ||
+        dialMaximum_ != maximum_ || dialBands_ != bands_) {
+        dialMaximum_ = maximum_;
+        dialBands_ = bands_;
+        dial_ = QPixmap(size() * ratio);
+        dial_.setDevicePixelRatio(ratio);
+        dial_.fill(Qt::transparent);
+        QPainter p(&dial_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        paintDial(p);
+    }
+
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.drawPixmap(0, 0, dial_);
+
+    const double outer = std::min(width(), height()) / 2.0 - 1.5;
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    const double face = outer - 3;
+    const double bandWidth = std::max(5.0, face * 0.16);
+    const double tickOuter = face - bandWidth - 1;
 
     // The value in three digits, in a small sunken window under the hub.
     QFont digits = look::serif(std::max(9, int(face * 0.2)), true);

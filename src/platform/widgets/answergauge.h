@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QWidget>
+
+class QPainter;
 
 // The answer-time gauge: a round dial with five divisions, coloured bands along its rim (drawn
 // without outer margin), a needle and the value in three digits ("015") under the hub.
@@ -13,6 +16,7 @@ public:
         double from;
         double to;
         QColor color;
+        bool operator==(const Band&) const = default;
     };
 
     explicit AnswerGauge(const QString& name, QWidget* parent = nullptr);
@@ -37,8 +41,14 @@ protected:
 private:
     // Angle in degrees (counter-clockwise from three o'clock) of a dial position.
     double angleOf(double position) const;
+    // Bezel, face, bands and scale.
+    void paintDial(QPainter& p) const;
 
     QList<Band> bands_;
     int maximum_ = 15;
     int value_ = 15;
+    // The dial as last drawn, and the maximum and bands it was drawn for.
+    QPixmap dial_;
+    int dialMaximum_ = 0;
+    QList<Band> dialBands_;
 };

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <utility>
 
 PictureButton::PictureButton(const QString& name, const QString& caption, QWidget* parent)
     : QAbstractButton(parent), color_(look::skyBlue), statusColor_(look::badgeOrange) {
@@ -23,31 +25,54 @@ void PictureButton::setColor(const QColor& color) {
 }
 
 void PictureButton::setPicture(const QPixmap& picture) {
+    drawPicture_ = nullptr;
     picture_ = picture;
     update();
 }
 
+void PictureButton::setPicture(std::function<QPixmap()> draw) {
+    drawPicture_ = std::move(draw);
+    picture_ = QPixmap();
+    update();
+}
+
+const QPixmap& PictureButton::picture() const {
+    if (drawPicture_)
+        picture_ = std::exchange(drawPicture_, nullptr)();
+    return picture_;
+}
+
 void PictureButton::setPictureLayout(PictureLayout layout) {
+    if (layout_ == layout)
+        return;
     layout_ = layout;
     update();
 }
 
 void PictureButton::setCaptionAlignment(Qt::Alignment alignment) {
+    if (captionAlignment_ == alignment)
+        return;
     captionAlignment_ = alignment;
     update();
 }
 
 void PictureButton::setStatusCaption(const QString& caption) {
+    if (statusCaption_ == caption)
+        return;
     statusCaption_ = caption;
     update();
 }
 
 void PictureButton::setStatusColor(const QColor& color) {
+    if (statusColor_ == color)
+        return;
     statusColor_ = color;
     update();
 }
 
 void PictureButton::setStatusVisible(bool visible) {
+    if (statusVisible_ == visible)
+        return;
     statusVisible_ = visible;
     update();
 }
@@ -66,6 +91,56 @@ void PictureButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
+namespace {
+
+// The body: a soft vertical gradient with a thin darker rim, like glass over the colour, and the
+// focus ring.
+void paintBody(QPainter& p, const QSize& size, const QColor& base, bool enabled, bool focus) {
+    const QRectF body = QRectF(QRect(QPoint(0, 0), size)).adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal radius = std::min<qreal>(8, std::min(body.width(), body.height()) / 4);
+    QLinearGradient gradient(body.topLeft(), body.bottomLeft());
+    gradient.setColorAt(0, base.lighter(118));
+    gradient.setColorAt(0.5, base);
+    gradient.setColorAt(1, base.darker(110));
+    p.setPen(QPen(base.darker(enabled ? 150 : 120), 1));
+    p.setBrush(gradient);
+    p.drawRoundedRect(body, radius, radius);
+    if (focus) {
+        p.setPen(QPen(QColor(40, 80, 160, 160), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(body.adjusted(3, 3, -3, -3), radius - 2, radius - 2);
+    }
+}
+
+// The body drawn once per size, colour and state and shared by every button that looks so:
+// an antialiased rounded outline costs far more than copying its pixels, and a page recolours
+// many buttons at a time.
+QPixmap bodyPicture(const QSize& size, qreal ratio, const QColor& base, bool enabled,
+                    bool focus) {
+    const QString key = QStringLiteral("PictureButton/%1x%2@%3/%4/%5%6")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio)
+                            .arg(base.rgba(), 8, 16)
+                            .arg(int(enabled))
+                            .arg(int(focus));
+    QPixmap body;
+    if (QPixmapCache::find(key, &body))
+        return body;
+    body = QPixmap(size * ratio);
+    body.setDevicePixelRatio(ratio);
+    body.fill(Qt::transparent);
+    {
+        QPainter p(&body);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintBody(p, size, base, enabled, focus);
+    }
+    QPixmapCache::insert(key, body);
+    return body;
+}
+
+} // namespace
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -79,27 +154,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
         base = base.darker(112);
     else if (hovered_)
         base = base.lighter(106);
-
-    // Body: a soft vertical gradient with a thin darker rim, like glass over the colour.
-    const QRectF body = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    const qreal radius = std::min<qreal>(8, std::min(body.width(), body.height()) / 4);
-    QLinearGradient gradient(body.topLeft(), body.bottomLeft());
-    gradient.setColorAt(0, base.lighter(118));
-    gradient.setColorAt(0.5, base);
-    gradient.setColorAt(1, base.darker(110));
-    p.setPen(QPen(base.darker(enabled ? 150 : 120), 1));
-    p.setBrush(gradient);
-    p.drawRoundedRect(body, radius, radius);
-    if (hasFocus()) {
-        p.setPen(QPen(QColor(40, 80, 160, 160), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(body.adjusted(3, 3, -3, -3), radius - 2, radius - 2);
-    }
+    p.drawPixmap(0, 0, bodyPicture(size(), devicePixelRatioF(), base, enabled, hasFocus()));
 
     // Picture and caption.
     const QRect inner = rect().adjusted(6, 4, -6, -4);
     QRect textRect = inner;
-    if (!picture_.isNull()) {
+    const QPixmap& picture = this->picture();
+    if (!picture.isNull()) {
         QRect pictureRect;
         const QSize available = [&] {
             switch (layout_) {
@@ -113,8 +174,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
             }
             return inner.size();
         }();
-        const QSize size = picture_.size().scaled(available, Qt::KeepAspectRatio)
-                               .boundedTo(picture_.size() / picture_.devicePixelRatio() * 2);
+        const QSize size = picture.size().scaled(available, Qt::KeepAspectRatio)
+                               .boundedTo(picture.size() / picture.devicePixelRatio() * 2);
         switch (layout_) {
         case PictureLayout::Above:
             pictureRect = QRect(inner.left() + (inner.width() - size.width()) / 2, inner.top() + 2,
@@ -136,7 +197,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
         }
         if (!enabled)
             p.setOpacity(0.45);
-        p.drawPixmap(pictureRect, picture_);
+        p.drawPixmap(pictureRect, picture);
         p.setOpacity(1);
     }
     if (!textRect.isEmpty() && !text().isEmpty()) {

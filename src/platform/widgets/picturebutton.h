@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QPixmap>
+#include <functional>
 
 // A rounded button with a background colour, an optional picture (above, beside or instead of
 // its caption) and a status badge: a small coloured pill with a caption, drawn over the
@@ -18,7 +19,10 @@ public:
     QColor color() const { return color_; }
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // A picture drawn when it is first needed, painted or asked for: most buttons are on pages
+    // that the start does not show, and drawing all their pictures would delay it.
+    void setPicture(std::function<QPixmap()> draw);
+    const QPixmap& picture() const;
     void setPictureLayout(PictureLayout layout);
     PictureLayout pictureLayout() const { return layout_; }
 
@@ -43,7 +47,8 @@ protected:
 
 private:
     QColor color_;
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> drawPicture_;
     PictureLayout layout_ = PictureLayout::Above;
     Qt::Alignment captionAlignment_ = Qt::AlignCenter;
     QString statusCaption_;

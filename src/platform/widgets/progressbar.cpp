@@ -11,11 +11,15 @@ ProgressBar::ProgressBar(const QString& name, QWidget* parent) : QWidget(parent)
 }
 
 void ProgressBar::setMaximum(double maximum) {
+    if (maximum_ == maximum)
+        return;
     maximum_ = maximum;
     update();
 }
 
 void ProgressBar::setPosition(double position) {
+    if (position_ == position)
+        return;
     position_ = position;
     update();
 }
