@@ -36,7 +36,10 @@ const QString kelvana = QStringLiteral("Kelvana");
 // The page host draws one light background behind every page.
 class PageHost : public QStackedWidget {
 public:
-    using QStackedWidget::QStackedWidget;
+    explicit PageHost(QWidget* parent) : QStackedWidget(parent) {
+        // It draws its whole area: nothing beneath it needs painting when a page changes.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -51,9 +54,14 @@ private:
 };
 
 // The content panel: a rounded card with a soft shadow edge over the window's background.
+// It paints the window's background picture into its own rounded corners, so it covers its
+// whole area and the toolkit never repaints the background beneath it.
 class ContentPanel : public QWidget {
 public:
-    using QWidget::QWidget;
+    ContentPanel(const QLabel* background, QWidget* parent)
+        : QWidget(parent), background_(background) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -67,6 +75,12 @@ protected:
         if (rim.isEmpty())
             return;
         p.setClipRegion(rim);
+        const QPixmap behind = background_->pixmap();
+        const QRect corners = rim.boundingRect();
+        if (behind.isNull())
+            p.fillRect(corners, fill);
+        else
+            p.drawPixmap(corners, behind, corners.translated(pos() - background_->pos()));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(20, 40, 70), 1));
         p.setBrush(fill);
@@ -76,6 +90,7 @@ protected:
 private:
     static constexpr int rimWidth = 8; // beyond the corner radius (6) and the pen
     static inline const QColor fill{30, 58, 96};
+    const QLabel* background_;
 };
 
 } // namespace
@@ -122,7 +137,7 @@ void MainWindow::buildShell() {
     mainbackgroundimg->setObjectName(QStringLiteral("mainbackgroundimg"));
     mainbackgroundimg->setScaledContents(true);
 
-    mainpanel = new ContentPanel(this);
+    mainpanel = new ContentPanel(mainbackgroundimg, this);
     mainpanel->setObjectName(QStringLiteral("mainpanel"));
     mainpanel->resize(mainPanelWidth, mainPanelHeight);
 

@@ -12,6 +12,7 @@
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,11 +28,8 @@ const QColor silver{192, 192, 192};
 const QColor badgeYellow{255, 255, 153};
 
 QPlainTextEdit* box(const QString& name, QWidget* parent, const QColor& background) {
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(name);
-    m->setReadOnly(true);
+    auto* m = new TextBox(name, 3, parent);
     m->setFont(look::serif(16));
-    m->setFrameShape(QFrame::NoFrame);
     QPalette p = m->palette();
     p.setColor(QPalette::Text, QColor(20, 30, 60));
     m->setPalette(p);
@@ -63,14 +61,12 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, const Q
 namespace examsupport {
 
 void setBoxColor(QPlainTextEdit* box, const QColor& color) {
-    // A style sheet set anew restyles the box even when it is the same: keep the one in place.
-    if (!box->styleSheet().isEmpty() && boxColor(box) == color)
-        return;
-    // The style sheet draws the rounded border, so it carries the background as well.
     box->setProperty("boxColor", color);
-    box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid #9fb6d3; "
-                                      "border-radius: 6px; padding: 3px; }")
-                           .arg(color.name()));
+    QPalette p = box->palette();
+    if (p.color(QPalette::Base) == color)
+        return;
+    p.setColor(QPalette::Base, color);
+    box->setPalette(p);
 }
 
 QColor boxColor(const QPlainTextEdit* box) {
@@ -99,10 +95,8 @@ ExamPage::ExamPage(ProgramState& state, Services services, Shell& shell, QWidget
 }
 
 void ExamPage::buildMedia() {
-    ImageTest2 = new QLabel(this);
-    ImageTest2->setObjectName(QStringLiteral("ImageTest2"));
+    ImageTest2 = picture::newArea(QStringLiteral("ImageTest2"), this);
     ImageTest2->setGeometry(3, 3, 480, 360);
-    picture::makeArea(ImageTest2);
     picture::loadIfPresent(ImageTest2, bank::picturePath(QStringLiteral("empty.jpg")));
 
     Panel2 = new QWidget(this);

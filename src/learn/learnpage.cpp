@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
+#include "platform/widgets/textbox.h"
 #include "platform/widgets/toggleswitch.h"
 
 #include <QCheckBox>
@@ -26,19 +27,12 @@
 namespace {
 
 QPlainTextEdit* memo(const QString& name, QWidget* parent, const QColor& background, int px) {
-    auto* m = new QPlainTextEdit(parent);
-    m->setObjectName(name);
-    m->setReadOnly(true);
+    auto* m = new TextBox(name, 4, parent);
     m->setFont(look::serif(px));
-    m->setFrameShape(QFrame::NoFrame);
-    m->setPalette([&] {
-        QPalette p = m->palette();
-        p.setColor(QPalette::Base, background);
-        p.setColor(QPalette::Text, QColor(20, 30, 60));
-        return p;
-    }());
-    m->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid #9fb6d3; border-radius: 6px; "
-                                    "padding: 4px; }"));
+    QPalette p = m->palette();
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Text, QColor(20, 30, 60));
+    m->setPalette(p);
     return m;
 }
 
@@ -71,10 +65,8 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
 }
 
 void LearnPage::buildMedia() {
-    ImageTest = new QLabel(this);
-    ImageTest->setObjectName(QStringLiteral("ImageTest"));
+    ImageTest = picture::newArea(QStringLiteral("ImageTest"), this);
     ImageTest->setGeometry(16, 14, 480, 360);
-    picture::makeArea(ImageTest);
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

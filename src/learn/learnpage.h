@@ -3,8 +3,13 @@
 #include "app/programstate.h"
 #include "app/services.h"
 #include "app/shell.h"
+#include "bank/questionbank.h"
+#include "platform/picture.h"
 
 #include <QWidget>
+#include <exception>
+#include <future>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -92,6 +97,12 @@ private:
     void buildRepetition();
     void buildChecking();
 
+    struct Lookup {
+        std::optional<bank::Location> location;
+        QStringList record;
+        std::exception_ptr error; // the lookup's failure, reported in its place
+    };
+    Lookup lookUp(int n);
     void showMedia(const QString& field);
     void setProgress(int n);
     void Timer8Timer();
@@ -103,6 +114,9 @@ private:
 
     ProgramState& state_;
     Services services_;
+    // The picture of the question being shown, decoding on a worker thread.
+    std::future<picture::Decoded> earlyPicture_;
+    QString earlyPicturePath_;
     Shell& shell_;
 
     QSpinBox* numer_ = nullptr;

@@ -22,7 +22,36 @@ void setWhite(QPlainTextEdit* memo) {
 
 } // namespace
 
+// The question is read from the bank before anything else, so that its picture decodes on
+// another core while this thread writes the statistics and fills the page. A failure of the
+// lookup is kept and reported where the lookup stands in the order of the steps.
+LearnPage::Lookup LearnPage::lookUp(int n) {
+    Lookup lookup;
+    try {
+        lookup.location = bank::locate(state_.kategoria, n);
+        if (!lookup.location)
+            return lookup;
+        lookup.record = bank::readRecord(lookup.location->fileName, lookup.location->line);
+        const int media = lookup.location->layout == bank::Layout::Basic ? bank::basic::media
+                                                                         : bank::specialist::media;
+        if (media < lookup.record.size()) {
+            const bank::Media found = bank::resolveMedia(lookup.record[media]);
+            if (found.kind == bank::MediaKind::Picture) {
+                earlyPicture_ = picture::readLater(found.path);
+                earlyPicturePath_ = found.path;
+            }
+        }
+    } catch (...) {
+        lookup.error = std::current_exception();
+    }
+    return lookup;
+}
+
 void LearnPage::numerChange(int n) {
+    earlyPicture_ = {};
+    earlyPicturePath_.clear();
+    const Lookup lookup = n == 0 ? Lookup{} : lookUp(n);
+
     // 1. Reset the answer state left by the previous question.
     state_.wybranaodp.clear();
     for (QPlainTextEdit* m : {memoodpa, memoodpb, memoodpc})
@@ -53,10 +82,12 @@ void LearnPage::numerChange(int n) {
     }
 
     setProgress(n);
-    const auto location = bank::locate(state_.kategoria, n);
+    if (lookup.error)
+        std::rethrow_exception(lookup.error);
+    const auto& location = lookup.location;
     if (!location)
         return;
-    const QStringList record = bank::readRecord(location->fileName, location->line);
+    const QStringList& record = lookup.record;
 
     // Fields are taken in the order text, answers, correct answer, points, media; a short
     // record stops the presentation at the first missing one.
@@ -117,7 +148,9 @@ void LearnPage::showMedia(const QString& field) {
     case bank::MediaKind::Picture:
         Panel1->hide();
         ImageTest->show();
-        picture::load(ImageTest, media.path);
+        picture::load(ImageTest, media.path,
+                      media.path == earlyPicturePath_ ? &earlyPicture_ : nullptr);
+        earlyPicturePath_.clear();
         rewind->hide();
         replay->hide();
         break;

@@ -2,60 +2,181 @@
 
 #include "platform/errors.h"
 
-#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
-#include <QFrame>
 #include <QImageReader>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QThreadPool>
 #include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
 
 namespace picture {
 
-void load(QLabel* area, const QString& path) {
+namespace {
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void leaveDecoder(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+}
+
+void ignoreWarning(j_common_ptr, int) {}
+
+// Decodes a JPEG held in memory into `out` (RGB32). False for anything the decoder refuses
+// (a damaged file, CMYK); the caller then leaves the file to the toolkit's reader, which gives
+// the reason. Nothing with a destructor lives across the decoder's calls, as a failure leaves
+// them by longjmp.
+bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out) {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveDecoder;
+    errors.manager.emit_message = ignoreWarning;
+    if (setjmp(errors.escape)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
+        info.jpeg_color_space != JCS_RGB) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    // Little-endian RGB32 is B, G, R, 0xff in memory.
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (out->isNull()) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out->scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool isJpegName(const QString& path) {
+    return path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+}
+
+class PictureArea : public QLabel {
+public:
+    explicit PictureArea(QWidget* parent) : QLabel(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setScaledContents(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        const QPixmap shown = pixmap();
+        if (shown.isNull()) {
+            p.fillRect(event->rect(), Qt::white);
+        } else if (shown.size() == size()) {
+            p.drawPixmap(event->rect(), shown, event->rect());
+        } else {
+            if (scaled_.size() != size() || scaledFrom_ != shown.cacheKey()) {
+                scaled_ = shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                scaledFrom_ = shown.cacheKey();
+            }
+            p.drawPixmap(event->rect(), scaled_, event->rect());
+        }
+        p.setPen(QColor(0x9f, 0xb6, 0xd3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QPixmap scaled_;
+    qint64 scaledFrom_ = 0;
+};
+
+void show(QLabel* area, QImage image, const QString& path) {
+    area->setPixmap(QPixmap::fromImage(std::move(image)));
+    area->setProperty("picture", QFileInfo(path).fileName());
+}
+
+} // namespace
+
+QImage read(const QString& path, QString* reason) {
+    if (isJpegName(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.readAll();
+            QImage image;
+            if (decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                           static_cast<unsigned long>(bytes.size()), &image))
+                return image;
+        }
+    }
     QImageReader reader(path);
-    const QImage image = reader.read();
+    QImage image = reader.read();
+    if (image.isNull() && reason)
+        *reason = reader.errorString();
+    return image;
+}
+
+std::future<Decoded> readLater(const QString& path) {
+    auto promise = std::make_shared<std::promise<Decoded>>();
+    std::future<Decoded> result = promise->get_future();
+    QThreadPool::globalInstance()->start([promise, path] {
+        try {
+            Decoded decoded;
+            decoded.image = read(path, &decoded.reason);
+            promise->set_value(std::move(decoded));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    return result;
+}
+
+void load(QLabel* area, const QString& path, std::future<Decoded>* started) {
+    QString reason;
+    QImage image;
+    if (started && started->valid()) {
+        Decoded decoded = started->get();
+        image = std::move(decoded.image);
+        reason = std::move(decoded.reason);
+    } else {
+        image = read(path, &reason);
+    }
     if (image.isNull()) {
         if (!QFileInfo::exists(path))
             throw FileOpenError(path, systemErrorText(ENOENT));
         throw KelvanaError(
-            QStringLiteral("Nie można wczytać obrazu \"%1\". %2").arg(path, reader.errorString()));
+            QStringLiteral("Nie można wczytać obrazu \"%1\". %2").arg(path, reason));
     }
-    area->setPixmap(QPixmap::fromImage(image));
-    area->setProperty("picture", QFileInfo(path).fileName());
+    show(area, std::move(image), path);
 }
 
 void loadIfPresent(QLabel* area, const QString& path) {
     if (!QFileInfo(path).isFile())
         return;
-    const QImage image(path);
-    if (image.isNull())
-        return;
-    area->setPixmap(QPixmap::fromImage(image));
-    area->setProperty("picture", QFileInfo(path).fileName());
+    QImage image = read(path);
+    if (!image.isNull())
+        show(area, std::move(image), path);
 }
 
-void makeArea(QLabel* area) {
-    area->setScaledContents(true);
-    area->setStyleSheet(QStringLiteral("background: #ffffff;"));
-    auto* border = new QFrame(area);
-    border->setObjectName(area->objectName() + QStringLiteral("Border"));
-    border->setAttribute(Qt::WA_TransparentForMouseEvents);
-    border->setStyleSheet(QStringLiteral("background: transparent; border: 1px solid #9fb6d3;"));
-    border->setGeometry(area->rect());
-    // The border follows the area's size.
-    class FollowSize : public QObject {
-    public:
-        FollowSize(QFrame* border, QObject* parent) : QObject(parent), border_(border) {}
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Resize)
-                border_->setGeometry(static_cast<QWidget*>(watched)->rect());
-            return false;
-        }
-
-    private:
-        QFrame* border_;
-    };
-    area->installEventFilter(new FollowSize(border, area));
+QLabel* newArea(const QString& objectName, QWidget* parent) {
+    auto* area = new PictureArea(parent);
+    area->setObjectName(objectName);
+    return area;
 }
 
 } // namespace picture

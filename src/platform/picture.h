@@ -1,23 +1,42 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <future>
 
 class QLabel;
+class QWidget;
 
 // Pictures of the program folder shown in a picture area (the area keeps the file's name in its
 // "picture" property, which tests read).
 namespace picture {
 
+// Reads a picture file. JPEG files, which are nearly all the pictures of the bank, are decoded
+// straight into the window's pixel format; other formats go through the toolkit's readers.
+// A null image and the reader's reason when the file cannot be read as a picture.
+QImage read(const QString& path, QString* reason = nullptr);
+
+struct Decoded {
+    QImage image;   // null when the file could not be read as a picture
+    QString reason; // then the reader's reason
+};
+
+// Starts reading a picture file on a worker thread, so that it decodes on another core while
+// this thread goes on; load() takes the result.
+std::future<Decoded> readLater(const QString& path);
+
 // Loads a picture file into a picture area; KelvanaError (FileOpenError for a missing file)
-// when it cannot be read.
-void load(QLabel* area, const QString& path);
+// when it cannot be read. `started`, when given, is a reading of the same file begun with
+// readLater(), and is waited for instead of reading the file again.
+void load(QLabel* area, const QString& path, std::future<Decoded>* started = nullptr);
 
 // Loads a picture into a picture area only when its file exists and reads; nothing is reported.
 void loadIfPresent(QLabel* area, const QString& path);
 
-// Makes `area` a picture area: white, its pictures stretched over all of it, and a thin border
-// laid over its edge. (A border of the label itself would leave the pictures two pixels less
-// room than their size, and every picture would be resampled to fit.)
-void makeArea(QLabel* area);
+// A new picture area: white while empty, its picture stretched over all of it, and a thin
+// border drawn over its edge (a border that took room would leave the pictures two pixels less
+// than their size, and every picture would be resampled to fit). The area paints all of itself,
+// so a new picture repaints the area alone, not the page and the window beneath it.
+QLabel* newArea(const QString& objectName, QWidget* parent);
 
 } // namespace picture

@@ -299,9 +299,11 @@ QByteArray encode(const QString& text, TextEncoding encoding) {
 void writeBytes(const QString& path, const QByteArray& bytes) {
     // The bytes go to a new file beside the old one, which then takes the old one's name in one
     // rename(): whenever the process is killed, the file is either the old one or the new one,
-    // never a part of either. The new file's data reach the disk before the rename, so that a
-    // power cut cannot leave the name on an empty file either (the learner's whole history
-    // would go); the folder itself is not flushed, so a cut may still bring back the old file.
+    // never a part of either. The data are not flushed before the rename: the learning page
+    // writes at every question shown, and a flush cost a millisecond there, at times 17 ms.
+    // Against a power cut the file system's ordering stands in: ext4 (by default) and btrfs
+    // write a file's data before a rename that replaces another file, so the name does not end
+    // up on an empty file; the cut may bring back the old file.
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
     const QByteArray targetName = QFile::encodeName(target);
@@ -344,8 +346,6 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
         data += written;
         left -= written;
     }
-    if (::fdatasync(fd) != 0)
-        abandon(errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tempName.constData());

@@ -5,6 +5,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "support/shellfixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QSpinBox>
@@ -38,6 +39,13 @@ TEST(Screenshots, EveryPage) {
         QApplication::processEvents();
         w.grab().save(out + QStringLiteral("/page-TabSheet%1.png").arg(n, 2, 10, QChar(u'0')));
     }
+    // An examination just drawn, its first question on the page.
+    w.AdvSmoothButton37Click();
+    QApplication::processEvents();
+    QTest::mouseClick(f.find<QAbstractButton>("nowytest"), Qt::LeftButton);
+    f.clock.advance(200);
+    QApplication::processEvents();
+    w.grab().save(out + "/04-exam.png");
 }
 
 } // namespace
