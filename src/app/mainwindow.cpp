@@ -44,8 +44,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (background_.size() != size())
+        if (background_.size() != size()) {
             background_ = artwork::pageBackground(size());
+            // Panels on the pages that paint all of themselves take their background from it.
+            setProperty("pageBackground", background_);
+        }
         p.drawPixmap(0, 0, background_);
     }
 

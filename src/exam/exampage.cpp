@@ -11,6 +11,7 @@
 #include "platform/picture.h"
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
+#include "platform/widgets/panelgroup.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 
@@ -157,7 +158,7 @@ void ExamPage::buildQuestionPanels() {
 }
 
 void ExamPage::buildSheetGroup() {
-    GroupBox4 = new QGroupBox(QStringLiteral(" Numer pytania: "), this);
+    GroupBox4 = new PanelGroup(QStringLiteral(" Numer pytania: "), this);
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     GroupBox4->setGeometry(489, 0, 437, 363);
     GroupBox4->setFont(look::serif(13));

@@ -8,6 +8,7 @@
 #include "platform/look.h"
 #include "platform/picture.h"
 #include "platform/timer.h"
+#include "platform/widgets/panelgroup.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
 #include "platform/widgets/textbox.h"
@@ -141,7 +142,7 @@ void LearnPage::buildQuestionPanels() {
 }
 
 void LearnPage::buildNavigation() {
-    numberGroup = new QGroupBox(QStringLiteral(" Numer pytania: "), this);
+    numberGroup = new PanelGroup(QStringLiteral(" Numer pytania: "), this);
     numberGroup->setObjectName(QStringLiteral("GroupBox1"));
     numberGroup->setGeometry(512, 8, 408, 78);
     numberGroup->setFont(look::serif(13));
@@ -191,7 +192,7 @@ void LearnPage::buildNavigation() {
 }
 
 void LearnPage::buildRepetition() {
-    repetitionGroup = new QGroupBox(QStringLiteral(" Do powtórki: "), this);
+    repetitionGroup = new PanelGroup(QStringLiteral(" Do powtórki: "), this);
     repetitionGroup->setObjectName(QStringLiteral("GroupBox2"));
     repetitionGroup->setGeometry(512, 124, 250, 250);
     repetitionGroup->setFont(look::serif(13));

@@ -141,6 +141,25 @@ QPixmap bodyPicture(const QSize& size, qreal ratio, const QColor& base, bool ena
 
 } // namespace
 
+QPixmap PictureButton::caption(const QSize& room, bool enabled) const {
+    const qreal ratio = devicePixelRatioF();
+    // One drawing kept for each of the two colours: buttons are enabled and disabled often.
+    Caption& kept = captions_[enabled ? 1 : 0];
+    if (kept.picture.isNull() || kept.text != text() || kept.font != font() ||
+        kept.room != room || kept.alignment != captionAlignment_ || kept.ratio != ratio) {
+        QPixmap drawn(room * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
+        p.setFont(font());
+        p.setPen(enabled ? QColor(20, 30, 60) : QColor(120, 125, 135));
+        p.drawText(QRect(QPoint(0, 0), room), captionAlignment_ | Qt::TextWordWrap, text());
+        p.end();
+        kept = Caption{drawn, text(), font(), room, captionAlignment_, ratio};
+    }
+    return kept.picture;
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -200,11 +219,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
         p.drawPixmap(pictureRect, picture);
         p.setOpacity(1);
     }
-    if (!textRect.isEmpty() && !text().isEmpty()) {
-        p.setFont(font());
-        p.setPen(enabled ? QColor(20, 30, 60) : QColor(120, 125, 135));
-        p.drawText(textRect, captionAlignment_ | Qt::TextWordWrap, text());
-    }
+    if (!textRect.isEmpty() && !text().isEmpty())
+        p.drawPixmap(textRect.topLeft(), caption(textRect.size(), enabled));
 
     // Status badge over the top-right corner.
     if (statusVisible_ && !statusCaption_.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <functional>
 
@@ -46,6 +47,19 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The caption, laid out and drawn once for its text, font, colour and room: the 32
+    // question buttons of an examination repaint together, and laying out their numbers each
+    // time cost more than the rest of their painting.
+    QPixmap caption(const QSize& room, bool enabled) const;
+    struct Caption {
+        QPixmap picture;
+        QString text;
+        QFont font;
+        QSize room;
+        Qt::Alignment alignment;
+        qreal ratio = 0;
+    };
+    mutable Caption captions_[2]; // disabled, enabled
     QColor color_;
     mutable QPixmap picture_;
     mutable std::function<QPixmap()> drawPicture_;

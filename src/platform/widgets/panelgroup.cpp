@@ -1,0 +1,56 @@
+#include "platform/widgets/panelgroup.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+PanelGroup::PanelGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PanelGroup::paintEvent(QPaintEvent* event) {
+    const QPixmap shown = look();
+    QPainter p(this);
+    for (const QRect& part : event->region())
+        p.drawPixmap(part, shown, part);
+}
+
+QPixmap PanelGroup::look() {
+    QWidget* host = parentWidget();
+    while (host && !host->property("pageBackground").isValid())
+        host = host->parentWidget();
+    const QPixmap background = host ? host->property("pageBackground").value<QPixmap>() : QPixmap();
+    const QPoint at = host ? mapTo(host, QPoint(0, 0)) : QPoint();
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                            .arg(width())
+                            .arg(height())
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(background.cacheKey())
+                            .arg(palette().cacheKey())
+                            .arg(font().key())
+                            .arg(isEnabled())
+                            .arg(title());
+    if (key == lookKey_ && !look_.isNull())
+        return look_;
+
+    const qreal ratio = devicePixelRatioF();
+    QPixmap drawn(size() * ratio);
+    drawn.setDevicePixelRatio(ratio);
+    {
+        QPainter p(&drawn);
+        if (background.isNull())
+            p.fillRect(rect(), palette().color(QPalette::Window));
+        else
+            p.drawPixmap(rect(), background, QRect(at, size()));
+        // The frame and the title, as the group box itself draws them.
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        p.setFont(font());
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
+    }
+    look_ = drawn;
+    lookKey_ = key;
+    return look_;
+}
