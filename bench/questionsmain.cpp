@@ -6,7 +6,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "platform/qtfilmplayer.h"
+#include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     ScriptedDialogs dialogs;
     ErrorHandler::install(&dialogs, title);
     UserStore store(userFolder.path());
-    QtFilmPlayer player;
+    ProcessFilmPlayer player(QStringLiteral(KELVANA_FILM_HELPER));
     Random random(12345);
 
     MainWindow window(Services{QtClock::instance(), dialogs, store, player, random}, nullptr,

@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/messageboxdialogs.h"
-#include "platform/qtfilmplayer.h"
+#include "platform/processfilmplayer.h"
 #include "platform/random.h"
 
 #include <QEvent>
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);
     UserStore store;
-    QtFilmPlayer player;
+    ProcessFilmPlayer player(QStringLiteral(KELVANA_FILM_HELPER));
     Random random;
 
     MainWindow window(Services{QtClock::instance(), dialogs, store, player, random}, nullptr,

@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/messageboxdialogs.h"
-#include "platform/qtfilmplayer.h"
+#include "platform/processfilmplayer.h"
 #include "platform/random.h"
 
 #include <QScreen>
@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);
     UserStore store;
-    QtFilmPlayer player;
+    // Films play in a helper process installed beside the program.
+    ProcessFilmPlayer player(QCoreApplication::applicationDirPath() + QStringLiteral("/kelvana-film"));
     Random random;
 
     MainWindow window(Services{QtClock::instance(), dialogs, store, player, random});

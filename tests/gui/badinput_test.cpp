@@ -11,12 +11,11 @@
 #include "learn/learnpage.h"
 #include "platform/errorhandler.h"
 #include "platform/profileini.h"
-#include "platform/qtfilmplayer.h"
+#include "platform/processfilmplayer.h"
 #include "platform/textfile.h"
 #include "platform/timer.h"
 #include "platform/webview.h"
 #include "platform/widgets/picturebutton.h"
-#include "support/leakchecks.h"
 #include "support/shellfixture.h"
 #include "windows/updatewindow.h"
 
@@ -103,10 +102,7 @@ public:
     }
 
     void useRealPlayer() {
-        // The multimedia backend keeps each video window's drawing buffers referenced from its
-        // own (GLib) objects until the process ends.
-        backendKeepsItsWindows_ = std::make_unique<LeakChecksPaused>();
-        realPlayer_ = std::make_unique<QtFilmPlayer>();
+        realPlayer_ = std::make_unique<ProcessFilmPlayer>(QStringLiteral(KELVANA_FILM_HELPER));
         QTimer::singleShot(0, [this] { f.clock.advance(1000); });
         window_ = std::make_unique<MainWindow>(
             Services{f.clock, f.dialogs, f.userStore, *realPlayer_, f.random});
@@ -257,8 +253,7 @@ public:
     ShellFixture f;
 
 private:
-    std::unique_ptr<LeakChecksPaused> backendKeepsItsWindows_;
-    std::unique_ptr<QtFilmPlayer> realPlayer_;
+    std::unique_ptr<ProcessFilmPlayer> realPlayer_;
     std::unique_ptr<MainWindow> window_;
 };
 

@@ -1,0 +1,54 @@
+#pragma once
+
+// The conversation between the trainer and its film helper (kelvana-film), over the helper's
+// stdin and stdout. Plain C++, shared by both sides.
+//
+// The trainer sends one command a line; each carries a number of its own (`seq`, growing):
+//   open <seq> <path>     opens the file (closing the film open before); the film is known
+//                         by this number from then on
+//   play <seq>            plays from the frame shown, paced by the frames' timestamps;
+//                         after the end it starts again from the beginning
+//   pause <seq>           stops where it is
+//   seek <seq> <ms>       shows the frame at <ms>, keeps playing if it was
+//   close <seq>           stops and releases the file
+//   quit                  ends the helper (as does the end of its stdin)
+//
+// The helper answers with lines; a frame line is followed by its pixels:
+//   opened <seq> <durationMs> <width> <height>
+//   failed <seq> <reason> [details]       reason: one of the kReason* words below
+//   frame <film> <seq> <ms> <width> <height> <bytes>\n<bytes of pixels>
+//                         <film>: the open command's number; <seq>: the command the frame
+//                         answers (open: the first frame, seek: the frame at the position,
+//                         play: every frame played); the pixels are rows of 32-bit B,G,R,0xff
+//                         without padding (QImage::Format_RGB32 on a little-endian machine)
+//   end <film> <seq>      the film played to its end and stands at its last frame; <seq>:
+//                         the last command handled before (a command sent after it, such as
+//                         a seek, may have moved the film since)
+//
+// Answers about a film closed meanwhile may still come; the trainer drops them by <film>.
+
+namespace filmprotocol {
+
+inline constexpr char kOpen[] = "open";
+inline constexpr char kPlay[] = "play";
+inline constexpr char kPause[] = "pause";
+inline constexpr char kSeek[] = "seek";
+inline constexpr char kClose[] = "close";
+inline constexpr char kQuit[] = "quit";
+
+inline constexpr char kOpened[] = "opened";
+inline constexpr char kFailed[] = "failed";
+inline constexpr char kFrame[] = "frame";
+inline constexpr char kEnd[] = "end";
+
+// Why a film could not be opened.
+inline constexpr char kReasonMissing[] = "missing";         // no such file
+inline constexpr char kReasonDenied[] = "denied";           // no right to read it
+inline constexpr char kReasonUnreadable[] = "unreadable";   // reading it failed
+inline constexpr char kReasonUnsupported[] = "unsupported"; // not a film, or one we cannot decode
+inline constexpr char kReasonNoVideo[] = "novideo";         // a media file without a picture
+
+// The largest frame the helper sends (pixels); a bigger one is a broken file.
+inline constexpr long long kMaxFramePixels = 4096LL * 4096LL;
+
+} // namespace filmprotocol
