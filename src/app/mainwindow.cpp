@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace {
 
@@ -123,9 +124,8 @@ MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     updateform = new UpdateWindow(services_.clock);
     startupCheck_ = new StartupUpdateCheck(*updateform, categoryPage_);
     startupCheck_->start();
-    aboutform = new AboutWindow();
-    helpform = new HelpWindow();
-    msgform = new MessageWindow(services_.clock);
+    // The about, help and answer windows are made when first shown: most sittings never open
+    // the first two, and none needs them before its first answer.
 }
 
 MainWindow::~MainWindow() {
@@ -207,13 +207,37 @@ void MainWindow::buildLeftMenu() {
     AdvSmoothButton41->setEnabled(false);
 }
 
+// The category page is built at once; the other pages, which the learner reaches only through
+// it, right after the category page is first on the screen (or as soon as anything needs them,
+// whichever comes first), so the window appears without waiting for pages nobody sees yet.
 void MainWindow::buildPages() {
     PageControl1 = new PageHost(mainpanel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(151, 1, 937, 648);
 
-    Services services = services_;
     categoryPage_ = new CategoryPage(*this);
+    PageControl1->addWidget(categoryPage_);
+    categoryPage_->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == categoryPage_ && event->type() == QEvent::Paint && !pagesBuilt()) {
+        categoryPage_->removeEventFilter(this);
+        // A timer, not a posted call: posted calls still run before this paint reaches the
+        // screen.
+        QTimer::singleShot(0, this, [this] { ErrorHandler::run([this] { ensurePages(); }); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::pagesBuilt() const {
+    return learnPage_ != nullptr;
+}
+
+void MainWindow::ensurePages() {
+    if (pagesBuilt())
+        return;
+    Services services = services_;
     learnPage_ = new LearnPage(state_, services, *this);
     examPage_ = new ExamPage(state_, services, *this);
     morePage_ = new MorePage(*this);
@@ -222,11 +246,10 @@ void MainWindow::buildPages() {
     examPage_->setReportActions([this] { examReport_->AdvSmoothButton23Click(); },
                                 [this] { examReport_->AdvSmoothButton76Click(); });
     reference_ = std::make_unique<ReferencePages>(*this);
-    for (int n = 1; n <= 11; ++n) {
+    for (int n = 2; n <= 11; ++n) {
         QWidget* page = nullptr;
         switch (Page(n)) {
         case Page::Category:
-            page = categoryPage_;
             break;
         case Page::Learn:
             page = learnPage_;
@@ -252,6 +275,16 @@ void MainWindow::buildPages() {
     }
 }
 
+LearnPage& MainWindow::learnPage() {
+    ensurePages();
+    return *learnPage_;
+}
+
+ExamPage& MainWindow::examPage() {
+    ensurePages();
+    return *examPage_;
+}
+
 void MainWindow::resetFlags() {
     state_.globalint = 0;
     state_.testtrwa = false;
@@ -261,13 +294,25 @@ void MainWindow::resetFlags() {
     state_.SliderState = true;
 }
 
-void MainWindow::showPage(Page page) { PageControl1->setCurrentIndex(int(page) - 1); }
+void MainWindow::showPage(Page page) {
+    if (page != Page::Category)
+        ensurePages();
+    PageControl1->setCurrentIndex(int(page) - 1);
+}
 
 Page MainWindow::activePage() const { return Page(PageControl1->currentIndex() + 1); }
 
-void MainWindow::showHelpWindow() { helpform->show(); }
+void MainWindow::showHelpWindow() {
+    if (!helpform)
+        helpform = new HelpWindow();
+    helpform->show();
+}
 
-void MainWindow::showMessageWindow(bool right) { msgform->showResult(right); }
+void MainWindow::showMessageWindow(bool right) {
+    if (!msgform)
+        msgform = new MessageWindow(services_.clock);
+    msgform->showResult(right);
+}
 
 void MainWindow::menubuttonscolor() {
     for (PictureButton* button : menu_)
@@ -293,6 +338,7 @@ int MainWindow::lastQuestion() const {
 }
 
 void MainWindow::AdvSmoothButton31Click() {
+    ensurePages();
     if (state_.testtrwa) {
         if (!services_.dialogs.question(kelvana,
                                         QStringLiteral("Przerwać test i przejść do trybu nauki?")))
@@ -330,6 +376,7 @@ void MainWindow::AdvSmoothButton40Click() {
 }
 
 void MainWindow::AdvSmoothButton41Click() {
+    ensurePages();
     if (state_.testtrwa) {
         if (!services_.dialogs.question(
                 kelvana, QStringLiteral("Przerwać test i przejść do wyboru kategorii?")))
@@ -354,15 +401,20 @@ void MainWindow::AdvSmoothButton79Click() {
 
 void MainWindow::statystykibuttonClick() {
     // A counter that is not a number stops the filling, and the page is not switched.
+    ensurePages();
     statsPage_->fill();
     showPage(Page::Statistics);
 }
 
 void MainWindow::AdvSmoothButton74Click() { updateform->show(); }
 
-void MainWindow::AdvSmoothButton75Click() { aboutform->exec(); }
+void MainWindow::AdvSmoothButton75Click() {
+    if (!aboutform)
+        aboutform = new AboutWindow();
+    aboutform->exec();
+}
 
-void MainWindow::savebox() { learnPage_->savebox(); }
+void MainWindow::savebox() { learnPage().savebox(); }
 
 void MainWindow::closebuttonClick() {
     savebox();

@@ -66,8 +66,12 @@ public:
     void FormResize();
     void savebox();
 
-    LearnPage& learnPage() const { return *learnPage_; }
-    ExamPage& examPage() const { return *examPage_; }
+    // The pages other than the category page are built right after its first paint; these
+    // build them at once when they are needed sooner.
+    void ensurePages();
+    bool pagesBuilt() const;
+    LearnPage& learnPage();
+    ExamPage& examPage();
     PictureButton* menuButton(int index) const { return menu_[index]; }
 
 Q_SIGNALS:
@@ -75,6 +79,7 @@ Q_SIGNALS:
     void terminateRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override; // FormCloseQuery
 

@@ -107,6 +107,7 @@ public:
         window_ = std::make_unique<MainWindow>(
             Services{f.clock, f.dialogs, f.userStore, *realPlayer_, f.random});
         window_->resize(1366, 768);
+        window_->ensurePages();
     }
 
     MainWindow& window() { return window_ ? *window_ : f.window(); }

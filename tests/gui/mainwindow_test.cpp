@@ -54,6 +54,32 @@ TEST(MainWindow, ResizingPlacesPanelAndButtons) {
     EXPECT_EQ(f.find<QWidget>("mainpanel")->pos(), QPoint(138, 24));
 }
 
+TEST(MainWindow, TheOtherPagesComeRightAfterTheCategoryPageIsFirstPainted) {
+    ShellFixture f;
+    f.buildAllPages = false;
+    MainWindow& w = f.window();
+    EXPECT_FALSE(w.pagesBuilt());
+    EXPECT_TRUE(f.find<QWidget>("TabSheet1"));
+    EXPECT_FALSE(f.find<QWidget>("TabSheet2"));
+    w.show();
+    for (int i = 0; i < 20 && !w.pagesBuilt(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(w.pagesBuilt());
+    for (int n = 1; n <= 11; ++n)
+        EXPECT_TRUE(f.find<QWidget>(QStringLiteral("TabSheet%1").arg(n))) << n;
+    EXPECT_EQ(activePageName(f), "TabSheet1");
+}
+
+TEST(MainWindow, ACategoryChosenBeforeThePagesCameBuildsThemAtOnce) {
+    ShellFixture f;
+    f.buildAllPages = false;
+    f.window();
+    f.chooseC(); // straight after construction
+    EXPECT_EQ(activePageName(f), "TabSheet2");
+    EXPECT_EQ(f.find<QSpinBox>("numer")->value(), 1);
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+}
+
 TEST(MainWindow, StartsOnTheCategoryPageWithoutMenu) {
     ShellFixture f;
     MainWindow& w = f.window();

@@ -85,6 +85,10 @@ MainWindow& ShellFixture::window() {
         window_ = std::make_unique<MainWindow>(
             Services{clock, dialogs, userStore, player, random});
         window_->resize(1366, 768);
+        // All pages at once, as they are a moment after start-up (mainwindow_test checks when
+        // they come by themselves).
+        if (buildAllPages)
+            window_->ensurePages();
     }
     return *window_;
 }

@@ -50,6 +50,10 @@ public:
 
 private:
     std::unique_ptr<MainWindow> window_;
+
+public:
+    // window() builds every page at once, unless cleared before the first call.
+    bool buildAllPages = true;
 };
 
 // Basic question text of the generated bank.
