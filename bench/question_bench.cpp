@@ -144,9 +144,12 @@ void BM_Draw(benchmark::State& state) {
 void runExam(Shell& shell) {
     ProgramState& state = shell.window->state();
     ExamPage& page = shell.window->examPage();
+    // Found once: a search of the window's widgets at every step of the clock cost a third of
+    // the examination's time.
+    QAbstractButton* next = shell.button("NextTestButton");
     page.nowytestClick();
     while (state.testtrwa) {
-        for (int i = 0; i < 1000 && !shell.enabled("NextTestButton"); ++i) {
+        for (int i = 0; i < 1000 && !next->isEnabled(); ++i) {
             if (shell.player.isPlaying())
                 shell.player.setPlaying(false);
             shell.clock.advance(100);
@@ -158,7 +161,7 @@ void runExam(Shell& shell) {
                              : right == u"B" ? "Btest"
                                              : "Ctest";
         shell.button(answer)->click();
-        shell.button("NextTestButton")->click();
+        next->click();
         shell.clock.advance(100);
         QCoreApplication::processEvents();
     }

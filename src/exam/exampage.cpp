@@ -15,6 +15,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -335,5 +336,18 @@ void ExamPage::showClock(bool visible) {
 }
 
 void ExamPage::loadPlaceholder(const QString& name) {
-    picture::loadIfPresent(ImageTest2, bank::picturePath(name));
+    const QString path = bank::picturePath(name);
+    const QFileInfo file(path);
+    KeptPlaceholder& kept = placeholders_[name];
+    if (file.isFile() && !kept.picture.isNull() && file.size() == kept.size &&
+        file.lastModified() == kept.modified) {
+        ImageTest2->setPixmap(kept.picture);
+        ImageTest2->setProperty("picture", name);
+        return;
+    }
+    picture::loadIfPresent(ImageTest2, path);
+    if (ImageTest2->property("picture").toString() == name)
+        kept = KeptPlaceholder{file.size(), file.lastModified(), ImageTest2->pixmap()};
+    else
+        kept = KeptPlaceholder{};
 }

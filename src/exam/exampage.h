@@ -4,6 +4,9 @@
 #include "app/services.h"
 #include "app/shell.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -107,6 +110,14 @@ private:
     void showClock(bool visible);
 
     void loadPlaceholder(const QString& name);
+    // The placeholder pictures as last read, each with its file's size and time of change: a
+    // slot change shows one again without decoding it while its file is unchanged.
+    struct KeptPlaceholder {
+        qint64 size = -1;
+        QDateTime modified;
+        QPixmap picture;
+    };
+    QHash<QString, KeptPlaceholder> placeholders_;
 
     ProgramState& state_;
     Services services_;

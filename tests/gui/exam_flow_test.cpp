@@ -1,6 +1,7 @@
 // The draw, the timed question flow, answering and the exam clock, in virtual time.
 #include "examfixture.h"
 
+#include <QBuffer>
 #include <QApplication>
 #include <QGroupBox>
 #include <gtest/gtest.h>
@@ -113,6 +114,28 @@ TEST(Draw, FillsTheSheetAndStartsTheClockAndTheFirstQuestion) {
     EXPECT_EQ(f.picture(), "empty2.jpg");
     EXPECT_EQ(f.gauge()->maximum(), 15);
     EXPECT_EQ(f.gauge()->bands().size(), 3);
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+}
+
+// The placeholder between slots is the file as it is now: a changed empty2.jpg shows at the
+// next slot, not the one read at the draw.
+TEST(Flow, APlaceholderChangedOnDiskShowsAtTheNextSlot) {
+    ExamFixture f;
+    f.draw();
+    auto shownColour = [&] {
+        return f.label("ImageTest2")->pixmap().toImage().pixelColor(24, 18);
+    };
+    EXPECT_LT(qAbs(shownColour().lightness() - QColor(Qt::lightGray).lightness()), 12);
+    QImage darker(64, 48, QImage::Format_RGB32); // another size: the file's size changes too
+    darker.fill(QColor(20, 20, 140));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    darker.save(&buffer, "JPG");
+    f.program.write(QStringLiteral("obrazki_kelvac/empty2.jpg"), bytes);
+    f.passSlot(f.sheet().prawodp[1]);
+    EXPECT_EQ(f.picture(), "empty2.jpg");
+    EXPECT_LT(shownColour().lightness(), 90);
     EXPECT_TRUE(f.dialogs.shown().isEmpty());
 }
 
