@@ -15,6 +15,7 @@
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,7 +62,7 @@ void ExamPage::Timer9Timer() {
             const QStringList record = recordAt(state_.filename, n);
             panelabctest->hide();
             paneltaknietest->show();
-            memopytanietaknietest->setPlainText(listItem(record, bank::basic::text));
+            setBoxText(memopytanietaknietest, listItem(record, bank::basic::text));
             Panel2->hide();
             ImageTest2->show();
             Timer13->start();
@@ -79,10 +80,10 @@ void ExamPage::showSpecialist(const QStringList& record) {
     namespace f = bank::specialist;
     paneltaknietest->hide();
     panelabctest->show();
-    memopytanieabctest->setPlainText(listItem(record, f::text));
-    memoodpatest->setPlainText(listItem(record, f::answerA));
-    memoodpbtest->setPlainText(listItem(record, f::answerB));
-    memoodpctest->setPlainText(listItem(record, f::answerC));
+    setBoxText(memopytanieabctest, listItem(record, f::text));
+    setBoxText(memoodpatest, listItem(record, f::answerA));
+    setBoxText(memoodpbtest, listItem(record, f::answerB));
+    setBoxText(memoodpctest, listItem(record, f::answerC));
     mediaThenWatch(listItem(record, f::media));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
+#include "platform/widgets/textbox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -95,7 +96,7 @@ void LearnPage::numerChange(int n) {
         namespace f = bank::basic;
         panelabc->hide();
         paneltaknie->show();
-        Memo2->setPlainText(listItem(record, f::text));
+        setBoxText(Memo2, listItem(record, f::text));
         state_.prawodp = listItem(record, f::correct);
         sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
         showMedia(listItem(record, f::media));
@@ -103,10 +104,10 @@ void LearnPage::numerChange(int n) {
         namespace f = bank::specialist;
         paneltaknie->hide();
         panelabc->show();
-        Memo3->setPlainText(listItem(record, f::text));
-        memoodpa->setPlainText(listItem(record, f::answerA));
-        memoodpb->setPlainText(listItem(record, f::answerB));
-        memoodpc->setPlainText(listItem(record, f::answerC));
+        setBoxText(Memo3, listItem(record, f::text));
+        setBoxText(memoodpa, listItem(record, f::answerA));
+        setBoxText(memoodpb, listItem(record, f::answerB));
+        setBoxText(memoodpc, listItem(record, f::answerC));
         state_.prawodp = listItem(record, f::correct);
         sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
         showMedia(listItem(record, f::media));

@@ -3,6 +3,7 @@
 #include "platform/look.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 ProgressBar::ProgressBar(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -29,25 +30,66 @@ QString ProgressBar::text() const {
     return QString::asprintf("%.0f%%", percent);
 }
 
+// The bar's track and a full-length bar are drawn once for the size; each paint lays the bar's
+// body and its rounded end from the full one, so a new position costs three copies and the
+// percentage, itself drawn once per text.
 void ProgressBar::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal r = frame.height() / 2;
-    p.setPen(QPen(look::skyBlue.darker(150), 1));
-    p.setBrush(QColor(245, 248, 252));
-    p.drawRoundedRect(frame, r, r);
-    const double fraction = maximum_ > 0 ? std::clamp(position_ / maximum_, 0.0, 1.0) : 0.0;
-    if (fraction > 0) {
-        QRectF fill = frame.adjusted(1.5, 1.5, -1.5, -1.5);
-        fill.setWidth(std::max(fill.height(), fill.width() * fraction));
+    const qreal ratio = devicePixelRatioF();
+    if (track_.size() != size() * ratio) {
+        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const qreal r = frame.height() / 2;
+        track_ = QPixmap(size() * ratio);
+        track_.setDevicePixelRatio(ratio);
+        track_.fill(Qt::transparent);
+        QPainter t(&track_);
+        t.setRenderHint(QPainter::Antialiasing);
+        t.setPen(QPen(look::skyBlue.darker(150), 1));
+        t.setBrush(QColor(245, 248, 252));
+        t.drawRoundedRect(frame, r, r);
+        t.end();
+
+        full_ = QPixmap(size() * ratio);
+        full_.setDevicePixelRatio(ratio);
+        full_.fill(Qt::transparent);
+        QPainter f(&full_);
+        f.setRenderHint(QPainter::Antialiasing);
+        const QRectF fill = frame.adjusted(1.5, 1.5, -1.5, -1.5);
         QLinearGradient gradient(fill.topLeft(), fill.bottomLeft());
         gradient.setColorAt(0, QColor(120, 200, 120));
         gradient.setColorAt(1, QColor(60, 150, 70));
-        p.setPen(Qt::NoPen);
-        p.setBrush(gradient);
-        p.drawRoundedRect(fill, fill.height() / 2, fill.height() / 2);
+        f.setPen(Qt::NoPen);
+        f.setBrush(gradient);
+        f.drawRoundedRect(fill, fill.height() / 2, fill.height() / 2);
+        f.end();
+        texts_.clear();
     }
-    p.setPen(QColor(20, 40, 30));
-    p.drawText(rect(), Qt::AlignCenter, text());
+
+    QPainter p(this);
+    p.drawPixmap(0, 0, track_);
+    const double fraction = maximum_ > 0 ? std::clamp(position_ / maximum_, 0.0, 1.0) : 0.0;
+    if (fraction > 0) {
+        // The full bar spans [left, right]; this one ends at `end`, its rounded end the full
+        // bar's last `cap` pixels.
+        const int left = 2, right = width() - 2;
+        const int cap = (height() - 4 + 1) / 2;
+        const int length = right - left;
+        const int end = left + std::max(2 * cap, int(std::lround(length * fraction)));
+        const int body = std::max(0, end - cap - left);
+        p.drawPixmap(QRectF(left, 0, body, height()), full_,
+                     QRectF(left * ratio, 0, body * ratio, height() * ratio));
+        p.drawPixmap(QRectF(end - cap, 0, cap, height()), full_,
+                     QRectF((right - cap) * ratio, 0, cap * ratio, height() * ratio));
+    }
+    const QString shown = text();
+    QPixmap& caption = texts_[shown];
+    if (caption.isNull()) {
+        caption = QPixmap(size() * ratio);
+        caption.setDevicePixelRatio(ratio);
+        caption.fill(Qt::transparent);
+        QPainter c(&caption);
+        c.setFont(font());
+        c.setPen(QColor(20, 40, 30));
+        c.drawText(rect(), Qt::AlignCenter, shown);
+    }
+    p.drawPixmap(0, 0, caption);
 }

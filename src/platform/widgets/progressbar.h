@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 // The learning progress bar: a position from 0 to its maximum (a floating-point value, kept
@@ -24,4 +26,7 @@ protected:
 private:
     double maximum_ = 100;
     double position_ = 0;
+    QPixmap track_;
+    QPixmap full_;
+    QHash<QString, QPixmap> texts_;
 };

@@ -1,7 +1,9 @@
 #include "platform/widgets/textbox.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextDocument>
 
 namespace {
 constexpr int radius = 6;
@@ -32,13 +34,35 @@ void TextBox::setColor(const QColor& color) {
     setPalette(p);
 }
 
+void TextBox::setText(const QString& text) {
+    document()->setPlainText(text);
+    verticalScrollBar()->setValue(0);
+}
+
 bool TextBox::event(QEvent* event) {
     if (event->type() != QEvent::Paint)
         return QPlainTextEdit::event(event);
+    const qreal ratio = devicePixelRatioF();
+    if (rim_.size() != size() * ratio || rimColor_ != color()) {
+        rim_ = QPixmap(size() * ratio);
+        rim_.setDevicePixelRatio(ratio);
+        rim_.fill(Qt::transparent);
+        QPainter p(&rim_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(rimColour, 1));
+        p.setBrush(color());
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        rimColor_ = color();
+    }
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(rimColour, 1));
-    p.setBrush(color());
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    for (const QRect& part : static_cast<QPaintEvent*>(event)->region())
+        p.drawPixmap(part, rim_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     return true;
+}
+
+void setBoxText(QPlainTextEdit* box, const QString& text) {
+    if (auto* textBox = dynamic_cast<TextBox*>(box))
+        textBox->setText(text);
+    else
+        box->setPlainText(text);
 }

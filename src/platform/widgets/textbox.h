@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 // A read-only text box with a thin rounded border and some room inside it; its colour is the
@@ -13,6 +14,17 @@ public:
     // Changes the colour of the box (its rim and its text area); nothing when it is the same.
     void setColor(const QColor& color);
 
+    // Replaces the text, shown from its top. Cheaper than setPlainText(), which also formats
+    // the new text for typing and moves the (hidden) cursor into view.
+    void setText(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
+
+private:
+    QPixmap rim_; // the rim and the room inside it, drawn once for the size and colour
+    QColor rimColor_;
 };
+
+// setText() for a box that is a TextBox, setPlainText() for any other.
+void setBoxText(QPlainTextEdit* box, const QString& text);
