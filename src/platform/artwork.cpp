@@ -1,5 +1,6 @@
 #include "platform/artwork.h"
 
+#include "platform/artworkpaint.h"
 #include "platform/look.h"
 
 #include <QFontMetricsF>
@@ -19,27 +20,27 @@
 
 // Every picture is painted with paths on an image of its final size, antialiased, in one family:
 // flat shapes with gentle gradients, a soft navy shadow and a thin navy outline. This file holds
-// the palette and the painting helpers (declared again at the top of artwork_icons.cpp, which
-// draws the menu icons and the vehicles), the backgrounds, the logo, the more page's pictures and
-// the small glyphs.
+// the palette and the painting helpers (declared in artworkpaint.h; artwork_icons.cpp draws the
+// menu icons and the vehicles with them, artwork_more.cpp the more page's pictures and the small
+// glyphs), the backgrounds and the logo.
 namespace artwork {
 
 namespace paint {
 
-// The palette (declared again in artwork_icons.cpp, hence extern).
-extern const QColor navy{20, 30, 60};
-extern const QColor ink{20, 30, 60, 170}; // outlines
-extern const QColor blue{62, 124, 204};
-extern const QColor deepBlue{30, 70, 140};
-extern const QColor green{84, 184, 108};
-extern const QColor deepGreen{34, 122, 66};
-extern const QColor red{222, 72, 62};
-extern const QColor deepRed{160, 34, 34};
-extern const QColor amber{242, 184, 44};
-extern const QColor steel{214, 221, 232};
-extern const QColor rubber{40, 44, 56};
-extern const QColor glassTop{220, 238, 252};
-extern const QColor glassBottom{126, 172, 222};
+// The palette.
+const QColor navy{20, 30, 60};
+const QColor ink{20, 30, 60, 170}; // outlines
+const QColor blue{62, 124, 204};
+const QColor deepBlue{30, 70, 140};
+const QColor green{84, 184, 108};
+const QColor deepGreen{34, 122, 66};
+const QColor red{222, 72, 62};
+const QColor deepRed{160, 34, 34};
+const QColor amber{242, 184, 44};
+const QColor steel{214, 221, 232};
+const QColor rubber{40, 44, 56};
+const QColor glassTop{220, 238, 252};
+const QColor glassBottom{126, 172, 222};
 
 QColor alpha(QColor color, int a) {
     color.setAlpha(a);
@@ -89,15 +90,15 @@ QPainterPath roundedPolygon(std::initializer_list<QPointF> corners, qreal radius
 }
 
 // Fills a shape and draws its outline (none when the outline is transparent).
-void shape(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& outline = ink,
-           qreal width = 1.0) {
+void shape(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& outline,
+           qreal width) {
     p.fillPath(path, fill);
     if (outline.alpha() > 0)
         p.strokePath(path, QPen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 // A white sheen over the upper part of a shape.
-void gloss(QPainter& p, const QPainterPath& path, int strength = 110, qreal reach = 0.55) {
+void gloss(QPainter& p, const QPainterPath& path, int strength, qreal reach) {
     const QRectF box = path.boundingRect();
     p.save();
     p.setClipPath(path, Qt::IntersectClip);
@@ -110,43 +111,51 @@ void gloss(QPainter& p, const QPainterPath& path, int strength = 110, qreal reac
 
 namespace {
 
-// Three box blurs in each direction, close to a gaussian; the image is premultiplied so every
-// channel is blurred alike.
-void blur(QImage& image, int radius) {
-    if (radius < 1)
+// Three box blurs in each direction, close to a gaussian, of an 8-bit coverage mask. A shadow is
+// one colour, so its coverage alone is blurred and the colour is put back afterwards.
+void blur(uchar* mask, int w, int h, qsizetype stride, int radius) {
+    if (radius < 1 || w < 1 || h < 1)
         return;
-    const int w = image.width(), h = image.height();
-    std::vector<QRgb> line(std::max(w, h));
-    // The pixels are reached through one pointer: scanLine() per pixel would cost more than the
-    // blur itself.
-    QRgb* const pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (int pass = 0; pass < 6; ++pass) {
-        const bool horizontal = pass % 2 == 0;
-        const int lines = horizontal ? h : w, len = horizontal ? w : h;
-        const qsizetype step = horizontal ? 1 : stride;
-        for (int l = 0; l < lines; ++l) {
-            QRgb* const first = horizontal ? pixels + l * stride : pixels + l;
-            auto at = [&](int i) -> QRgb& { return first[i * step]; };
-            for (int i = 0; i < len; ++i)
-                line[i] = at(i);
-            int sum[4] = {0, 0, 0, 0};
-            auto add = [&](int i, int sign) {
-                if (i < 0 || i >= len)
-                    return;
-                const QRgb c = line[i];
-                sum[0] += sign * qAlpha(c);
-                sum[1] += sign * qRed(c);
-                sum[2] += sign * qGreen(c);
-                sum[3] += sign * qBlue(c);
-            };
-            for (int i = -radius; i < radius; ++i)
-                add(i, 1);
-            const int span = 2 * radius + 1;
-            for (int i = 0; i < len; ++i) {
-                add(i + radius, 1);
-                at(i) = qRgba(sum[1] / span, sum[2] / span, sum[3] / span, sum[0] / span);
-                add(i - radius, -1);
+    const int span = 2 * radius + 1;
+    // sum * scale >> 24 == sum / span for every sum a line can hold
+    const quint32 scale = quint32((1u << 24) / span + 1);
+    std::vector<uchar> line(w + 2 * radius + 1, 0);
+    for (int pass = 0; pass < 3; ++pass) {
+        // Across: each row through a zero-padded copy, so that the window needs no bounds checks.
+        for (int y = 0; y < h; ++y) {
+            uchar* const row = mask + y * stride;
+            std::copy(row, row + w, line.begin() + radius);
+            quint32 sum = 0;
+            for (int i = 0; i < 2 * radius; ++i)
+                sum += line[i];
+            for (int x = 0; x < w; ++x) {
+                sum += line[x + 2 * radius];
+                row[x] = uchar((quint64(sum) * scale) >> 24);
+                sum -= line[x];
+            }
+        }
+    }
+    // Down: all columns at once, row by row, with a running sum per column.
+    std::vector<quint32> sums(w);
+    std::vector<uchar> column(std::size_t(h + 2 * radius + 1) * w, 0);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y)
+            std::copy(mask + y * stride, mask + y * stride + w,
+                      column.begin() + std::size_t(y + radius) * w);
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int i = 0; i < 2 * radius; ++i) {
+            const uchar* const src = column.data() + std::size_t(i) * w;
+            for (int x = 0; x < w; ++x)
+                sums[x] += src[x];
+        }
+        for (int y = 0; y < h; ++y) {
+            const uchar* const entering = column.data() + std::size_t(y + 2 * radius) * w;
+            const uchar* const leaving = column.data() + std::size_t(y) * w;
+            uchar* const row = mask + y * stride;
+            for (int x = 0; x < w; ++x) {
+                sums[x] += entering[x];
+                row[x] = uchar((quint64(sums[x]) * scale) >> 24);
+                sums[x] -= leaving[x];
             }
         }
     }
@@ -155,23 +164,33 @@ void blur(QImage& image, int radius) {
 } // namespace
 
 // A soft shadow of a shape, cast `offset` device pixels away.
-void shadow(QPainter& p, const QPainterPath& path, QPointF offset = {0, 1.5}, int radius = 2,
-            int strength = 80) {
+void shadow(QPainter& p, const QPainterPath& path, QPointF offset, int radius, int strength) {
     const QTransform transform = p.worldTransform();
     const int margin = 3 * radius + 2;
     const QRect area =
         transform.map(path).boundingRect().translated(offset).toAlignedRect().adjusted(
             -margin, -margin, margin, margin);
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage mask(area.size(), QImage::Format_Alpha8);
+    mask.fill(0);
     {
-        QPainter q(&image);
+        QPainter q(&mask);
         q.setRenderHint(QPainter::Antialiasing);
         q.translate(offset - QPointF(area.topLeft()));
         q.setTransform(transform, true);
-        q.fillPath(path, alpha(navy, strength));
+        q.fillPath(path, QColor(0, 0, 0, strength));
     }
-    blur(image, radius);
+    blur(mask.bits(), mask.width(), mask.height(), mask.bytesPerLine(), radius);
+    // The colour back on the blurred coverage, premultiplied.
+    QRgb shade[256];
+    for (int a = 0; a < 256; ++a)
+        shade[a] = qPremultiply(qRgba(navy.red(), navy.green(), navy.blue(), a));
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* in = mask.constScanLine(y);
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = shade[in[x]];
+    }
     p.save();
     p.resetTransform();
     p.drawImage(area.topLeft(), image);
@@ -218,142 +237,80 @@ struct Dice {
     qreal between(qreal low, qreal high) { return low + (high - low) * next(); }
 };
 
-// A blue disc used behind the film buttons' symbols.
-void disc(QPainter& p, const QPointF& c, qreal r) {
-    const QPainterPath circle = ellipse(c, r, r);
-    shadow(p, circle, {0, 1}, 1, 90);
-    QRadialGradient g(c - QPointF(r * 0.35, r * 0.5), r * 1.6);
-    g.setColorAt(0, QColor(112, 170, 236));
-    g.setColorAt(1, deepBlue);
-    shape(p, circle, g, alpha(navy, 200));
-    gloss(p, circle, 90, 0.5);
-}
-
-// ---- The more page's pictures (96 x 96) ----------------------------------------------------
-
-// A pie chart with a bar chart in front of it.
-void statisticsIcon(QPainter& p) {
-    const QPointF c(40, 42);
-    const qreal r = 31;
-    const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-    shadow(p, ellipse(c, r, r), {0, 2}, 2, 80);
-    struct Slice {
-        qreal start, span;
-        QColor from, to;
-    };
-    const Slice slices[] = {{90, 130, QColor(110, 168, 236), deepBlue},
-                            {220, 90, QColor(214, 232, 252), look::skyBlue},
-                            {310, 80, look::lightYellow, amber},
-                            {30, 60, QColor(130, 214, 144), deepGreen}};
-    for (const Slice& s : slices) {
-        QPointF shift;
-        if (s.start == 30) {
-            const qreal mid = qDegreesToRadians(s.start + s.span / 2);
-            shift = QPointF(std::cos(mid), -std::sin(mid)) * 5;
-        }
-        QPainterPath wedge;
-        wedge.moveTo(c + shift);
-        wedge.arcTo(box.translated(shift), s.start, s.span);
-        wedge.closeSubpath();
-        QRadialGradient g(c - QPointF(10, 12), r * 1.6);
-        g.setColorAt(0, s.from);
-        g.setColorAt(1, s.to);
-        shape(p, wedge, g, alpha(navy, 170));
-        p.strokePath(wedge, QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    gloss(p, ellipse(c, r, r), 70, 0.5);
-    QPainterPath bars;
-    const qreal heights[] = {20, 32, 46};
-    for (int i = 0; i < 3; ++i)
-        bars.addRoundedRect(QRectF(52 + i * 13, 88 - heights[i], 10.5, heights[i]), 2, 2);
-    shadow(p, bars, {0, 1.5}, 2, 90);
-    p.strokePath(bars, QPen(Qt::white, 3));
-    shape(p, bars, vertical(42, 88, QColor(130, 214, 144), deepGreen));
-    gloss(p, bars, 90, 0.4);
-    p.fillPath(rounded(QRectF(48, 87.5, 44, 3), 1.5), navy);
-}
-
-// Two circling arrows around a download arrow.
-void updatesIcon(QPainter& p) {
-    const QPointF c(48, 48);
-    const qreal r = 34;
-    QPainterPath arrows;
-    for (qreal from : {160.0, -20.0}) {
-        QPainterPath arc;
-        const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-        arc.arcMoveTo(box, from);
-        arc.arcTo(box, from, -118);
-        QPainterPathStroker stroke;
-        stroke.setWidth(10);
-        stroke.setCapStyle(Qt::FlatCap);
-        arrows = arrows.united(stroke.createStroke(arc));
-        const qreal end = qDegreesToRadians(from - 118);
-        const QPointF tip = c + QPointF(std::cos(end), -std::sin(end)) * r;
-        const QPointF along(std::sin(end), std::cos(end)), out(std::cos(end), -std::sin(end));
-        QPainterPath head;
-        head.moveTo(tip + out * 11);
-        head.lineTo(tip + along * 14);
-        head.lineTo(tip - out * 11);
-        head.closeSubpath();
-        arrows = arrows.united(head);
-    }
-    shadow(p, arrows, {0, 2}, 2, 80);
-    QLinearGradient g(14, 14, 82, 82);
-    g.setColorAt(0, QColor(126, 184, 244));
-    g.setColorAt(1, deepBlue);
-    shape(p, arrows, g, alpha(navy, 200));
-    QPainterPath tray;
-    tray.moveTo(35, 59);
-    tray.lineTo(35, 67);
-    tray.lineTo(61, 67);
-    tray.lineTo(61, 59);
-    p.strokePath(tray, QPen(alpha(navy, 200), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const QPainterPath down =
-        roundedPolygon({{42, 27}, {54, 27}, {54, 45}, {63, 45}, {48, 63}, {33, 45}, {42, 45}}, 2);
-    shadow(p, down, {0, 1.5}, 2, 90);
-    shape(p, down, vertical(27, 63, QColor(130, 214, 144), deepGreen), alpha(navy, 190));
-    gloss(p, down, 110, 0.5);
-}
-
-// An "i" in a blue circle.
-void aboutIcon(QPainter& p) {
-    const QPointF c(48, 48);
-    const QPainterPath circle = ellipse(c, 40, 40);
-    shadow(p, circle, {0, 2.5}, 3, 90);
-    QRadialGradient g(QPointF(36, 28), 70);
-    g.setColorAt(0, QColor(130, 186, 244));
-    g.setColorAt(1, deepBlue);
-    shape(p, circle, g, alpha(navy, 220));
-    p.strokePath(ellipse(c, 36.5, 36.5), QPen(alpha(Qt::white, 200), 2.5));
-    gloss(p, ellipse(c, 36, 36), 110, 0.5);
-    const QPainterPath i = roundedPolygon({{38, 40},
-                                           {53, 40},
-                                           {53, 66},
-                                           {58, 66},
-                                           {58, 72},
-                                           {38, 72},
-                                           {38, 66},
-                                           {43, 66},
-                                           {43, 46},
-                                           {38, 46}},
-                                          1.4);
-    const QPainterPath dot = ellipse({48, 28}, 6.2, 6.2);
-    shadow(p, i.united(dot), {0, 1.5}, 2, 110);
-    p.fillPath(i, Qt::white);
-    p.fillPath(dot, Qt::white);
-}
-
 } // namespace
 
 // ---- Backgrounds and logo -------------------------------------------------------------------
 
+namespace {
+
+// Large gradients that are clear over much of the picture are filled only where they show, as a
+// few tall whole-pixel rectangles: rectangles fill much faster than curved paths, whole pixels
+// leave no seams between them, and a painter shares the rows of a tall one among its threads.
+constexpr int bands = 4;
+
+// `brush` is clear outside the oval around `centre` with radii rx and ry.
+void fillOval(QPainter& p, const QRect& picture, const QBrush& brush, const QPointF& centre,
+              qreal rx, qreal ry) {
+    const int top = std::max(picture.top(), int(std::floor(centre.y() - ry)));
+    const int bottom = std::min(picture.bottom() + 1, int(std::ceil(centre.y() + ry)));
+    for (int i = 0; i < bands && top < bottom; ++i) {
+        const int y0 = top + (bottom - top) * i / bands, y1 = top + (bottom - top) * (i + 1) / bands;
+        if (y0 >= y1)
+            continue;
+        // the widest part of the oval within the rows
+        const qreal nearest = y0 <= centre.y() && centre.y() <= y1
+                                  ? 0
+                                  : std::min(std::abs(y0 - centre.y()), std::abs(y1 - centre.y()));
+        const qreal half = rx * std::sqrt(std::max(0.0, 1 - (nearest / ry) * (nearest / ry)));
+        const int left = std::max(picture.left(), int(std::floor(centre.x() - half)));
+        const int right = std::min(picture.right() + 1, int(std::ceil(centre.x() + half)));
+        if (left < right)
+            p.fillRect(QRect(left, y0, right - left, y1 - y0), brush);
+    }
+}
+
+// `brush` is clear inside the circle around `centre` with radius r.
+void fillAroundCircle(QPainter& p, const QRect& picture, const QBrush& brush,
+                      const QPointF& centre, qreal r) {
+    const int top = std::max(picture.top(), int(std::ceil(centre.y() - r)));
+    const int bottom = std::min(picture.bottom() + 1, int(std::floor(centre.y() + r)));
+    if (top > picture.top())
+        p.fillRect(QRect(picture.left(), picture.top(), picture.width(), top - picture.top()), brush);
+    if (bottom <= picture.bottom())
+        p.fillRect(QRect(picture.left(), bottom, picture.width(), picture.bottom() + 1 - bottom),
+                   brush);
+    for (int i = 0; i < bands && top < bottom; ++i) {
+        const int y0 = top + (bottom - top) * i / bands, y1 = top + (bottom - top) * (i + 1) / bands;
+        if (y0 >= y1)
+            continue;
+        // the narrowest part of the circle within the rows, less a pixel
+        const qreal farthest = std::max(std::abs(y0 - centre.y()), std::abs(y1 - centre.y()));
+        const qreal half = std::sqrt(std::max(0.0, r * r - farthest * farthest)) - 1;
+        const int left = std::clamp(int(std::floor(centre.x() - half)), picture.left(),
+                                    picture.right() + 1);
+        const int right = std::clamp(int(std::ceil(centre.x() + half)), left, picture.right() + 1);
+        if (half <= 0) {
+            p.fillRect(QRect(picture.left(), y0, picture.width(), y1 - y0), brush);
+            continue;
+        }
+        if (left > picture.left())
+            p.fillRect(QRect(picture.left(), y0, left - picture.left(), y1 - y0), brush);
+        if (right <= picture.right())
+            p.fillRect(QRect(right, y0, picture.right() + 1 - right, y1 - y0), brush);
+    }
+}
+
+} // namespace
+
+
 QPixmap mainBackground(const QSize& size) {
     if (size.isEmpty())
         return QPixmap();
+    const qreal w = size.width(), h = size.height(), horizon = h * 0.58;
+
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = size.width(), h = size.height(), horizon = h * 0.58;
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, QColor(13, 30, 66));
     sky.setColorAt(0.58, QColor(28, 78, 132));
@@ -361,15 +318,13 @@ QPixmap mainBackground(const QSize& size) {
     p.fillRect(image.rect(), sky);
 
     // a wide glow on the horizon
-    p.save();
-    p.translate(w / 2, horizon);
-    p.scale(1, 0.28);
     QRadialGradient glow(QPointF(0, 0), w * 0.62);
     glow.setColorAt(0, alpha(look::skyBlue, 90));
     glow.setColorAt(0.5, alpha(look::skyBlue, 30));
     glow.setColorAt(1, alpha(look::skyBlue, 0));
-    p.fillRect(QRectF(-w, -w * 0.7, 2 * w, w * 1.4), glow);
-    p.restore();
+    QBrush glowBrush(glow);
+    glowBrush.setTransform(QTransform().translate(w / 2, horizon).scale(1, 0.28));
+    fillOval(p, image.rect(), glowBrush, QPointF(w / 2, horizon), w * 0.62, w * 0.62 * 0.28);
 
     // gentle far hills
     QPainterPath hills;
@@ -382,8 +337,15 @@ QPixmap mainBackground(const QSize& size) {
     }
     hills.lineTo(w, h);
     hills.closeSubpath();
-    p.fillPath(hills,
-               vertical(horizon - h * 0.05, h, QColor(16, 58, 92, 150), QColor(10, 54, 74, 200)));
+    // Their tops all lie above the horizon: below it they cover whole rows, filled as a rectangle.
+    const QLinearGradient hillShade =
+        vertical(horizon - h * 0.05, h, QColor(16, 58, 92, 150), QColor(10, 54, 74, 200));
+    const int below = std::min(size.height(), int(std::ceil(horizon)) + 1);
+    p.save();
+    p.setClipRect(QRect(0, 0, size.width(), below));
+    p.fillPath(hills, hillShade);
+    p.restore();
+    p.fillRect(QRect(0, below, size.width(), size.height() - below), hillShade);
 
     // the road into the distance
     const qreal cx = w / 2, spread = w * 0.46;
@@ -430,11 +392,12 @@ QPixmap mainBackground(const QSize& size) {
         p.fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), g);
     }
 
-    // darker corners
-    QRadialGradient vignette(QPointF(w / 2, h / 2), std::hypot(w, h) / 2);
+    // darker corners; the middle, where the vignette is clear, is left out
+    const qreal reach = std::hypot(w, h) / 2;
+    QRadialGradient vignette(QPointF(w / 2, h / 2), reach);
     vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
     vignette.setColorAt(1, QColor(4, 10, 26, 110));
-    p.fillRect(image.rect(), vignette);
+    fillAroundCircle(p, image.rect(), vignette, QPointF(w / 2, h / 2), reach * 0.55);
     p.end();
     return QPixmap::fromImage(std::move(image));
 }
@@ -451,13 +414,27 @@ QPixmap pageBackground(const QSize& size) {
     // a faint dot grid that fades out towards the middle
     const QPointF middle(w / 2, h / 2);
     const qreal far = std::hypot(w, h) / 2;
-    p.setPen(Qt::NoPen);
-    for (qreal y = 12; y < h; y += 18) {
-        for (qreal x = 12; x < w; x += 18) {
+    // Each dot is 1.6 pixels wide around a pixel corner: four pixels each 0.8 x 0.8 covered,
+    // blended here directly.
+    const int width = size.width(), height = size.height();
+    for (int y = 12; y < height; y += 18) {
+        for (int x = 12; x < width; x += 18) {
             const qreal d = std::hypot(x - middle.x(), y - middle.y()) / far;
             const int a = int(std::clamp((d - 0.35) * 60.0, 0.0, 34.0));
-            if (a > 0)
-                p.fillRect(QRectF(x - 0.8, y - 0.8, 1.6, 1.6), QColor(90, 130, 190, a));
+            if (a <= 0)
+                continue;
+            const int cover = int(a * 0.64 * 256 / 255 + 0.5); // of 256
+            for (int row = y - 1; row <= y && row < height; ++row) {
+                QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(row));
+                for (int col = x - 1; col <= x && col < width; ++col) {
+                    const QRgb was = line[col];
+                    auto mix = [cover](int from, int to) {
+                        return from + (((to - from) * cover + 128) >> 8);
+                    };
+                    line[col] = qRgb(mix(qRed(was), 90), mix(qGreen(was), 130),
+                                     mix(qBlue(was), 190));
+                }
+            }
         }
     }
     // two soft sweeps across the lower right, like a bend in a road
@@ -474,7 +451,7 @@ QPixmap pageBackground(const QSize& size) {
     QRadialGradient light(QPointF(w * 0.2, 0), w * 0.6);
     light.setColorAt(0, QColor(255, 255, 255, 150));
     light.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), light);
+    fillOval(p, image.rect(), light, QPointF(w * 0.2, 0), w * 0.6, w * 0.6);
     p.end();
     return QPixmap::fromImage(std::move(image));
 }
@@ -543,71 +520,6 @@ QPixmap logo() {
         p.setFont(small);
         p.setPen(QColor(52, 72, 112));
         p.drawText(QPointF(128, 103), QStringLiteral("trener egzaminu teoretycznego"));
-    });
-}
-
-// ---- The more page's pictures and the glyphs ----------------------------------------------
-
-QPixmap moreIcon(MoreIcon icon) {
-    return picture({96, 96}, [icon](QPainter& p) {
-        switch (icon) {
-        case MoreIcon::Statistics:
-            statisticsIcon(p);
-            break;
-        case MoreIcon::Updates:
-            updatesIcon(p);
-            break;
-        case MoreIcon::About:
-            aboutIcon(p);
-            break;
-        }
-    });
-}
-
-QPixmap minimizeGlyph() {
-    return picture({18, 16}, [](QPainter& p) {
-        const QPainterPath button = rounded(QRectF(0.5, 0.5, 17, 15), 3.5);
-        p.fillPath(button, vertical(0, 16, QColor(112, 166, 230), deepBlue));
-        p.strokePath(button, QPen(QColor(190, 220, 250, 160), 1));
-        p.fillPath(rounded(QRectF(4.5, 10, 9, 2.6), 1.3), Qt::white);
-    });
-}
-
-QPixmap closeGlyph() {
-    return picture({18, 16}, [](QPainter& p) {
-        const QPainterPath button = rounded(QRectF(0.5, 0.5, 17, 15), 3.5);
-        p.fillPath(button, vertical(0, 16, QColor(238, 100, 88), QColor(186, 38, 38)));
-        p.strokePath(button, QPen(QColor(255, 190, 180, 160), 1));
-        p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(6, 5), QPointF(12, 11));
-        p.drawLine(QPointF(12, 5), QPointF(6, 11));
-    });
-}
-
-QPixmap rewindGlyph() {
-    return picture({28, 28}, [](QPainter& p) {
-        disc(p, {14, 13.5}, 12.5);
-        p.fillPath(rounded(QRectF(7.2, 8.5, 2.4, 10), 1), Qt::white);
-        for (qreal x : {9.8, 15.4})
-            p.fillPath(roundedPolygon({{x, 13.5}, {x + 6, 9}, {x + 6, 18}}, 0.8), Qt::white);
-    });
-}
-
-QPixmap replayGlyph() {
-    return picture({28, 28}, [](QPainter& p) {
-        const QPointF c(14, 13.5);
-        disc(p, c, 12.5);
-        QPainterPath arc;
-        const QRectF box(c.x() - 8, c.y() - 8, 16, 16);
-        arc.arcMoveTo(box, 110);
-        arc.arcTo(box, 110, 270);
-        p.strokePath(arc, QPen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap));
-        const qreal end = qDegreesToRadians(20.0);
-        const QPointF tip = c + QPointF(std::cos(end), -std::sin(end)) * 8;
-        const QPointF along(-std::sin(end), -std::cos(end)), out(std::cos(end), -std::sin(end));
-        p.fillPath(roundedPolygon({tip + out * 3.6, tip + along * 4.2, tip - out * 3.6}, 0.5),
-                   Qt::white);
-        p.fillPath(roundedPolygon({{11.6, 10}, {17.6, 13.5}, {11.6, 17}}, 0.6), Qt::white);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/artwork.h"
 
+#include "platform/artworkpaint.h"
 #include "platform/look.h"
 
 #include <QLinearGradient>
@@ -16,33 +17,6 @@
 // The pictures of the left menu's buttons and the vehicles of the category buttons. Vehicles face
 // right and stand on the ground at y = 78 of their 96 x 96 frame.
 namespace artwork {
-
-// The palette and painting helpers, defined in artwork.cpp.
-namespace paint {
-
-extern const QColor navy, ink, blue, deepBlue, green, deepGreen, red, deepRed, amber, steel, rubber,
-    glassTop, glassBottom;
-
-QColor alpha(QColor color, int a);
-QLinearGradient vertical(qreal top, qreal bottom, const QColor& from, const QColor& to);
-QPainterPath rounded(const QRectF& rect, qreal radius);
-QPainterPath ellipse(const QPointF& center, qreal rx, qreal ry);
-// A closed polygon whose corners are rounded off by up to `radius`.
-QPainterPath roundedPolygon(std::initializer_list<QPointF> corners, qreal radius);
-// Fills a shape and draws its outline (none when the outline is transparent).
-void shape(QPainter& p, const QPainterPath& path, const QBrush& fill, const QColor& outline = ink,
-           qreal width = 1.0);
-// A white sheen over the upper part of a shape.
-void gloss(QPainter& p, const QPainterPath& path, int strength = 110, qreal reach = 0.55);
-// A soft shadow of a shape, cast `offset` device pixels away.
-void shadow(QPainter& p, const QPainterPath& path, QPointF offset = {0, 1.5}, int radius = 2,
-            int strength = 80);
-// A soft oval shadow on the ground under a vehicle.
-void groundShadow(QPainter& p, const QPointF& center, qreal rx, qreal ry);
-// A transparent picture of the given size painted by `draw`, antialiased.
-QPixmap picture(const QSize& size, const std::function<void(QPainter&)>& draw);
-
-} // namespace paint
 
 using namespace paint;
 

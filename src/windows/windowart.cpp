@@ -10,9 +10,13 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QWidget>
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace windowart {
 
@@ -169,39 +173,131 @@ void drawLorry(QPainter& p, const QRectF& r, bool silhouette, const QColor& gap 
     p.restore();
 }
 
+// A convex polygon grown by `reach` all round, its corners rounded: the shape a pen `2 * reach`
+// wide with round joins covers when it draws the polygon filled, as one outline to fill.
+QPainterPath grown(const QPolygonF& polygon, qreal reach) {
+    const int n = int(polygon.size());
+    QPointF centre;
+    for (const QPointF& point : polygon)
+        centre += point / n;
+    // The outward normal of the edge from polygon[i] to polygon[i + 1].
+    auto normal = [&](int i) {
+        const QPointF from = polygon[i], to = polygon[(i + 1) % n];
+        const QPointF along = to - from;
+        QPointF out = QPointF(along.y(), -along.x()) / std::hypot(along.x(), along.y());
+        if (QPointF::dotProduct(out, (from + to) / 2 - centre) < 0)
+            out = -out;
+        return out;
+    };
+    // Angles as arcTo counts them: anticlockwise on the screen, y downwards.
+    auto angle = [](const QPointF& v) { return qRadiansToDegrees(std::atan2(-v.y(), v.x())); };
+    QPainterPath path;
+    path.moveTo(polygon[0] + normal(0) * reach);
+    for (int k = 1; k <= n; ++k) {
+        const int i = k % n;
+        const QPointF corner = polygon[i];
+        const QPointF in = normal((i + n - 1) % n), out = normal(i);
+        path.lineTo(corner + in * reach);
+        qreal sweep = angle(out) - angle(in);
+        while (sweep > 180)
+            sweep -= 360;
+        while (sweep <= -180)
+            sweep += 360;
+        path.arcTo(QRectF(corner - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)), angle(in),
+                   sweep);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 // A warning sign: yellow triangle in a red rim with rounded corners, a lorry pictogram inside.
+// Each ring is the triangle grown by half its width, filled: the next, opaque, covers all of
+// the previous one but its outer edge.
 void drawWarningSign(QPainter& p, QPointF apex, qreal side) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QPolygonF outer = triangle(apex, side);
     const qreal rounding = side * 0.07;
     // A thin white border around the red rim, as on real signs, then the rim itself.
-    p.setPen(QPen(QColor(70, 20, 20), rounding * 2 + side * 0.035, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(outer);
-    p.setPen(QPen(QColor(250, 250, 250), rounding * 2 + side * 0.022, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
-    p.drawPolygon(outer);
+    p.fillPath(grown(outer, rounding + side * 0.0175), QColor(70, 20, 20));
+    p.fillPath(grown(outer, rounding + side * 0.011), QColor(250, 250, 250));
     QLinearGradient rim(outer[0], outer[1]);
     rim.setColorAt(0, signRed.lighter(112));
     rim.setColorAt(1, signRed.darker(108));
-    p.setPen(QPen(QBrush(rim), rounding * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(rim);
-    p.drawPolygon(outer);
+    p.fillPath(grown(outer, rounding), rim);
     // Yellow face.
     const QPolygonF inner = shrunk(outer, 0.70);
     QLinearGradient face(inner[0], (inner[1] + inner[2]) / 2);
     face.setColorAt(0, signYellow.lighter(112));
     face.setColorAt(1, signYellow);
-    p.setPen(QPen(QBrush(face), rounding * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(face);
-    p.drawPolygon(inner);
+    p.fillPath(grown(inner, rounding * 0.4), face);
     // Pictogram.
     const qreal baseY = inner[1].y();
     const qreal w = side * 0.42;
     const qreal h = w * 0.55;
     drawLorry(p, QRectF(apex.x() - w / 2, baseY - h - side * 0.07, w, h), true, signYellow);
+    p.restore();
+}
+
+// A halo `reach` pixels wide around letters: what a pen twice as wide with round joins draws
+// along their outlines (the letters are filled over it afterwards). Stroking the many curves of
+// large letters costs far more than this: the letters' coverage is spread to every pixel within
+// `reach` of a covered one, on a mask, and laid on in `colour`.
+void drawHalo(QPainter& p, std::initializer_list<const QPainterPath*> letters, int reach,
+              const QColor& colour) {
+    QRectF bounds;
+    for (const QPainterPath* path : letters)
+        bounds |= p.worldTransform().map(*path).boundingRect();
+    const int margin = reach + 2;
+    const QRect area = bounds.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    QImage mask(area.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter q(&mask);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.translate(-area.topLeft());
+        q.setTransform(p.worldTransform(), true);
+        for (const QPainterPath* path : letters)
+            q.fillPath(*path, Qt::black);
+    }
+    const int w = mask.width(), h = mask.height();
+    std::vector<uchar> spread(std::size_t(w) * h, 0);
+    for (int dy = -reach - 1; dy <= reach + 1; ++dy) {
+        for (int dx = -reach - 1; dx <= reach + 1; ++dx) {
+            // offsets just beyond the reach count in part, which softens the halo's edge as a
+            // pen's antialiasing does
+            const qreal weight = std::clamp(reach + 1 - std::hypot(dx, dy), 0.0, 1.0);
+            const int scale = int(weight * 256 + 0.5);
+            if (scale == 0)
+                continue;
+            const int x0 = std::max(0, -dx), x1 = std::min(w, w - dx);
+            for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
+                const uchar* in = mask.constScanLine(y + dy) + dx;
+                uchar* out = spread.data() + std::size_t(y) * w;
+                if (scale == 256) {
+                    for (int x = x0; x < x1; ++x)
+                        out[x] = std::max(out[x], in[x]);
+                } else {
+                    for (int x = x0; x < x1; ++x)
+                        out[x] = std::max(out[x], uchar((in[x] * scale) >> 8));
+                }
+            }
+        }
+    }
+    QRgb shade[256];
+    for (int a = 0; a < 256; ++a)
+        shade[a] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
+                                      (a * colour.alpha() + 127) / 255));
+    QImage halo(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        QRgb* out = reinterpret_cast<QRgb*>(halo.scanLine(y));
+        const uchar* in = spread.data() + std::size_t(y) * w;
+        for (int x = 0; x < w; ++x)
+            out[x] = shade[in[x]];
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(area.topLeft(), halo);
     p.restore();
 }
 
@@ -263,6 +359,10 @@ QImage flattenOnKey(const QImage& art, const QColor& edge) {
             const int alpha = qAlpha(pixel);
             if (alpha < 128) {
                 out[x] = key;
+                continue;
+            }
+            if (alpha == 255) { // most of the card: nothing of the edge colour to add
+                out[x] = (pixel & 0xFFFFFF) == (key & 0xFFFFFF) ? pixel + 0x100 : pixel;
                 continue;
             }
             const int rest = 255 - alpha;
@@ -393,10 +493,7 @@ QImage splash() {
     const qreal yearLeft = textLeft + QFontMetricsF(nameFont).horizontalAdvance(name + QLatin1Char(' '));
     QPainterPath yearPath;
     yearPath.addText(yearLeft, baseline, yearFont, year);
-    p.setPen(QPen(QColor(255, 255, 255, 200), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(title);
-    p.drawPath(yearPath);
+    drawHalo(p, {&title, &yearPath}, 3, QColor(255, 255, 255, 200));
     QLinearGradient ink(0, baseline - 60, 0, baseline);
     ink.setColorAt(0, QColor(40, 78, 140));
     ink.setColorAt(1, navy);
