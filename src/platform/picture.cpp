@@ -96,9 +96,13 @@ protected:
             }
             p.drawPixmap(event->rect(), scaled_, event->rect());
         }
-        p.setPen(QColor(0x9f, 0xb6, 0xd3));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The rim, as four one-pixel bands (a stroked rectangle costs several times more).
+        const QColor rim(0x9f, 0xb6, 0xd3);
+        const int w = width(), h = height();
+        p.fillRect(0, 0, w, 1, rim);
+        p.fillRect(0, h - 1, w, 1, rim);
+        p.fillRect(0, 1, 1, h - 2, rim);
+        p.fillRect(w - 1, 1, 1, h - 2, rim);
     }
 
 private:

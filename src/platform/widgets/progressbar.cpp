@@ -81,6 +81,9 @@ void ProgressBar::paintEvent(QPaintEvent*) {
                      QRectF((right - cap) * ratio, 0, cap * ratio, height() * ratio));
     }
     const QString shown = text();
+    // A few captions are kept: the position moves by small steps, often back and forth.
+    if (!texts_.contains(shown) && texts_.size() >= 4)
+        texts_.clear();
     QPixmap& caption = texts_[shown];
     if (caption.isNull()) {
         caption = QPixmap(size() * ratio);
