@@ -1050,7 +1050,7 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
         return QStringLiteral("\"Film %1\",\"%2\",\"zly.wmv\",\"3\"").arg(n).arg(n % 2 ? "T" : "N");
     };
     m.f.setBankLine("0wx.dll", 1, filmLine(1));
-    // The reason after the path is the multimedia backend's (GStreamer cannot tell the type).
+    // The reason after the path is the film helper's: the file is not a film it can read.
     const QString error = "Nie można odtworzyć filmu \"{prog}/obrazki_kelvac/filmy/zly.wmv\". …";
     const auto filesBefore = snapshot(m.user());
     const auto valuesBefore = m.statsValues();

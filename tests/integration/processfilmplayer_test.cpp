@@ -2,9 +2,12 @@
 // The fixture film.wmv is 2 s of 160x120 WMV2 video at 10 frames a second without sound;
 // nie-film.wmv is a text file with a film's name. The sample films of
 // the bank are 480x360 at 15 frames a second.
+#include "app/mainwindow.h"
 #include "platform/errors.h"
 #include "platform/processfilmplayer.h"
+#include "support/shellfixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -592,6 +595,39 @@ TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
 #if !KELVANA_LEAK_CHECKS
     EXPECT_LT(after - before, 20 * 1024);
 #endif
+}
+
+} // namespace
+
+namespace {
+
+// The whole way from the learning page to the helper: the stored question is a film of the
+// bank, and choosing the category plays it on Panel1.
+TEST(FilmOnThePage, TheLearningPagePlaysABankFilmThroughTheHelper) {
+    ShellFixture f;
+    ASSERT_TRUE(QDir().mkpath(f.program.file(QStringLiteral("obrazki_kelvac/filmy"))));
+    ASSERT_TRUE(QFile::copy(kBankFilm, f.program.file(QStringLiteral("obrazki_kelvac/filmy/f.wmv"))));
+    f.setBankLine(QStringLiteral("0wx.dll"), 1, QStringLiteral("\"Film 1\",\"T\",\"f.wmv\",\"3\""));
+    ProcessFilmPlayer player{QStringLiteral(KELVANA_FILM_HELPER)};
+    QTimer::singleShot(0, [&f] { f.clock.advance(1000); });
+    MainWindow window(Services{f.clock, f.dialogs, f.userStore, player, f.random});
+    window.resize(1366, 768);
+    window.show();
+    QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("AdvSmoothButton26")),
+                      Qt::LeftButton);
+
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Panel1"));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(player.isOpen());
+    ASSERT_TRUE(player.videoWidget());
+    EXPECT_EQ(player.videoWidget()->parentWidget(), panel);
+    EXPECT_EQ(player.videoWidget()->frame().size(), QSize(480, 360));
+    // The frame covers the panel: its centre is not the panel's black.
+    const QImage shown = panel->grab().toImage();
+    EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
+    window.close();
 }
 
 } // namespace
