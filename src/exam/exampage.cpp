@@ -63,16 +63,13 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, const Q
 namespace examsupport {
 
 void setBoxColor(QPlainTextEdit* box, const QColor& color) {
-    box->setProperty("boxColor", color);
-    QPalette p = box->palette();
-    if (p.color(QPalette::Base) == color)
-        return;
-    p.setColor(QPalette::Base, color);
-    box->setPalette(p);
+    // Every box of the page is a TextBox (box() above).
+    Q_ASSERT(dynamic_cast<TextBox*>(box));
+    static_cast<TextBox*>(box)->setColor(color);
 }
 
 QColor boxColor(const QPlainTextEdit* box) {
-    return box->property("boxColor").value<QColor>();
+    return box->palette().color(QPalette::Base);
 }
 
 } // namespace examsupport

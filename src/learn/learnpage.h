@@ -101,9 +101,12 @@ private:
         std::optional<bank::Location> location;
         QStringList record;
         std::exception_ptr error; // the lookup's failure, reported in its place
+        // The question's picture, decoding on a worker thread.
+        QString picturePath;
+        std::future<picture::Decoded> picture;
     };
     Lookup lookUp(int n);
-    void showMedia(const QString& field);
+    void showMedia(const QString& field, Lookup& lookup);
     void setProgress(int n);
     void Timer8Timer();
     // Highest question number the navigation reaches in the current category.
@@ -114,9 +117,6 @@ private:
 
     ProgramState& state_;
     Services services_;
-    // The picture of the question being shown, decoding on a worker thread.
-    std::future<picture::Decoded> earlyPicture_;
-    QString earlyPicturePath_;
     Shell& shell_;
 
     QSpinBox* numer_ = nullptr;

@@ -38,8 +38,8 @@ LearnPage::Lookup LearnPage::lookUp(int n) {
         if (media < lookup.record.size()) {
             const bank::Media found = bank::resolveMedia(lookup.record[media]);
             if (found.kind == bank::MediaKind::Picture) {
-                earlyPicture_ = picture::readLater(found.path);
-                earlyPicturePath_ = found.path;
+                lookup.picture = picture::readLater(found.path);
+                lookup.picturePath = found.path;
             }
         }
     } catch (...) {
@@ -49,9 +49,7 @@ LearnPage::Lookup LearnPage::lookUp(int n) {
 }
 
 void LearnPage::numerChange(int n) {
-    earlyPicture_ = {};
-    earlyPicturePath_.clear();
-    const Lookup lookup = n == 0 ? Lookup{} : lookUp(n);
+    Lookup lookup = n == 0 ? Lookup{} : lookUp(n);
 
     // 1. Reset the answer state left by the previous question.
     state_.wybranaodp.clear();
@@ -99,7 +97,7 @@ void LearnPage::numerChange(int n) {
         setBoxText(Memo2, listItem(record, f::text));
         state_.prawodp = listItem(record, f::correct);
         sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
-        showMedia(listItem(record, f::media));
+        showMedia(listItem(record, f::media), lookup);
     } else {
         namespace f = bank::specialist;
         paneltaknie->hide();
@@ -110,7 +108,7 @@ void LearnPage::numerChange(int n) {
         setBoxText(memoodpc, listItem(record, f::answerC));
         state_.prawodp = listItem(record, f::correct);
         sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
-        showMedia(listItem(record, f::media));
+        showMedia(listItem(record, f::media), lookup);
     }
 }
 
@@ -131,7 +129,7 @@ void LearnPage::setProgress(int n) {
         AdvSmoothProgressBar1->setPosition(double(n) / double(total) * 100.0);
 }
 
-void LearnPage::showMedia(const QString& field) {
+void LearnPage::showMedia(const QString& field, Lookup& lookup) {
     const bank::Media media = bank::resolveMedia(field);
     switch (media.kind) {
     case bank::MediaKind::Film:
@@ -150,8 +148,7 @@ void LearnPage::showMedia(const QString& field) {
         Panel1->hide();
         ImageTest->show();
         picture::load(ImageTest, media.path,
-                      media.path == earlyPicturePath_ ? &earlyPicture_ : nullptr);
-        earlyPicturePath_.clear();
+                      media.path == lookup.picturePath ? &lookup.picture : nullptr);
         rewind->hide();
         replay->hide();
         break;

@@ -78,7 +78,6 @@ class PictureArea : public QLabel {
 public:
     explicit PictureArea(QWidget* parent) : QLabel(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setScaledContents(true);
     }
 
 protected:

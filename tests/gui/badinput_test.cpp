@@ -123,8 +123,9 @@ public:
     }
     QByteArray userBytes(const QString& name) { return readAll(f.userStore.path(name)); }
     QString stored(const QString& sectionKey, const QString& file = "statsc.ini") {
-        const QStringList parts = sectionKey.split(u'/');
-        return ProfileIni::read(f.userStore.path(file), parts[0], parts[1], "<brak>");
+        const QStringList sectionAndKey = sectionKey.split(u'/');
+        return ProfileIni::read(f.userStore.path(file), sectionAndKey[0], sectionAndKey[1],
+                                "<brak>");
     }
     std::map<QString, QString> statsValues() {
         std::map<QString, QString> values;
