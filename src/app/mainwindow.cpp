@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -37,7 +38,8 @@ const QString kelvana = QStringLiteral("Kelvana");
 // The page host draws one light background behind every page.
 class PageHost : public QStackedWidget {
 public:
-    explicit PageHost(QWidget* parent) : QStackedWidget(parent) {
+    PageHost(artwork::Ahead background, QWidget* parent)
+        : QStackedWidget(parent), ahead_(std::move(background)) {
         // It draws its whole area: nothing beneath it needs painting when a page changes.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -46,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (background_.size() != size()) {
-            background_ = artwork::pageBackground(size());
+            background_ = ahead_.take(size());
             // Panels on the pages that paint all of themselves take their background from it.
             setProperty("pageBackground", background_);
         }
@@ -54,8 +56,12 @@ protected:
     }
 
 private:
+    artwork::Ahead ahead_;
     QPixmap background_;
 };
+
+// The page host's size.
+const QSize pageHostSize(937, 648);
 
 // The content panel: a rounded card with a soft shadow edge over the window's background.
 // It paints the window's background picture into its own rounded corners, so it covers its
@@ -102,6 +108,12 @@ private:
 MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
+    // The backgrounds are drawn on a worker while the splash stands; the window's for the size
+    // it will most likely have, its screen's available area, which it is shown over.
+    if (QScreen* screen = this->screen())
+        mainBackgroundAhead_ = artwork::Ahead(artwork::mainBackgroundImage,
+                                              screen->availableGeometry().size());
+    pageBackgroundAhead_ = artwork::Ahead(artwork::pageBackgroundImage, pageHostSize);
     {
         SplashWindow splash(services_.clock, nullptr, splashMs);
         splash.exec();
@@ -119,13 +131,17 @@ MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     resetFlags();
     highlight(AdvSmoothButton31);
 
+    // The other pages and the update checks follow the category page's first paint
+    // (ensurePages). The about, help and answer windows are made when first shown: most
+    // sittings never open the first two, and none needs them before its first answer.
+}
+
+void MainWindow::startUpdateChecks() {
     // The start-up update check loads its page in the background (WebBrowser4 of the category
     // page); the update window starts its own check when it is created.
     updateform = new UpdateWindow(services_.clock);
     startupCheck_ = new StartupUpdateCheck(*updateform, categoryPage_);
     startupCheck_->start();
-    // The about, help and answer windows are made when first shown: most sittings never open
-    // the first two, and none needs them before its first answer.
 }
 
 MainWindow::~MainWindow() {
@@ -211,9 +227,10 @@ void MainWindow::buildLeftMenu() {
 // it, right after the category page is first on the screen (or as soon as anything needs them,
 // whichever comes first), so the window appears without waiting for pages nobody sees yet.
 void MainWindow::buildPages() {
-    PageControl1 = new PageHost(mainpanel);
+    PageControl1 =
+        new PageHost(std::move(pageBackgroundAhead_), mainpanel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(151, 1, 937, 648);
+    PageControl1->setGeometry(QRect(QPoint(151, 1), pageHostSize));
 
     categoryPage_ = new CategoryPage(*this);
     PageControl1->addWidget(categoryPage_);
@@ -237,6 +254,7 @@ bool MainWindow::pagesBuilt() const {
 void MainWindow::ensurePages() {
     if (pagesBuilt())
         return;
+    startUpdateChecks();
     Services services = services_;
     learnPage_ = new LearnPage(state_, services, *this);
     examPage_ = new ExamPage(state_, services, *this);
@@ -436,7 +454,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::FormResize() {
     mainbackgroundimg->setGeometry(rect());
     if (mainbackgroundimg->pixmap().size() != size())
-        mainbackgroundimg->setPixmap(artwork::mainBackground(size()));
+        mainbackgroundimg->setPixmap(mainBackgroundAhead_.take(size()));
     const Centring at = centre(frameGeometry().width(), frameGeometry().height());
     mainpanel->move(at.panel);
     minimizebutton->move(at.minimizeButton);

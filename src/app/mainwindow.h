@@ -3,6 +3,7 @@
 #include "app/programstate.h"
 #include "app/services.h"
 #include "app/shell.h"
+#include "platform/artwork.h"
 
 #include <QWidget>
 #include <array>
@@ -89,10 +90,15 @@ private:
     void buildPages();
     void resetFlags();
     int lastQuestion() const;
+    // Creates the update window, whose own check starts with it, and starts the start-up check.
+    void startUpdateChecks();
 
     Services services_;
     ProgramState state_;
 
+    // The window's and the page host's backgrounds, drawn on a worker from before the splash.
+    artwork::Ahead mainBackgroundAhead_;
+    artwork::Ahead pageBackgroundAhead_;
     QLabel* mainbackgroundimg = nullptr;
     QWidget* mainpanel = nullptr;
     QWidget* leftpanel = nullptr;

@@ -103,7 +103,7 @@ private:
         std::exception_ptr error; // the lookup's failure, reported in its place
         // The question's picture, decoding on a worker thread.
         QString picturePath;
-        std::future<picture::Decoded> picture;
+        picture::Reading picture;
     };
     Lookup lookUp(int n);
     void showMedia(const QString& field, Lookup& lookup);

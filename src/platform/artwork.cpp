@@ -1,4 +1,5 @@
 #include "platform/artwork.h"
+#include "platform/bakedart.h"
 
 #include "platform/artworkpaint.h"
 #include "platform/look.h"
@@ -10,12 +11,14 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QThreadPool>
 #include <QtMath>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 // Every picture is painted with paths on an image of its final size, antialiased, in one family:
@@ -303,9 +306,9 @@ void fillAroundCircle(QPainter& p, const QRect& picture, const QBrush& brush,
 } // namespace
 
 
-QPixmap mainBackground(const QSize& size) {
+QImage mainBackgroundImage(const QSize& size) {
     if (size.isEmpty())
-        return QPixmap();
+        return QImage();
     const qreal w = size.width(), h = size.height(), horizon = h * 0.58;
 
     QImage image(size, QImage::Format_RGB32);
@@ -399,12 +402,16 @@ QPixmap mainBackground(const QSize& size) {
     vignette.setColorAt(1, QColor(4, 10, 26, 110));
     fillAroundCircle(p, image.rect(), vignette, QPointF(w / 2, h / 2), reach * 0.55);
     p.end();
-    return QPixmap::fromImage(std::move(image));
+    return image;
 }
 
-QPixmap pageBackground(const QSize& size) {
+QPixmap mainBackground(const QSize& size) {
+    return QPixmap::fromImage(mainBackgroundImage(size));
+}
+
+QImage pageBackgroundImage(const QSize& size) {
     if (size.isEmpty())
-        return QPixmap();
+        return QImage();
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -453,10 +460,36 @@ QPixmap pageBackground(const QSize& size) {
     light.setColorAt(1, QColor(255, 255, 255, 0));
     fillOval(p, image.rect(), light, QPointF(w * 0.2, 0), w * 0.6, w * 0.6);
     p.end();
+    return image;
+}
+
+QPixmap pageBackground(const QSize& size) {
+    return QPixmap::fromImage(pageBackgroundImage(size));
+}
+
+Ahead::Ahead(Draw draw, const QSize& size) : draw_(draw), size_(size) {
+    auto promise = std::make_shared<std::promise<QImage>>();
+    image_ = promise->get_future();
+    QThreadPool::globalInstance()->start([promise, draw, size] {
+        try {
+            promise->set_value(draw(size));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+}
+
+QPixmap Ahead::take(const QSize& size) {
+    QImage image;
+    if (image_.valid() && size == size_)
+        image = image_.get();
+    else if (draw_)
+        image = draw_(size);
+    image_ = {};
     return QPixmap::fromImage(std::move(image));
 }
 
-QPixmap logo() {
+static QPixmap drawnLogo() {
     return picture({420, 120}, [](QPainter& p) {
         // emblem: a road to the horizon, framed by a ring like a steering wheel's rim
         const QPointF c(60, 60);
@@ -522,5 +555,7 @@ QPixmap logo() {
         p.drawText(QPointF(128, 103), QStringLiteral("trener egzaminu teoretycznego"));
     });
 }
+
+QPixmap logo() { return bakedart::pixmap(QStringLiteral("logo"), drawnLogo); }
 
 } // namespace artwork

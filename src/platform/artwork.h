@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
+
+#include <future>
 
 // The program's own pictures (backgrounds, logo, button pictures), drawn in code so that they
 // scale cleanly and need no files beside the program. Pictures of questions, stars and results
@@ -15,6 +18,27 @@ enum class MoreIcon { Statistics, Updates, About };
 QPixmap mainBackground(const QSize& size);
 // Background of a page of the page host (937 x 648).
 QPixmap pageBackground(const QSize& size);
+// The two backgrounds as images: these may be drawn on any thread.
+QImage mainBackgroundImage(const QSize& size);
+QImage pageBackgroundImage(const QSize& size);
+
+// A background drawn on a worker thread before it is needed, for the size it will most likely
+// be needed at (the window's, known before the splash; the page host's, fixed).
+class Ahead {
+public:
+    using Draw = QImage (*)(const QSize&);
+    Ahead() = default;
+    // Starts drawing at once.
+    Ahead(Draw draw, const QSize& size);
+    // The picture for `size`: the one drawn ahead when it was started for this size (waited
+    // for if it is not done yet), otherwise one drawn here. Once taken, the next is drawn here.
+    QPixmap take(const QSize& size);
+
+private:
+    Draw draw_ = nullptr;
+    QSize size_;
+    std::future<QImage> image_;
+};
 // The program's logo with its name, about 420 x 120.
 QPixmap logo();
 // Pictures of the left menu buttons, 48 x 48.

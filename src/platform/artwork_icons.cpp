@@ -1,4 +1,5 @@
 #include "platform/artwork.h"
+#include "platform/bakedart.h"
 
 #include "platform/artworkpaint.h"
 #include "platform/look.h"
@@ -523,7 +524,7 @@ void moreDotsIcon(QPainter& p) {
 
 // ---- Button pictures ------------------------------------------------------------------------
 
-QPixmap menuIcon(MenuIcon icon) {
+static QPixmap drawnMenuIcon(MenuIcon icon) {
     return picture({48, 48}, [icon](QPainter& p) {
         switch (icon) {
         case MenuIcon::Learn:
@@ -551,7 +552,13 @@ QPixmap menuIcon(MenuIcon icon) {
     });
 }
 
-QPixmap categoryPicture(QChar code) {
+QPixmap menuIcon(MenuIcon icon) {
+    static const char* const names[] = {"learn", "exam", "code", "vehicles", "signs", "category", "more"};
+    return bakedart::pixmap(QStringLiteral("menu-") + QLatin1String(names[int(icon)]),
+                            [icon] { return drawnMenuIcon(icon); });
+}
+
+static QPixmap drawnCategoryPicture(QChar code) {
     return picture({96, 96}, [code](QPainter& p) {
         switch (code.toUpper().unicode()) {
         case 'A':
@@ -574,6 +581,14 @@ QPixmap categoryPicture(QChar code) {
             licenceCard(p, true);
         }
     });
+}
+
+QPixmap categoryPicture(QChar code) {
+    const QChar upper = code.toUpper();
+    const QString name = QStringLiteral("ABCDT").contains(upper)
+                             ? QStringLiteral("category-") + upper
+                             : QStringLiteral("category-card"); // the licence card of the others
+    return bakedart::pixmap(name, [code] { return drawnCategoryPicture(code); });
 }
 
 } // namespace artwork

@@ -1,4 +1,5 @@
 #include "platform/artwork.h"
+#include "platform/bakedart.h"
 
 #include "platform/artworkpaint.h"
 #include "platform/look.h"
@@ -143,7 +144,7 @@ void aboutIcon(QPainter& p) {
 
 // ---- The more page's pictures and the glyphs ----------------------------------------------
 
-QPixmap moreIcon(MoreIcon icon) {
+static QPixmap drawnMoreIcon(MoreIcon icon) {
     return picture({96, 96}, [icon](QPainter& p) {
         switch (icon) {
         case MoreIcon::Statistics:
@@ -159,7 +160,13 @@ QPixmap moreIcon(MoreIcon icon) {
     });
 }
 
-QPixmap minimizeGlyph() {
+QPixmap moreIcon(MoreIcon icon) {
+    static const char* const names[] = {"statistics", "updates", "about"};
+    return bakedart::pixmap(QStringLiteral("more-") + QLatin1String(names[int(icon)]),
+                            [icon] { return drawnMoreIcon(icon); });
+}
+
+static QPixmap drawnMinimizeGlyph() {
     return picture({18, 16}, [](QPainter& p) {
         const QPainterPath button = rounded(QRectF(0.5, 0.5, 17, 15), 3.5);
         p.fillPath(button, vertical(0, 16, QColor(112, 166, 230), deepBlue));
@@ -168,7 +175,9 @@ QPixmap minimizeGlyph() {
     });
 }
 
-QPixmap closeGlyph() {
+QPixmap minimizeGlyph() { return bakedart::pixmap(QStringLiteral("glyph-minimize"), drawnMinimizeGlyph); }
+
+static QPixmap drawnCloseGlyph() {
     return picture({18, 16}, [](QPainter& p) {
         const QPainterPath button = rounded(QRectF(0.5, 0.5, 17, 15), 3.5);
         p.fillPath(button, vertical(0, 16, QColor(238, 100, 88), QColor(186, 38, 38)));
@@ -179,7 +188,9 @@ QPixmap closeGlyph() {
     });
 }
 
-QPixmap rewindGlyph() {
+QPixmap closeGlyph() { return bakedart::pixmap(QStringLiteral("glyph-close"), drawnCloseGlyph); }
+
+static QPixmap drawnRewindGlyph() {
     return picture({28, 28}, [](QPainter& p) {
         disc(p, {14, 13.5}, 12.5);
         p.fillPath(rounded(QRectF(7.2, 8.5, 2.4, 10), 1), Qt::white);
@@ -188,7 +199,9 @@ QPixmap rewindGlyph() {
     });
 }
 
-QPixmap replayGlyph() {
+QPixmap rewindGlyph() { return bakedart::pixmap(QStringLiteral("glyph-rewind"), drawnRewindGlyph); }
+
+static QPixmap drawnReplayGlyph() {
     return picture({28, 28}, [](QPainter& p) {
         const QPointF c(14, 13.5);
         disc(p, c, 12.5);
@@ -205,5 +218,7 @@ QPixmap replayGlyph() {
         p.fillPath(roundedPolygon({{11.6, 10}, {17.6, 13.5}, {11.6, 17}}, 0.6), Qt::white);
     });
 }
+
+QPixmap replayGlyph() { return bakedart::pixmap(QStringLiteral("glyph-replay"), drawnReplayGlyph); }
 
 } // namespace artwork

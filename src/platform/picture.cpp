@@ -1,5 +1,6 @@
 #include "platform/picture.h"
 
+#include "platform/errorhandler.h"
 #include "platform/errors.h"
 
 #include <QFile>
@@ -8,7 +9,12 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QThreadPool>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -32,9 +38,11 @@ void ignoreWarning(j_common_ptr, int) {}
 
 // Decodes a JPEG held in memory into `out` (RGB32). False for anything the decoder refuses
 // (a damaged file, CMYK); the caller then leaves the file to the toolkit's reader, which gives
-// the reason. Nothing with a destructor lives across the decoder's calls, as a failure leaves
-// them by longjmp.
-bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out) {
+// the reason. `accepted`, when given, is called once the header is taken and the picture's room
+// made, before the rows are decoded. Nothing with a destructor lives across the decoder's calls,
+// as a failure leaves them by longjmp.
+bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out,
+                const std::function<void()>* accepted) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -60,6 +68,8 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out) {
         jpeg_destroy_decompress(&info);
         return false;
     }
+    if (accepted)
+        (*accepted)();
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out->scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
@@ -74,14 +84,54 @@ bool isJpegName(const QString& path) {
            path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
 }
 
+void show(QLabel* area, QImage image, const QString& path);
+std::exception_ptr failure(const QString& path, const QString& reason);
+
 class PictureArea : public QLabel {
 public:
     explicit PictureArea(QWidget* parent) : QLabel(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // The rest of a reading of `path` that is still decoding; shown at the next paint.
+    void setPending(std::future<Decoded> decoded, const QString& path) {
+        pending_ = std::move(decoded);
+        pendingPath_ = path;
+        update();
+        // Should the area not be painted (hidden, or its window not shown), the next turn of
+        // the event loop takes the picture.
+        QTimer::singleShot(0, this, [this] { settle(); });
+    }
+
+    // Takes a pending picture: shows it, or keeps the old one and has the failure reported.
+    void settle() {
+        if (!pending_.valid())
+            return;
+        std::future<Decoded> decoding = std::move(pending_);
+        const QString path = std::move(pendingPath_);
+        std::exception_ptr failed;
+        try {
+            Decoded decoded = decoding.get();
+            if (decoded.image.isNull())
+                failed = failure(path, decoded.reason);
+            else
+                picture::show(this, std::move(decoded.image), path);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        // Reported from the event loop: never from inside a paint, nor in the middle of
+        // another picture's load.
+        if (failed)
+            QTimer::singleShot(0, qApp, [failed] { ErrorHandler::report(failed); });
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override {
+        if (pending_.valid()) {
+            settle();
+            // The new picture is painted now; the repaint its setting asked for is not needed.
+            QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+        }
         QPainter p(this);
         const QPixmap shown = pixmap();
         if (shown.isNull()) {
@@ -107,6 +157,8 @@ protected:
 private:
     QPixmap scaled_;
     qint64 scaledFrom_ = 0;
+    std::future<Decoded> pending_;
+    QString pendingPath_;
 };
 
 void show(QLabel* area, QImage image, const QString& path) {
@@ -114,16 +166,21 @@ void show(QLabel* area, QImage image, const QString& path) {
     area->setProperty("picture", QFileInfo(path).fileName());
 }
 
-} // namespace
+std::exception_ptr failure(const QString& path, const QString& reason) {
+    if (!QFileInfo::exists(path))
+        return std::make_exception_ptr(FileOpenError(path, systemErrorText(ENOENT)));
+    return std::make_exception_ptr(
+        KelvanaError(QStringLiteral("Nie można wczytać obrazu \"%1\". %2").arg(path, reason)));
+}
 
-QImage read(const QString& path, QString* reason) {
+QImage readPicture(const QString& path, QString* reason, const std::function<void()>* accepted) {
     if (isJpegName(path)) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
             QImage image;
             if (decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                           static_cast<unsigned long>(bytes.size()), &image))
+                           static_cast<unsigned long>(bytes.size()), &image, accepted))
                 return image;
         }
     }
@@ -134,38 +191,63 @@ QImage read(const QString& path, QString* reason) {
     return image;
 }
 
-std::future<Decoded> readLater(const QString& path) {
-    auto promise = std::make_shared<std::promise<Decoded>>();
-    std::future<Decoded> result = promise->get_future();
-    QThreadPool::globalInstance()->start([promise, path] {
+} // namespace
+
+QImage read(const QString& path, QString* reason) { return readPicture(path, reason, nullptr); }
+
+Reading readLater(const QString& path) {
+    struct State {
+        std::promise<bool> accepted;
+        std::promise<Decoded> decoded;
+        bool told = false;
+    };
+    auto state = std::make_shared<State>();
+    Reading reading{state->accepted.get_future(), state->decoded.get_future()};
+    QThreadPool::globalInstance()->start([state, path] {
+        const std::function<void()> accepted = [&state] {
+            state->told = true;
+            state->accepted.set_value(true);
+        };
         try {
             Decoded decoded;
-            decoded.image = read(path, &decoded.reason);
-            promise->set_value(std::move(decoded));
+            decoded.image = readPicture(path, &decoded.reason, &accepted);
+            state->decoded.set_value(std::move(decoded));
         } catch (...) {
-            promise->set_exception(std::current_exception());
+            state->decoded.set_exception(std::current_exception());
         }
+        // Not accepted: the result is already there when this is heard.
+        if (!state->told)
+            state->accepted.set_value(false);
     });
-    return result;
+    return reading;
 }
 
-void load(QLabel* area, const QString& path, std::future<Decoded>* started) {
+void load(QLabel* area, const QString& path, Reading* started) {
+    auto* pictureArea = dynamic_cast<PictureArea*>(area);
+    if (pictureArea)
+        pictureArea->settle(); // a picture still decoding from before comes first
     QString reason;
     QImage image;
-    if (started && started->valid()) {
-        Decoded decoded = started->get();
+    if (started && started->decoded.valid()) {
+        if (started->accepted.get() && pictureArea &&
+            started->decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            pictureArea->setPending(std::move(started->decoded), path);
+            return;
+        }
+        Decoded decoded = started->decoded.get();
         image = std::move(decoded.image);
         reason = std::move(decoded.reason);
     } else {
         image = read(path, &reason);
     }
-    if (image.isNull()) {
-        if (!QFileInfo::exists(path))
-            throw FileOpenError(path, systemErrorText(ENOENT));
-        throw KelvanaError(
-            QStringLiteral("Nie można wczytać obrazu \"%1\". %2").arg(path, reason));
-    }
+    if (image.isNull())
+        std::rethrow_exception(failure(path, reason));
     show(area, std::move(image), path);
+}
+
+void settle(QLabel* area) {
+    if (auto* pictureArea = dynamic_cast<PictureArea*>(area))
+        pictureArea->settle();
 }
 
 void loadIfPresent(QLabel* area, const QString& path) {

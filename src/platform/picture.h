@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QPixmap>
 #include <future>
 
 class QLabel;
@@ -21,14 +22,30 @@ struct Decoded {
     QString reason; // then the reader's reason
 };
 
+// A reading on a worker thread. `accepted` is true as soon as the JPEG decoder has taken the
+// file's header and the picture's room and is decoding its rows: from then on the reading fails
+// only for a file damaged past its header. It is false when the reading ended another way
+// (refused, or read by the toolkit's readers); `decoded` is then ready.
+struct Reading {
+    std::future<bool> accepted;
+    std::future<Decoded> decoded;
+};
+
 // Starts reading a picture file on a worker thread, so that it decodes on another core while
 // this thread goes on; load() takes the result.
-std::future<Decoded> readLater(const QString& path);
+Reading readLater(const QString& path);
 
 // Loads a picture file into a picture area; KelvanaError (FileOpenError for a missing file)
 // when it cannot be read. `started`, when given, is a reading of the same file begun with
-// readLater(), and is waited for instead of reading the file again.
-void load(QLabel* area, const QString& path, std::future<Decoded>* started = nullptr);
+// readLater(), taken instead of reading the file again. When it has been accepted but is still
+// decoding, the area takes the rest over and shows the picture at its next paint, after the
+// widgets painted before it (or at the next turn of the event loop, if it is not painted): the
+// page is painted while the picture decodes, and the new picture appears with it. A failure
+// from then on keeps the area's old picture and is reported by the error handler afterwards.
+void load(QLabel* area, const QString& path, Reading* started = nullptr);
+
+// Waits for a picture the area is still decoding (load) and shows it, or reports its failure.
+void settle(QLabel* area);
 
 // Loads a picture into a picture area only when its file exists and reads; nothing is reported.
 void loadIfPresent(QLabel* area, const QString& path);

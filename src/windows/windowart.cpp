@@ -1,4 +1,5 @@
 #include "windows/windowart.h"
+#include "platform/bakedart.h"
 
 #include "windows/windowartpaint.h"
 
@@ -166,7 +167,7 @@ QImage flattenOnKey(const QImage& art, const QColor& edge) {
 
 } // namespace
 
-QImage splash() {
+static QImage drawnSplash() {
     const QSize size(751, 462);
     QImage art(size, QImage::Format_ARGB32_Premultiplied);
     art.fill(Qt::transparent);
@@ -319,6 +320,8 @@ QImage splash() {
     return flattenOnKey(art, navy);
 }
 
+QImage splash() { return bakedart::orDrawn(QStringLiteral("splash"), drawnSplash); }
+
 QPixmap aboutBackground(const QSize& size) {
     QPixmap pixmap(size);
     QPainter p(&pixmap);
@@ -357,7 +360,7 @@ QPixmap aboutBackground(const QSize& size) {
     return pixmap;
 }
 
-QPixmap aboutPicture() {
+static QPixmap drawnAboutPicture() {
     QPixmap pixmap(344, 257);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -418,7 +421,11 @@ QPixmap aboutPicture() {
     return pixmap;
 }
 
-QPixmap tick() {
+QPixmap aboutPicture() {
+    return bakedart::pixmap(QStringLiteral("about-picture"), drawnAboutPicture);
+}
+
+static QPixmap drawnTick() {
     QPixmap pixmap(105, 105);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -445,7 +452,9 @@ QPixmap tick() {
     return pixmap;
 }
 
-QPixmap cross() {
+QPixmap tick() { return bakedart::pixmap(QStringLiteral("tick"), drawnTick); }
+
+static QPixmap drawnCross() {
     QPixmap pixmap(73, 73);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -471,6 +480,8 @@ QPixmap cross() {
     stroke(fill, 12);
     return pixmap;
 }
+
+QPixmap cross() { return bakedart::pixmap(QStringLiteral("cross"), drawnCross); }
 
 void centreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
