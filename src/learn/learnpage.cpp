@@ -8,6 +8,7 @@
 #include "platform/look.h"
 #include "platform/picture.h"
 #include "platform/timer.h"
+#include "platform/widgets/pagebackground.h"
 #include "platform/widgets/panelgroup.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
@@ -39,6 +40,7 @@ QPlainTextEdit* memo(const QString& name, QWidget* parent, const QColor& backgro
 
 PictureButton* answerButton(const QString& name, const QString& caption, QWidget* parent) {
     auto* b = new PictureButton(name, caption, parent);
+    b->setOnPage(true);
     b->setFont(look::serif(20, true));
     b->setStatusCaption(QStringLiteral("Prawidłowa"));
     b->setStatusColor(look::lime);
@@ -102,7 +104,10 @@ void LearnPage::buildMedia() {
 void LearnPage::buildQuestionPanels() {
     const QRect area(16, 386, 905, 250);
 
-    paneltaknie = new QWidget(this);
+    // The two panels, their buttons, the check button and the progress bar change with every
+    // question: they paint the page's background themselves (pagebackground.h), so that the
+    // page is not repainted beneath them, and they are painted before the question's picture.
+    paneltaknie = new pagebackground::Panel(this);
     paneltaknie->setObjectName(QStringLiteral("paneltaknie"));
     paneltaknie->setGeometry(area);
     Memo2 = memo(QStringLiteral("Memo2"), paneltaknie, look::memoYellow, 20);
@@ -116,7 +121,7 @@ void LearnPage::buildQuestionPanels() {
     for (PictureButton* b : {AdvSmoothButton32, AdvSmoothButton33})
         connect(b, &PictureButton::clicked, this, guarded([this, b] { answerPressed(b); }));
 
-    panelabc = new QWidget(this);
+    panelabc = new pagebackground::Panel(this);
     panelabc->setObjectName(QStringLiteral("panelabc"));
     panelabc->setGeometry(area);
     panelabc->hide();
@@ -191,6 +196,7 @@ void LearnPage::buildNavigation() {
 
     AdvSmoothProgressBar1 = new ProgressBar(QStringLiteral("AdvSmoothProgressBar1"), this);
     AdvSmoothProgressBar1->setMaximum(100);
+    AdvSmoothProgressBar1->setOnPage(true);
     AdvSmoothProgressBar1->setGeometry(512, 94, 408, 22);
 }
 
@@ -266,6 +272,7 @@ void LearnPage::buildChecking() {
     sprawdzbutton = new PictureButton(QStringLiteral("sprawdzbutton"), QStringLiteral("SPRAWDŹ"),
                                       this);
     sprawdzbutton->setFont(look::serif(17, true));
+    sprawdzbutton->setOnPage(true);
     sprawdzbutton->setStatusColor(look::badgeOrange);
     sprawdzbutton->setStatusVisible(true);
     sprawdzbutton->setGeometry(776, 164, 144, 56);

@@ -101,8 +101,9 @@ private:
         std::optional<bank::Location> location;
         QStringList record;
         std::exception_ptr error; // the lookup's failure, reported in its place
-        // The question's picture, decoding on a worker thread.
-        QString picturePath;
+        // The record's media field as resolved, and its picture decoding on a worker thread.
+        QString mediaField;
+        bank::Media media;
         picture::Reading picture;
     };
     Lookup lookUp(int n);

@@ -16,6 +16,8 @@
 namespace {
 
 void setWhite(QPlainTextEdit* memo) {
+    if (memo->palette().color(QPalette::Base) == look::white)
+        return; // most questions find it so
     QPalette p = memo->palette();
     p.setColor(QPalette::Base, look::white);
     memo->setPalette(p);
@@ -36,11 +38,10 @@ LearnPage::Lookup LearnPage::lookUp(int n) {
         const int media = lookup.location->layout == bank::Layout::Basic ? bank::basic::media
                                                                          : bank::specialist::media;
         if (media < lookup.record.size()) {
-            const bank::Media found = bank::resolveMedia(lookup.record[media]);
-            if (found.kind == bank::MediaKind::Picture) {
-                lookup.picture = picture::readLater(found.path);
-                lookup.picturePath = found.path;
-            }
+            lookup.mediaField = lookup.record[media];
+            lookup.media = bank::resolveMedia(lookup.mediaField);
+            if (lookup.media.kind == bank::MediaKind::Picture)
+                lookup.picture = picture::readLater(lookup.media.path);
         }
     } catch (...) {
         lookup.error = std::current_exception();
@@ -130,7 +131,9 @@ void LearnPage::setProgress(int n) {
 }
 
 void LearnPage::showMedia(const QString& field, Lookup& lookup) {
-    const bank::Media media = bank::resolveMedia(field);
+    // The lookup resolved the same field moments ago.
+    const bank::Media media =
+        field == lookup.mediaField ? lookup.media : bank::resolveMedia(field);
     switch (media.kind) {
     case bank::MediaKind::Film:
         services_.player.close();
@@ -148,7 +151,7 @@ void LearnPage::showMedia(const QString& field, Lookup& lookup) {
         Panel1->hide();
         ImageTest->show();
         picture::load(ImageTest, media.path,
-                      media.path == lookup.picturePath ? &lookup.picture : nullptr);
+                      field == lookup.mediaField ? &lookup.picture : nullptr);
         rewind->hide();
         replay->hide();
         break;

@@ -87,6 +87,11 @@ bool isJpegName(const QString& path) {
 void show(QLabel* area, QImage image, const QString& path);
 std::exception_ptr failure(const QString& path, const QString& reason);
 
+QEvent::Type settleEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
 class PictureArea : public QLabel {
 public:
     explicit PictureArea(QWidget* parent) : QLabel(parent) {
@@ -99,8 +104,9 @@ public:
         pendingPath_ = path;
         update();
         // Should the area not be painted (hidden, or its window not shown), the next turn of
-        // the event loop takes the picture.
-        QTimer::singleShot(0, this, [this] { settle(); });
+        // the event loop takes the picture: a posted event below the window's paint request,
+        // which comes first when there is one.
+        QCoreApplication::postEvent(this, new QEvent(settleEvent()), Qt::LowEventPriority - 1);
     }
 
     // Takes a pending picture: shows it, or keeps the old one and has the failure reported.
@@ -126,6 +132,13 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() != settleEvent())
+            return QLabel::event(event);
+        settle();
+        return true;
+    }
+
     void paintEvent(QPaintEvent* event) override {
         if (pending_.valid()) {
             settle();

@@ -259,15 +259,37 @@ QStringList splitLines(const QString& text) {
 }
 
 QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        const int err = errno;
-        throw FileOpenError(path, systemErrorText(err));
-    }
-    if (QFileInfo(path).isDir())
+    // Straight through the system: the bank is read afresh at every question shown.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileOpenError(path, systemErrorText(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw FileOpenError(path, systemErrorText(errno));
+    if (S_ISDIR(info.st_mode))
         throw FileOpenError(path, systemErrorText(EISDIR));
-    return file.readAll();
+    // The size is a first guess; a file that grows or shrinks meanwhile is read to its end.
+    QByteArray bytes(qsizetype(std::max<off_t>(info.st_size, 0)) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileOpenError(path, systemErrorText(errno));
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return bytes;
 }
 
 Lines readLines(const QString& path) {
@@ -290,7 +312,9 @@ QByteArray encode(const QString& text, TextEncoding encoding) {
     case TextEncoding::Ansi:
         break;
     }
-    QStringEncoder encoder(ansiCodePage, QStringConverter::Flag::Stateless);
+    // One converter for each thread: making one costs more than encoding a statistics file.
+    // It keeps no state from one text to the next.
+    thread_local QStringEncoder encoder(ansiCodePage, QStringConverter::Flag::Stateless);
     if (!encoder.isValid())
         throw KelvanaError(QStringLiteral("Brak strony kodowej %1.").arg(ansiCodePage));
     return encoder.encode(text);

@@ -4,6 +4,7 @@
 #include "platform/widgets/progressbar.h"
 #include "support/shellfixture.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -50,6 +51,29 @@ TEST_F(Presenter, BasicAndSpecialistPanels) {
     EXPECT_EQ(text("memoodpc"), "odp C 1298");
     EXPECT_EQ(f.window().state().prawodp, "B");
     EXPECT_EQ(f.find<PictureButton>("sprawdzbutton")->statusCaption(), "3 pkt.");
+}
+
+// What changes with every question paints all of itself, the page's background showing in its
+// rounded corners, so that the page is not repainted beneath it: also after the style has
+// polished the buttons.
+TEST_F(Presenter, TheQuestionsWidgetsPaintThePageBackgroundThemselves) {
+    show(1298);
+    show(1297);
+    QCoreApplication::processEvents();
+    QWidget* host = f.find<QWidget>("PageControl1");
+    const QImage page = host->property("pageBackground").value<QPixmap>().toImage();
+    ASSERT_FALSE(page.isNull());
+    for (const char* name : {"sprawdzbutton", "AdvSmoothButton32", "AdvSmoothButton33",
+                             "AdvSmoothProgressBar1", "paneltaknie", "panelabc"}) {
+        SCOPED_TRACE(name);
+        QWidget* widget = f.find<QWidget>(name);
+        EXPECT_TRUE(widget->testAttribute(Qt::WA_OpaquePaintEvent));
+        if (!widget->isVisible())
+            continue;
+        const QImage shown = widget->grab().toImage();
+        const QPoint at = widget->mapTo(host, QPoint(0, 0));
+        EXPECT_EQ(shown.pixelColor(0, 0), page.pixelColor(at)); // a rounded corner
+    }
 }
 
 TEST_F(Presenter, PointsBadge) {

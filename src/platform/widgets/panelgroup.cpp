@@ -1,5 +1,7 @@
 #include "platform/widgets/panelgroup.h"
 
+#include "platform/widgets/pagebackground.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -17,11 +19,9 @@ void PanelGroup::paintEvent(QPaintEvent* event) {
 }
 
 QPixmap PanelGroup::look() {
-    QWidget* host = parentWidget();
-    while (host && !host->property("pageBackground").isValid())
-        host = host->parentWidget();
-    const QPixmap background = host ? host->property("pageBackground").value<QPixmap>() : QPixmap();
-    const QPoint at = host ? mapTo(host, QPoint(0, 0)) : QPoint();
+    const pagebackground::Under page = pagebackground::under(this);
+    const QPixmap& background = page.background;
+    const QPoint at = page.at;
     const QString key = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
                             .arg(width())
                             .arg(height())

@@ -1,7 +1,10 @@
 #include "platform/widgets/picturebutton.h"
 
+#include "platform/widgets/pagebackground.h"
+
 #include "platform/look.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -160,8 +163,25 @@ QPixmap PictureButton::caption(const QSize& room, bool enabled) const {
     return kept.picture;
 }
 
-void PictureButton::paintEvent(QPaintEvent*) {
+void PictureButton::setOnPage(bool onPage) {
+    onPage_ = onPage;
+    setAttribute(Qt::WA_OpaquePaintEvent, onPage);
+    update();
+}
+
+bool PictureButton::event(QEvent* event) {
+    const bool handled = QAbstractButton::event(event);
+    // The style's polish takes the attribute from buttons (its own buttons have see-through
+    // corners); one on a page keeps it.
+    if (event->type() == QEvent::Polish && onPage_)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+void PictureButton::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    if (onPage_)
+        pagebackground::paint(p, this, event->region());
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
@@ -223,17 +243,36 @@ void PictureButton::paintEvent(QPaintEvent*) {
         p.drawPixmap(textRect.topLeft(), caption(textRect.size(), enabled));
 
     // Status badge over the top-right corner.
-    if (statusVisible_ && !statusCaption_.isEmpty()) {
-        QFont badgeFont = look::sans(10, true);
-        p.setFont(badgeFont);
-        const QFontMetrics metrics(badgeFont);
-        const int w = std::max(metrics.horizontalAdvance(statusCaption_) + 10, 18);
-        const int h = metrics.height() + 2;
-        const QRectF badge(width() - w - 1, 1, w, h);
-        p.setPen(QPen(statusColor_.darker(140), 1));
-        p.setBrush(statusColor_);
-        p.drawRoundedRect(badge, h / 2.0, h / 2.0);
-        p.setPen(statusColor_.lightness() > 150 ? QColor(20, 20, 20) : QColor(Qt::white));
-        p.drawText(badge, Qt::AlignCenter, statusCaption_);
-    }
+    if (statusVisible_ && !statusCaption_.isEmpty())
+        p.drawPixmap(0, 0, badge());
+}
+
+QPixmap PictureButton::badge() const {
+    const qreal ratio = devicePixelRatioF();
+    const QString key = statusCaption_ + u'/' + QString::number(statusColor_.rgba(), 16) + u'/' +
+                        QString::number(width()) + u'/' + QString::number(ratio);
+    for (const auto& [kept, picture] : badges_)
+        if (kept == key)
+            return picture;
+    const QFont badgeFont = look::sans(10, true);
+    const QFontMetrics metrics(badgeFont);
+    const int w = std::max(metrics.horizontalAdvance(statusCaption_) + 10, 18);
+    const int h = metrics.height() + 2;
+    QPixmap badge(QSize(width(), h + 2) * ratio);
+    badge.setDevicePixelRatio(ratio);
+    badge.fill(Qt::transparent);
+    QPainter p(&badge);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(badgeFont);
+    const QRectF area(width() - w - 1, 1, w, h);
+    p.setPen(QPen(statusColor_.darker(140), 1));
+    p.setBrush(statusColor_);
+    p.drawRoundedRect(area, h / 2.0, h / 2.0);
+    p.setPen(statusColor_.lightness() > 150 ? QColor(20, 20, 20) : QColor(Qt::white));
+    p.drawText(area, Qt::AlignCenter, statusCaption_);
+    p.end();
+    if (badges_.size() >= 4)
+        badges_.removeFirst();
+    badges_.append({key, badge});
+    return badge;
 }

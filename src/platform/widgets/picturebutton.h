@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPixmap>
 #include <functional>
+#include <utility>
 
 // A rounded button with a background colour, an optional picture (above, beside or instead of
 // its caption) and a status badge: a small coloured pill with a caption, drawn over the
@@ -41,7 +43,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // A button standing straight on a page paints the page's background under its rounded
+    // corners and so all of itself (pagebackground.h). Off unless set.
+    void setOnPage(bool onPage);
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -60,6 +67,10 @@ private:
         qreal ratio = 0;
     };
     mutable Caption captions_[2]; // disabled, enabled
+    // The status badge, drawn once for its caption, colour and the button's width; a few are
+    // kept, as the points of the check button take turns.
+    QPixmap badge() const;
+    mutable QList<std::pair<QString, QPixmap>> badges_;
     QColor color_;
     mutable QPixmap picture_;
     mutable std::function<QPixmap()> drawPicture_;
@@ -69,4 +80,5 @@ private:
     QColor statusColor_;
     bool statusVisible_ = false;
     bool hovered_ = false;
+    bool onPage_ = false;
 };

@@ -1,7 +1,10 @@
 #include "platform/widgets/progressbar.h"
 
+#include "platform/widgets/pagebackground.h"
+
 #include "platform/look.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -33,7 +36,13 @@ QString ProgressBar::text() const {
 // The bar's track and a full-length bar are drawn once for the size; each paint lays the bar's
 // body and its rounded end from the full one, so a new position costs three copies and the
 // percentage, itself drawn once per text.
-void ProgressBar::paintEvent(QPaintEvent*) {
+void ProgressBar::setOnPage(bool onPage) {
+    onPage_ = onPage;
+    setAttribute(Qt::WA_OpaquePaintEvent, onPage);
+    update();
+}
+
+void ProgressBar::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (track_.size() != size() * ratio) {
         const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -65,6 +74,8 @@ void ProgressBar::paintEvent(QPaintEvent*) {
     }
 
     QPainter p(this);
+    if (onPage_)
+        pagebackground::paint(p, this, event->region());
     p.drawPixmap(0, 0, track_);
     const double fraction = maximum_ > 0 ? std::clamp(position_ / maximum_, 0.0, 1.0) : 0.0;
     if (fraction > 0) {

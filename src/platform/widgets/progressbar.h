@@ -20,12 +20,17 @@ public:
 
     QSize sizeHint() const override { return {300, 22}; }
 
+    // A bar standing straight on a page paints the page's background around its rounded ends
+    // and so all of itself (pagebackground.h). Off unless set.
+    void setOnPage(bool onPage);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     double maximum_ = 100;
     double position_ = 0;
+    bool onPage_ = false;
     QPixmap track_;
     QPixmap full_;
     QHash<QString, QPixmap> texts_;

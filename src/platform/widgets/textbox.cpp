@@ -20,6 +20,9 @@ TextBox::TextBox(const QString& objectName, int padding, QWidget* parent)
     setContentsMargins(1, 1, 1, 1);
     setViewportMargins(padding, padding, padding, padding);
     viewport()->setAutoFillBackground(true);
+    QFont unshaped = font();
+    unshaped.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(unshaped);
 }
 
 QColor TextBox::color() const {
@@ -40,6 +43,14 @@ void TextBox::setText(const QString& text) {
 }
 
 bool TextBox::event(QEvent* event) {
+    if (event->type() == QEvent::FontChange &&
+        !(font().styleStrategy() & QFont::PreferNoShaping)) {
+        QFont unshaped = font();
+        unshaped.setStyleStrategy(QFont::StyleStrategy(font().styleStrategy() |
+                                                       QFont::PreferNoShaping));
+        setFont(unshaped); // comes back here with the strategy set
+        return true;
+    }
     if (event->type() != QEvent::Paint)
         return QPlainTextEdit::event(event);
     const qreal ratio = devicePixelRatioF();

@@ -5,7 +5,10 @@
 
 // A read-only text box with a thin rounded border and some room inside it; its colour is the
 // Base colour of its palette. The text area itself is square and paints all of itself, so a new
-// text repaints the text area alone, not the box's rim and the page beneath it.
+// text repaints the text area alone, not the box's rim and the page beneath it. Its text is set
+// glyph by glyph, without kerning or ligatures (QFont::PreferNoShaping, whatever font it is
+// given), as plain text boxes on the systems the program came from show it: laying out a new
+// question that way costs half as much.
 class TextBox : public QPlainTextEdit {
 public:
     TextBox(const QString& objectName, int padding, QWidget* parent);

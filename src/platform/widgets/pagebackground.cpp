@@ -1,0 +1,35 @@
+#include "platform/widgets/pagebackground.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+namespace pagebackground {
+
+Under under(const QWidget* widget) {
+    const QWidget* host = widget->parentWidget();
+    while (host && !host->property("pageBackground").isValid())
+        host = host->parentWidget();
+    if (!host)
+        return {};
+    return {host->property("pageBackground").value<QPixmap>(), widget->mapTo(host, QPoint(0, 0))};
+}
+
+void paint(QPainter& p, const QWidget* widget, const QRegion& region) {
+    const Under page = under(widget);
+    for (const QRect& part : region) {
+        if (page.background.isNull())
+            p.fillRect(part, widget->palette().color(QPalette::Window));
+        else
+            p.drawPixmap(part, page.background, part.translated(page.at));
+    }
+}
+
+Panel::Panel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void Panel::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    paint(p, this, event->region());
+}
+
+} // namespace pagebackground
