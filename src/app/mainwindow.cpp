@@ -7,6 +7,7 @@
 #include "app/userstore.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
+#include "platform/ahead.h"
 #include "platform/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
@@ -63,11 +64,15 @@ private:
 // The page host's size.
 const QSize pageHostSize(937, 648);
 
+
 // The content panel: a rounded card with a soft shadow edge over the window's background.
 // It paints the window's background picture into its own rounded corners, so it covers its
 // whole area and the toolkit never repaints the background beneath it.
 class ContentPanel : public QWidget {
 public:
+    // Its rim: beyond the corner radius (6) and the pen, the window's background may show.
+    static constexpr int rimWidth = 8;
+
     ContentPanel(const QLabel* background, QWidget* parent)
         : QWidget(parent), background_(background) {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -98,21 +103,31 @@ protected:
     }
 
 private:
-    static constexpr int rimWidth = 8; // beyond the corner radius (6) and the pen
     static inline const QColor fill{30, 58, 96};
     const QLabel* background_;
 };
+
+// The window's background for a window of `size`. Under the content panel, which paints all of
+// itself, only its rim and rounded corners show the background; the rest is not drawn.
+QImage windowBackground(const QSize& size) {
+    const Centring at = centre(size.width(), size.height());
+    const int rim = ContentPanel::rimWidth;
+    const QRect covered = QRect(at.panel, QSize(mainPanelWidth, mainPanelHeight))
+                              .adjusted(rim, rim, -rim, -rim);
+    return artwork::mainBackgroundImage(size, covered);
+}
 
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
-    // The backgrounds are drawn on a worker while the splash stands; the window's for the size
-    // it will most likely have, its screen's available area, which it is shown over.
+    // The fonts are prepared and the backgrounds drawn on a worker while the splash stands;
+    // the window's background for the size it will most likely have, its screen's available
+    // area, which it is shown over.
+    ahead::prepareFonts();
     if (QScreen* screen = this->screen())
-        mainBackgroundAhead_ = artwork::Ahead(artwork::mainBackgroundImage,
-                                              screen->availableGeometry().size());
+        mainBackgroundAhead_ = artwork::Ahead(windowBackground, screen->availableGeometry().size());
     pageBackgroundAhead_ = artwork::Ahead(artwork::pageBackgroundImage, pageHostSize);
     {
         SplashWindow splash(services_.clock, nullptr, splashMs);

@@ -1,6 +1,7 @@
 #include "platform/artwork.h"
 #include "platform/bakedart.h"
 
+#include "platform/ahead.h"
 #include "platform/artworkpaint.h"
 #include "platform/look.h"
 
@@ -11,7 +12,6 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
-#include <QThreadPool>
 #include <QtMath>
 
 #include <algorithm>
@@ -306,13 +306,19 @@ void fillAroundCircle(QPainter& p, const QRect& picture, const QBrush& brush,
 } // namespace
 
 
-QImage mainBackgroundImage(const QSize& size) {
+QImage mainBackgroundImage(const QSize& size, const QRect& covered) {
     if (size.isEmpty())
         return QImage();
     const qreal w = size.width(), h = size.height(), horizon = h * 0.58;
 
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
+    // What is covered is never shown: it is left as it is, not even cleared, so that its
+    // memory is not touched either (a fresh full-screen picture costs as much in first touches
+    // of its pages as in drawing).
+    const QRect hidden = covered & image.rect();
+    if (!hidden.isEmpty())
+        p.setClipRegion(QRegion(image.rect()) - hidden);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, QColor(13, 30, 66));
@@ -406,7 +412,7 @@ QImage mainBackgroundImage(const QSize& size) {
 }
 
 QPixmap mainBackground(const QSize& size) {
-    return QPixmap::fromImage(mainBackgroundImage(size));
+    return QPixmap::fromImage(mainBackgroundImage(size, QRect()));
 }
 
 QImage pageBackgroundImage(const QSize& size) {
@@ -470,7 +476,7 @@ QPixmap pageBackground(const QSize& size) {
 Ahead::Ahead(Draw draw, const QSize& size) : draw_(draw), size_(size) {
     auto promise = std::make_shared<std::promise<QImage>>();
     image_ = promise->get_future();
-    QThreadPool::globalInstance()->start([promise, draw, size] {
+    ahead::run([promise, draw, size] {
         try {
             promise->set_value(draw(size));
         } catch (...) {

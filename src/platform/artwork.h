@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <future>
 
 // The program's own pictures (backgrounds, logo, button pictures), drawn in code so that they
@@ -18,15 +20,17 @@ enum class MoreIcon { Statistics, Updates, About };
 QPixmap mainBackground(const QSize& size);
 // Background of a page of the page host (937 x 648).
 QPixmap pageBackground(const QSize& size);
-// The two backgrounds as images: these may be drawn on any thread.
-QImage mainBackgroundImage(const QSize& size);
+// The two backgrounds as images: these may be drawn on any thread. `covered`, a part of the
+// window's background that something opaque always covers (most of it lies under the content
+// panel), is not drawn: its pixels are left undefined.
+QImage mainBackgroundImage(const QSize& size, const QRect& covered);
 QImage pageBackgroundImage(const QSize& size);
 
-// A background drawn on a worker thread before it is needed, for the size it will most likely
-// be needed at (the window's, known before the splash; the page host's, fixed).
+// A background drawn before it is needed (on the worker of ahead.h), for the size it will most
+// likely be needed at (the window's, known before the splash; the page host's, fixed).
 class Ahead {
 public:
-    using Draw = QImage (*)(const QSize&);
+    using Draw = std::function<QImage(const QSize&)>;
     Ahead() = default;
     // Starts drawing at once.
     Ahead(Draw draw, const QSize& size);

@@ -87,6 +87,19 @@ bool isJpegName(const QString& path) {
 void show(QLabel* area, QImage image, const QString& path);
 std::exception_ptr failure(const QString& path, const QString& reason);
 
+// Pictures decode on a thread of their own: the shared pool stays free for the toolkit, which
+// splits large fills across it while the page is painted (and waits for every part).
+QThreadPool& decoder() {
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(-1); // a learner shows question after question
+        return true;
+    }();
+    (void)once;
+    return pool;
+}
+
 QEvent::Type settleEvent() {
     static const auto type = QEvent::Type(QEvent::registerEventType());
     return type;
@@ -216,7 +229,7 @@ Reading readLater(const QString& path) {
     };
     auto state = std::make_shared<State>();
     Reading reading{state->accepted.get_future(), state->decoded.get_future()};
-    QThreadPool::globalInstance()->start([state, path] {
+    decoder().start([state, path] {
         const std::function<void()> accepted = [&state] {
             state->told = true;
             state->accepted.set_value(true);

@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QtMath>
 
 namespace {
@@ -59,7 +57,7 @@ struct PieChart::Geometry {
 };
 
 PieChart::PieChart(const QString& name, const QString& seriesName, QWidget* parent)
-    : QWidget(parent), series_(new QPieSeries(this)) {
+    : QWidget(parent), series_(new PieSeries(this)) {
     setObjectName(name);
     series_->setObjectName(seriesName);
     setAttribute(Qt::WA_Hover);
@@ -81,7 +79,7 @@ void PieChart::clear() {
 }
 
 void PieChart::add(double value, const QString& label, const QColor& color) {
-    QPieSlice* slice = series_->append(label, value);
+    PieSlice* slice = series_->append(label, value);
     slice->setColor(color);
     slice->setBorderColor(color.darker(150));
     update();
@@ -104,8 +102,8 @@ QString PieChart::valueText(double value) const {
 
 QStringList PieChart::legendTexts() const {
     QStringList texts;
-    const QList<QPieSlice*> slices = series_->slices();
-    for (QPieSlice* slice : slices)
+    const QList<PieSlice*> slices = series_->slices();
+    for (PieSlice* slice : slices)
         texts << slice->label() + u' ' + valueText(slice->value());
     if (legendReversed_)
         std::reverse(texts.begin(), texts.end());
@@ -115,7 +113,7 @@ QStringList PieChart::legendTexts() const {
 QStringList PieChart::markTexts() const {
     QStringList texts;
     const double sum = series_->sum();
-    for (QPieSlice* slice : series_->slices())
+    for (PieSlice* slice : series_->slices())
         texts << (slice->value() > 0 && sum > 0 ? percentText(slice->value(), sum) : QString());
     return texts;
 }
@@ -209,10 +207,10 @@ QList<QPair<double, double>> nearParts(double from, double to) {
 
 void PieChart::paintPie(QPainter& p, const Geometry& g) const {
     paintShadow(p, g.centre + QPointF(10, g.depth + 10), g.rx + 14, g.ry + 8);
-    const QList<QPieSlice*> slices = series_->slices();
+    const QList<PieSlice*> slices = series_->slices();
 
     // Side walls of the near half, shaded like a lit cylinder.
-    for (QPieSlice* slice : slices) {
+    for (PieSlice* slice : slices) {
         if (slice->angleSpan() <= 0)
             continue;
         const QColor c = slice->color();
@@ -236,7 +234,7 @@ void PieChart::paintPie(QPainter& p, const Geometry& g) const {
     }
 
     // Top faces, lit from the upper left.
-    for (QPieSlice* slice : slices) {
+    for (PieSlice* slice : slices) {
         const double span = slice->angleSpan();
         if (span <= 0)
             continue;
@@ -293,7 +291,7 @@ void PieChart::paintEmptyPie(QPainter& p, const Geometry& g) const {
 }
 
 void PieChart::paintMarks(QPainter& p, const Geometry& g) const {
-    const QList<QPieSlice*> slices = series_->slices();
+    const QList<PieSlice*> slices = series_->slices();
     const QStringList texts = markTexts();
     QFont font = look::serif(15);
     p.setFont(font);
@@ -301,7 +299,7 @@ void PieChart::paintMarks(QPainter& p, const Geometry& g) const {
     for (int i = 0; i < slices.size(); ++i) {
         if (texts[i].isEmpty())
             continue;
-        QPieSlice* slice = slices[i];
+        PieSlice* slice = slices[i];
         const double mid = slice->startAngle() + slice->angleSpan() / 2.0;
         const double sine = std::sin(qDegreesToRadians(mid));
         const double cosine = std::cos(qDegreesToRadians(mid));
@@ -343,7 +341,7 @@ void PieChart::paintMarks(QPainter& p, const Geometry& g) const {
 }
 
 void PieChart::paintLegend(QPainter& p) const {
-    QList<QPieSlice*> slices = series_->slices();
+    QList<PieSlice*> slices = series_->slices();
     if (slices.isEmpty())
         return;
     if (legendReversed_)
@@ -362,7 +360,7 @@ void PieChart::paintLegend(QPainter& p) const {
 
     p.setFont(look::serif(16));
     for (int i = 0; i < rows; ++i) {
-        QPieSlice* slice = slices[i];
+        PieSlice* slice = slices[i];
         const QRectF row(box.left() + 12, box.top() + 8 + i * legendRowHeight, box.width() - 24,
                          legendRowHeight);
         const QRectF swatch(row.left(), row.center().y() - 9, 18, 18);

@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <QWidget>
 
-class QPieSeries;
+#include "stats/pieseries.h"
 
 // A chart with one pie drawn as a tilted three-dimensional disc, a title, a legend and a mark
-// with an arrow on every slice, over a light gradient. The values live in a QPieSeries; the
+// with an arrow on every slice, over a light gradient. The values live in a PieSeries; the
 // pie's rotation is the series' start angle, a whole number of degrees 0..359.
 class PieChart : public QWidget {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     void setLegendReversed(bool reversed);
     bool isLegendReversed() const { return legendReversed_; }
 
-    QPieSeries* series() const { return series_; }
+    PieSeries* series() const { return series_; }
     // Removes all values.
     void clear();
     // Adds a value with its label and colour.
@@ -56,7 +56,7 @@ private:
     void paintLegend(QPainter& p) const;
     QString valueText(double value) const;
 
-    QPieSeries* series_;
+    PieSeries* series_;
     QString title_;
     bool legendReversed_ = false;
     int rotation_ = 0;

@@ -53,7 +53,8 @@ TEST(BakedArt, TheStoredFormTakesOnlyItsOwnBytes) {
 
 TEST(BakedArt, ABackgroundDrawnAheadIsTheOneDrawnInPlace) {
     const QSize asked(800, 600);
-    artwork::Ahead ahead(artwork::mainBackgroundImage, asked);
+    artwork::Ahead ahead([](const QSize& size) { return artwork::mainBackgroundImage(size, {}); },
+                         asked);
     EXPECT_EQ(ahead.take(asked).toImage(), artwork::mainBackground(asked).toImage());
     // Taken once; another size, or a second take, is drawn in place.
     const QSize other(640, 480);
@@ -61,6 +62,21 @@ TEST(BakedArt, ABackgroundDrawnAheadIsTheOneDrawnInPlace) {
     artwork::Ahead page(artwork::pageBackgroundImage, {937, 648});
     EXPECT_EQ(page.take({300, 200}).toImage(), artwork::pageBackground({300, 200}).toImage());
     EXPECT_TRUE(artwork::Ahead().take(asked).isNull());
+}
+
+TEST(BakedArt, TheWindowBackgroundLeavesOnlyWhatIsCoveredUndrawn) {
+    const QSize size(1000, 700);
+    const QRect covered(100, 50, 700, 500);
+    const QImage whole = artwork::mainBackground(size).toImage();
+    const QImage part = artwork::mainBackgroundImage(size, covered);
+    ASSERT_EQ(part.size(), size);
+    for (int y = 0; y < size.height(); y += 7) {
+        for (int x = 0; x < size.width(); x += 7) {
+            if (!covered.contains(x, y)) {
+                ASSERT_EQ(part.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,11 +3,10 @@
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
 #include "stats/piechart.h"
+#include "stats/pieseries.h"
 #include "stats/statspage.h"
 #include "support/shellfixture.h"
 
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,7 +25,7 @@ TEST(StatisticsInShell, StatystykiFillsThePageAndShowsIt) {
     click(f, "statystykibutton");
     EXPECT_EQ(f.window().activePage(), Page::Statistics);
     ASSERT_NE(f.find<StatsPage>("TabSheet6"), nullptr);
-    const QList<QPieSlice*> slices = f.find<QPieSeries>("Series1")->slices();
+    const QList<PieSlice*> slices = f.find<PieSeries>("Series1")->slices();
     ASSERT_EQ(slices.size(), 2);
     EXPECT_EQ(slices[0]->value(), 30);
     EXPECT_EQ(slices[1]->value(), 10);

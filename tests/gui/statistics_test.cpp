@@ -8,6 +8,7 @@
 #include "platform/scripteddialogs.h"
 #include "platform/widgets/picturebutton.h"
 #include "stats/piechart.h"
+#include "stats/pieseries.h"
 #include "stats/statspage.h"
 #include "support/tempfolders.h"
 
@@ -15,8 +16,6 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,9 +48,9 @@ protected:
     }
     PieChart* chart(int n) { return page.findChild<PieChart*>(QStringLiteral("Chart%1").arg(n)); }
     QList<Slice> slices(int n) {
-        auto* series = page.findChild<QPieSeries*>(QStringLiteral("Series%1").arg(n));
+        auto* series = page.findChild<PieSeries*>(QStringLiteral("Series%1").arg(n));
         QList<Slice> result;
-        for (QPieSlice* slice : series->slices())
+        for (PieSlice* slice : series->slices())
             result.append({slice->label(), slice->value(), slice->color()});
         return result;
     }
@@ -114,7 +113,7 @@ TEST_F(Statistics, ThirtyAndTenGiveThreeQuartersAndOneQuarter) {
     store("egzamin", "niezdane", "1");
     page.fill();
     EXPECT_EQ(slices(1), (QList<Slice>{{"Poprawne", 30, green}, {"Niepoprawne", 10, red}}));
-    const QList<QPieSlice*> learning = chart(1)->series()->slices();
+    const QList<PieSlice*> learning = chart(1)->series()->slices();
     EXPECT_DOUBLE_EQ(learning[0]->percentage(), 0.75);
     EXPECT_DOUBLE_EQ(learning[0]->angleSpan(), 270);
     EXPECT_DOUBLE_EQ(learning[1]->percentage(), 0.25);
@@ -199,7 +198,7 @@ TEST_F(Statistics, ClearingWithoutTheUserFolderStopsAtTheFirstWrite) {
     ErrorHandler::run([&] { lost.AdvSmoothButton22Click(); });
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].text.contains(missing.path("statsc.ini")));
-    EXPECT_TRUE(lost.findChild<QPieSeries*>(QStringLiteral("Series1"))->slices().isEmpty());
+    EXPECT_TRUE(lost.findChild<PieSeries*>(QStringLiteral("Series1"))->slices().isEmpty());
 }
 
 TEST_F(Statistics, CounterThatIsNoNumberStopsTheFillingWithAConversionError) {
@@ -284,7 +283,7 @@ TEST_F(Statistics, LearningChartTurnsOnItsOwnTimerAndWrapsAt360) {
     store("nauka", "niepoprawne", "10");
     page.fill();
     chart(1)->setRotation(359);
-    const QList<QPieSlice*> turned = chart(1)->series()->slices();
+    const QList<PieSlice*> turned = chart(1)->series()->slices();
     EXPECT_DOUBLE_EQ(turned[0]->startAngle(), 359);
     EXPECT_DOUBLE_EQ(turned[0]->angleSpan(), 270);
     EXPECT_DOUBLE_EQ(turned[1]->startAngle(), 629);
