@@ -64,7 +64,6 @@ private:
 // The page host's size.
 const QSize pageHostSize(937, 648);
 
-
 // The content panel: a rounded card with a soft shadow edge over the window's background.
 // It paints the window's background picture into its own rounded corners, so it covers its
 // whole area and the toolkit never repaints the background beneath it.
@@ -126,8 +125,9 @@ MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     // the window's background for the size it will most likely have, its screen's available
     // area, which it is shown over.
     ahead::prepareFonts();
-    if (QScreen* screen = this->screen())
-        mainBackgroundAhead_ = artwork::Ahead(windowBackground, screen->availableGeometry().size());
+    const QScreen* screen = this->screen();
+    mainBackgroundAhead_ =
+        artwork::Ahead(windowBackground, screen ? screen->availableGeometry().size() : QSize());
     pageBackgroundAhead_ = artwork::Ahead(artwork::pageBackgroundImage, pageHostSize);
     {
         SplashWindow splash(services_.clock, nullptr, splashMs);
@@ -242,8 +242,7 @@ void MainWindow::buildLeftMenu() {
 // it, right after the category page is first on the screen (or as soon as anything needs them,
 // whichever comes first), so the window appears without waiting for pages nobody sees yet.
 void MainWindow::buildPages() {
-    PageControl1 =
-        new PageHost(std::move(pageBackgroundAhead_), mainpanel);
+    PageControl1 = new PageHost(std::move(pageBackgroundAhead_), mainpanel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(QRect(QPoint(151, 1), pageHostSize));
 

@@ -473,10 +473,12 @@ QPixmap pageBackground(const QSize& size) {
     return QPixmap::fromImage(pageBackgroundImage(size));
 }
 
-Ahead::Ahead(Draw draw, const QSize& size) : draw_(draw), size_(size) {
+Ahead::Ahead(Draw draw, const QSize& size) : draw_(std::move(draw)), size_(size) {
+    if (size.isEmpty())
+        return; // nothing to expect: drawn when taken
     auto promise = std::make_shared<std::promise<QImage>>();
     image_ = promise->get_future();
-    ahead::run([promise, draw, size] {
+    ahead::run([promise, draw = draw_, size] {
         try {
             promise->set_value(draw(size));
         } catch (...) {

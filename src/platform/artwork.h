@@ -32,7 +32,7 @@ class Ahead {
 public:
     using Draw = std::function<QImage(const QSize&)>;
     Ahead() = default;
-    // Starts drawing at once.
+    // Starts drawing at once; for an empty size, draws when taken.
     Ahead(Draw draw, const QSize& size);
     // The picture for `size`: the one drawn ahead when it was started for this size (waited
     // for if it is not done yet), otherwise one drawn here. Once taken, the next is drawn here.

@@ -3,13 +3,13 @@
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QCoreApplication>
 #include <QThreadPool>
 #include <QTimer>
 #include <chrono>
@@ -89,14 +89,15 @@ std::exception_ptr failure(const QString& path, const QString& reason);
 
 // Pictures decode on a thread of their own: the shared pool stays free for the toolkit, which
 // splits large fills across it while the page is painted (and waits for every part).
+struct Decoder : QThreadPool {
+    Decoder() {
+        setMaxThreadCount(1);
+        setExpiryTimeout(-1); // a learner shows question after question
+    }
+};
+
 QThreadPool& decoder() {
-    static QThreadPool pool;
-    static const bool once = [] {
-        pool.setMaxThreadCount(1);
-        pool.setExpiryTimeout(-1); // a learner shows question after question
-        return true;
-    }();
-    (void)once;
+    static Decoder pool;
     return pool;
 }
 
