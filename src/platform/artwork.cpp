@@ -1,8 +1,8 @@
 #include "platform/artwork.h"
-#include "platform/bakedart.h"
 
 #include "platform/ahead.h"
 #include "platform/artworkpaint.h"
+#include "platform/bakedart.h"
 #include "platform/look.h"
 
 #include <QFontMetricsF>

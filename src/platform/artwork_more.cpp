@@ -1,7 +1,7 @@
 #include "platform/artwork.h"
-#include "platform/bakedart.h"
 
 #include "platform/artworkpaint.h"
+#include "platform/bakedart.h"
 #include "platform/look.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "windows/windowart.h"
-#include "platform/bakedart.h"
 
 #include "windows/windowartpaint.h"
 
+#include "platform/bakedart.h"
 #include "platform/look.h"
 
 #include <QFontMetricsF>
