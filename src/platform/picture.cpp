@@ -272,11 +272,6 @@ void load(QLabel* area, const QString& path, Reading* started) {
     show(area, std::move(image), path);
 }
 
-void settle(QLabel* area) {
-    if (auto* pictureArea = dynamic_cast<PictureArea*>(area))
-        pictureArea->settle();
-}
-
 void loadIfPresent(QLabel* area, const QString& path) {
     if (!QFileInfo(path).isFile())
         return;

@@ -44,9 +44,6 @@ Reading readLater(const QString& path);
 // from then on keeps the area's old picture and is reported by the error handler afterwards.
 void load(QLabel* area, const QString& path, Reading* started = nullptr);
 
-// Waits for a picture the area is still decoding (load) and shows it, or reports its failure.
-void settle(QLabel* area);
-
 // Loads a picture into a picture area only when its file exists and reads; nothing is reported.
 void loadIfPresent(QLabel* area, const QString& path);
 
