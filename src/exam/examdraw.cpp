@@ -12,6 +12,7 @@
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -107,7 +108,7 @@ void ExamPage::draw() {
     // 17.-21.
     state_.globalint = 1;
     for (QPlainTextEdit* m : {memoodpatest, memoodpbtest, memoodpctest})
-        examsupport::setBoxColor(m, look::white);
+        setBoxColor(m, look::white);
     resetAnswerButtons();
     numberButtons_[0]->setColor(look::lightYellow);
     AdvSmoothGauge1->setMaximum(15);

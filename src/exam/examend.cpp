@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -135,9 +136,9 @@ void ExamPage::numberButtonClick(int slot) {
             Nietest->setStatusVisible(true);
         }
     } else {
-        examsupport::setBoxColor(memoodpatest, correct == u"A" ? look::lightGreen : look::white);
-        examsupport::setBoxColor(memoodpbtest, correct == u"B" ? look::lightGreen : look::white);
-        examsupport::setBoxColor(memoodpctest, correct == u"C" ? look::lightGreen : look::white);
+        setBoxColor(memoodpatest, correct == u"A" ? look::lightGreen : look::white);
+        setBoxColor(memoodpbtest, correct == u"B" ? look::lightGreen : look::white);
+        setBoxColor(memoodpctest, correct == u"C" ? look::lightGreen : look::white);
     }
 }
 

@@ -35,7 +35,7 @@ QPlainTextEdit* box(const QString& name, QWidget* parent, const QColor& backgrou
     QPalette p = m->palette();
     p.setColor(QPalette::Text, QColor(20, 30, 60));
     m->setPalette(p);
-    examsupport::setBoxColor(m, background);
+    setBoxColor(m, background);
     return m;
 }
 
@@ -61,12 +61,6 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, const Q
 } // namespace
 
 namespace examsupport {
-
-void setBoxColor(QPlainTextEdit* box, const QColor& color) {
-    // Every box of the page is a TextBox (box() above).
-    Q_ASSERT(dynamic_cast<TextBox*>(box));
-    static_cast<TextBox*>(box)->setColor(color);
-}
 
 QColor boxColor(const QPlainTextEdit* box) {
     return box->palette().color(QPalette::Base);

@@ -31,8 +31,7 @@ private:
     std::exception_ptr error_;
 };
 
-// Background of a question or answer box.
-void setBoxColor(QPlainTextEdit* box, const QColor& color);
+// Background of a question or answer box (set with setBoxColor, widgets/textbox.h).
 QColor boxColor(const QPlainTextEdit* box);
 
 inline const QString kelvana = QStringLiteral("Kelvana");

@@ -6,21 +6,12 @@
 #include "platform/errors.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
+#include "platform/widgets/textbox.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-
-namespace {
-
-void setBackground(QPlainTextEdit* memo, const QColor& color) {
-    QPalette p = memo->palette();
-    p.setColor(QPalette::Base, color);
-    memo->setPalette(p);
-}
-
-} // namespace
 
 void LearnPage::answerPressed(PictureButton* button) {
     struct Answer {
@@ -54,9 +45,9 @@ void LearnPage::kolorprzyciskutest() {
         return;
     AdvSmoothButton32->setStatusVisible(correct == u"T");
     AdvSmoothButton33->setStatusVisible(correct == u"N");
-    setBackground(memoodpa, correct == u"A" ? look::lightGreen : look::white);
-    setBackground(memoodpb, correct == u"B" ? look::lightGreen : look::white);
-    setBackground(memoodpc, correct == u"C" ? look::lightGreen : look::white);
+    setBoxColor(memoodpa, correct == u"A" ? look::lightGreen : look::white);
+    setBoxColor(memoodpb, correct == u"B" ? look::lightGreen : look::white);
+    setBoxColor(memoodpc, correct == u"C" ? look::lightGreen : look::white);
 }
 
 void LearnPage::check() {

@@ -13,18 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-namespace {
-
-void setWhite(QPlainTextEdit* memo) {
-    if (memo->palette().color(QPalette::Base) == look::white)
-        return; // most questions find it so
-    QPalette p = memo->palette();
-    p.setColor(QPalette::Base, look::white);
-    memo->setPalette(p);
-}
-
-} // namespace
-
 // The question is read from the bank before anything else, so that its picture decodes on
 // another core while this thread writes the statistics and fills the page. A failure of the
 // lookup is kept and reported where the lookup stands in the order of the steps.
@@ -55,7 +43,7 @@ void LearnPage::numerChange(int n) {
     // 1. Reset the answer state left by the previous question.
     state_.wybranaodp.clear();
     for (QPlainTextEdit* m : {memoodpa, memoodpb, memoodpc})
-        setWhite(m);
+        setBoxColor(m, look::white);
     AdvSmoothButton32->setStatusVisible(false);
     AdvSmoothButton33->setStatusVisible(false);
     for (PictureButton* b : {AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36,

@@ -192,15 +192,15 @@ void paintShadow(QPainter& p, const QPointF& centre, double rx, double ry) {
 }
 
 // The part of the near half (90..270 degrees, in any turn) that the interval covers.
-QList<QPair<double, double>> nearParts(double from, double to) {
-    QList<QPair<double, double>> parts;
+QList<QPair<double, double>> nearArcs(double from, double to) {
+    QList<QPair<double, double>> arcs;
     for (double base = -360; base <= 720; base += 360) {
         const double a = std::max(from, base + 90);
         const double b = std::min(to, base + 270);
         if (b > a)
-            parts.append({a, b});
+            arcs.append({a, b});
     }
-    return parts;
+    return arcs;
 }
 
 } // namespace
@@ -220,7 +220,7 @@ void PieChart::paintPie(QPainter& p, const Geometry& g) const {
         wall.setColorAt(0.55, c.darker(118));
         wall.setColorAt(1.0, c.darker(200));
         const double from = slice->startAngle();
-        for (const auto& [a, b] : nearParts(from, from + slice->angleSpan())) {
+        for (const auto& [a, b] : nearArcs(from, from + slice->angleSpan())) {
             QPainterPath path;
             path.moveTo(g.at(a));
             path.arcTo(g.top(), 90 - a, -(b - a));

@@ -77,3 +77,15 @@ void setBoxText(QPlainTextEdit* box, const QString& text) {
     else
         box->setPlainText(text);
 }
+
+void setBoxColor(QPlainTextEdit* box, const QColor& color) {
+    if (auto* textBox = dynamic_cast<TextBox*>(box)) {
+        textBox->setColor(color);
+        return;
+    }
+    if (box->palette().color(QPalette::Base) == color)
+        return;
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, color);
+    box->setPalette(p);
+}

@@ -31,3 +31,6 @@ private:
 
 // setText() for a box that is a TextBox, setPlainText() for any other.
 void setBoxText(QPlainTextEdit* box, const QString& text);
+// setColor() for a box that is a TextBox; for any other, its palette's Base colour. Nothing when
+// the box already has that colour.
+void setBoxColor(QPlainTextEdit* box, const QColor& color);
