@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
+#include "platform/modules.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
@@ -42,6 +43,7 @@ qint64 peakKb(qint64 pid) {
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
+    modules::setFolder(QStringLiteral(KELVANA_MODULES_DIR));
     const QString title = QStringLiteral("Kelvana 2012");
     Application::setApplicationName(title);
 

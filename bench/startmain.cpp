@@ -6,6 +6,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
+#include "platform/modules.h"
 #include "platform/messageboxdialogs.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
@@ -42,6 +43,7 @@ private:
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
+    modules::setFolder(QStringLiteral(KELVANA_MODULES_DIR));
     const QString title = QStringLiteral("Kelvana 2012");
     Application::setApplicationName(title);
     Application::setApplicationDisplayName(QStringLiteral("Kelvana"));

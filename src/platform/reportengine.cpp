@@ -1,13 +1,12 @@
 #include "platform/reportengine.h"
 
+#include "platform/modules.h"
 #include "platform/textfile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -143,15 +142,21 @@ void QtReportEngine::setProjectFile(const QString& path) {
     projectFile_ = path;
 }
 
-std::unique_ptr<QPrinter> QtReportEngine::installedPrinter() {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-        if (all.isEmpty())
-            return nullptr;
-        info = all.first();
-    }
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+std::unique_ptr<ReportPrinter> QtReportEngine::installedPrinter() {
+    const QString module = QStringLiteral("print");
+    QString error;
+    const auto installed = reinterpret_cast<reportprinter::Installed>(
+        modules::resolve(module, reportprinter::installedSymbol, &error));
+    if (!installed)
+        throw KelvanaError(QStringLiteral("Nie można wydrukować raportu. ") + error);
+    bool versionOk = false;
+    std::unique_ptr<ReportPrinter> printer(installed(modules::interfaceVersion, &versionOk));
+    if (!versionOk)
+        throw KelvanaError(
+            QStringLiteral("Nie można wydrukować raportu. Plik %1 w folderze programu pochodzi z "
+                           "innej wersji programu.")
+                .arg(modules::fileName(module)));
+    return printer;
 }
 
 QString QtReportEngine::filledDefinition() const {
@@ -190,14 +195,12 @@ void QtReportEngine::writePdf(const QString& html) const {
 }
 
 void QtReportEngine::print(const QString& html) const {
-    std::unique_ptr<QPrinter> printer = printers_ ? printers_() : nullptr;
+    std::unique_ptr<ReportPrinter> printer = printers_ ? printers_() : nullptr;
     if (!printer)
         throw NoPrinterError();
-    printer->setDocName(documentTitle(html));
-    printer->setCreator(maker);
-    printer->setCopyCount(1);
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                       pageMarginsMm, QPageLayout::Millimeter));
-    if (!render(html, *printer))
-        throw PrintError(printer->printerName());
+    QPagedPaintDevice& device = printer->start(documentTitle(html), maker);
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     pageMarginsMm, QPageLayout::Millimeter));
+    if (!render(html, device))
+        throw PrintError(printer->name());
 }

@@ -3,7 +3,6 @@
 #include "platform/errors.h"
 
 #include <QHash>
-#include <QPrinter>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -29,6 +28,29 @@ public:
     virtual void execute() = 0;
 };
 
+class QPagedPaintDevice;
+
+// A printer a print run draws on: an installed one, from the print module (libkelvana-print.so,
+// src/modules/print.cpp, loaded on the first print run), or a stand-in.
+class ReportPrinter {
+public:
+    virtual ~ReportPrinter() = default;
+    virtual QString name() const = 0;
+    // The printer as a paged device, set up for one copy of a job called `title`, made by
+    // `creator`.
+    virtual QPagedPaintDevice& start(const QString& title, const QString& creator) = 0;
+};
+
+namespace reportprinter {
+// The print module's entry points. `installed` answers the system's default printer, else the
+// first installed one, else null; `wrap` takes a QPrinter of the caller's. Both set
+// `versionOk` to false, and answer null, for another interface version.
+using Installed = ReportPrinter* (*)(int interfaceVersion, bool* versionOk);
+inline constexpr char installedSymbol[] = "kelvana_print_installed";
+using Wrap = ReportPrinter* (*)(int interfaceVersion, bool* versionOk, void* qprinter);
+inline constexpr char wrapSymbol[] = "kelvana_print_wrap";
+} // namespace reportprinter
+
 // "Drukuj" with no printer installed.
 class NoPrinterError : public KelvanaError {
 public:
@@ -50,11 +72,11 @@ QString escapeHtml(const QString& text);
 QString fillReportTemplate(const QString& definition, const QHash<QString, QString>& parameters);
 
 // The real engine over Qt: QTextDocument laid out on A4 and drawn onto a QPdfWriter (embedded
-// fonts) or a QPrinter.
+// fonts) or a printer.
 class QtReportEngine : public ReportEngine {
 public:
     // Hands out the printer a print run uses; null when none is installed.
-    using PrinterSource = std::function<std::unique_ptr<QPrinter>()>;
+    using PrinterSource = std::function<std::unique_ptr<ReportPrinter>()>;
 
     explicit QtReportEngine(PrinterSource printers = installedPrinter);
     ~QtReportEngine() override;
@@ -66,7 +88,8 @@ public:
     void execute() override;
 
     // The system's default printer, else the first installed one; null when there is none.
-    static std::unique_ptr<QPrinter> installedPrinter();
+    // Loads the print module: a KelvanaError when it cannot.
+    static std::unique_ptr<ReportPrinter> installedPrinter();
 
     // The definition read and filled as a run would (FileOpenError when it cannot be read).
     QString filledDefinition() const;

@@ -1,13 +1,12 @@
 #include "platform/webview.h"
 
+#include "platform/remotefetch.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
@@ -43,26 +42,6 @@ QString decodeHtml(const QByteArray& bytes, const QByteArray& contentType = {}) 
 
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();
-}
-
-QString networkReason(QNetworkReply* reply) {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    switch (reply->error()) {
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("Serwer odmówił połączenia.");
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("Nie odnaleziono serwera o tej nazwie.");
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        return QStringLiteral("Serwer nie odpowiedział w wyznaczonym czasie.");
-    case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("Serwer przerwał połączenie.");
-    default:
-        break;
-    }
-    if (status >= 400)
-        return QStringLiteral("Serwer odpowiedział błędem HTTP %1.").arg(status);
-    return QStringLiteral("Błąd połączenia: %1").arg(reply->errorString());
 }
 
 } // namespace
@@ -149,52 +128,44 @@ void WebView::loadLocal(const QString& path, const QString& fragment) {
 }
 
 void WebView::loadRemote(const QUrl& url) {
-    if (!network_) {
-        network_ = new QNetworkAccessManager(this);
-        network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    if (!fetch_) {
+        QString error;
+        fetch_ = remotefetch::create(&error);
+        if (!fetch_) {
+            showError(error);
+            finishLater();
+            return;
+        }
     }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(transferTimeoutMs_);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kelvana"));
-    reply_ = network_->get(request);
-    connect(reply_, &QNetworkReply::finished, this, &WebView::remoteFinished);
-    // A page bigger than any page meant for the view is dropped as soon as its size shows:
-    // laying it out would hold up the window, and buffering it has no bound.
-    connect(
-        reply_, &QNetworkReply::downloadProgress, this,
-        [this, reply = reply_](qint64 received, qint64 total) {
-            if (reply != reply_ || std::max(received, total) <= maxRemoteBytes)
+    loading_ = true;
+    fetch_->get(
+        url, transferTimeoutMs_,
+        // A page bigger than any page meant for the view is dropped as soon as its size shows:
+        // laying it out would hold up the window, and buffering it has no bound.
+        [this](qint64 received, qint64 total) {
+            if (std::max(received, total) <= maxRemoteBytes)
                 return;
             abandonReply();
             showError(
                 QStringLiteral("Strona jest za duża (ponad %1 kB).").arg(maxRemoteBytes / 1024));
             finishLater();
+        },
+        [this](const RemoteFetch::Answer& answer) {
+            loading_ = false;
+            if (!answer.error.isEmpty()) {
+                showError(answer.error);
+                Q_EMIT documentComplete();
+                return;
+            }
+            errorPage_ = false;
+            // Nothing of a page from the web is loaded besides its text: base_ is not a local
+            // file, so loadResource() refuses every picture and style sheet it names.
+            base_ = answer.url;
+            document()->setBaseUrl(QUrl());
+            QTextEdit::setHtml(decodeHtml(answer.body, answer.contentType));
+            verticalScrollBar()->setValue(0);
+            Q_EMIT documentComplete();
         });
-}
-
-void WebView::remoteFinished() {
-    QNetworkReply* reply = reply_;
-    if (!reply || sender() != reply)
-        return;
-    reply_ = nullptr;
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        showError(networkReason(reply));
-        Q_EMIT documentComplete();
-        return;
-    }
-    const QString html = decodeHtml(
-        reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-    errorPage_ = false;
-    // Nothing of a page from the web is loaded besides its text: base_ stays empty, so
-    // loadResource() refuses every picture and style sheet it names.
-    base_ = reply->url();
-    document()->setBaseUrl(QUrl());
-    QTextEdit::setHtml(html);
-    verticalScrollBar()->setValue(0);
-    Q_EMIT documentComplete();
 }
 
 void WebView::showError(const QString& reason) {
@@ -214,13 +185,10 @@ void WebView::finishLater() {
 }
 
 void WebView::abandonReply() {
-    if (!reply_)
+    if (!loading_)
         return;
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
+    loading_ = false;
+    fetch_->abandon();
 }
 
 void WebView::followLink(const QUrl& link) {

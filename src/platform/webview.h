@@ -3,9 +3,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class RemoteFetch;
 
 // The embedded web view of the reference pages and the update pages: a QTextBrowser (no
 // scripts ever run) behind the few operations the program uses: load an address, tell when a
@@ -18,8 +18,9 @@ class QNetworkReply;
 //   schemes than http(s) and file are not followed.
 // - An http(s) address is fetched without blocking the GUI thread, with a transfer timeout. The
 //   body is shown without loading anything else, neither from the web nor from disk. A failed
-//   load (refused, unknown host, timeout, an HTTP error status, a page over maxRemoteBytes)
-//   shows our error page.
+//   load (refused, unknown host, timeout, an HTTP error status, a page over maxRemoteBytes, no
+//   network module) shows our error page. The fetching is the network module's (RemoteFetch),
+//   loaded with the first http(s) address.
 // Every load ends in exactly one documentComplete(), after load() has returned.
 class WebView : public QTextBrowser {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
     // blanks made one.
     QString title() const;
     // True while an http(s) load is waiting for its answer.
-    bool isLoading() const { return reply_ != nullptr; }
+    bool isLoading() const { return loading_; }
     // True when the page on show is our error page.
     bool showsErrorPage() const { return errorPage_; }
 
@@ -64,7 +65,6 @@ protected:
 private:
     void loadLocal(const QString& path, const QString& fragment);
     void loadRemote(const QUrl& url);
-    void remoteFinished();
     void showError(const QString& reason);
     void finishLater();
     void followLink(const QUrl& link);
@@ -77,8 +77,8 @@ private:
     QString root_; // folder of the local page last given to load(), with a final slash
     bool errorPage_ = false;
     int transferTimeoutMs_ = 5000;
-    QNetworkAccessManager* network_ = nullptr;
-    QNetworkReply* reply_ = nullptr;
+    std::unique_ptr<RemoteFetch> fetch_;
+    bool loading_ = false;
     quint64 generation_ = 0;
     ExternalOpener openExternal_;
 };
