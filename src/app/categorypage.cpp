@@ -8,6 +8,7 @@
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/look.h"
+#include "platform/widgets/captionlabel.h"
 #include "platform/widgets/picturebutton.h"
 
 #include <QLabel>
@@ -55,16 +56,23 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
         buttons_[i] = button;
     }
 
-    Label7 = new QLabel(
+    Label7 = new CaptionLabel(
+        QStringLiteral("Label7"),
         QStringLiteral("program edukacyjny wg zasad obowiązujących od 19 stycznia 2013, zawiera "
                        "pytania przykładowe, nie pochodzące z oficjalnej bazy."),
         this);
-    Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFont(look::serif(13));
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignCenter);
-    Label7->setStyleSheet(QStringLiteral("color: rgb(60, 70, 100);"));
+    QPalette palette = Label7->palette();
+    palette.setColor(QPalette::WindowText, QColor(60, 70, 100));
+    Label7->setPalette(palette);
     Label7->setGeometry(118, 560, 700, 48);
+    // The page's texts are drawn ahead, for its first paint (platform/textpicture.h).
+    Label7->drawAhead();
+    for (PictureButton* button : buttons_)
+        if (button->isVisibleTo(this))
+            button->drawCaptionAhead();
 }
 
 

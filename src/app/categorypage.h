@@ -5,6 +5,7 @@
 
 class MainWindow;
 class PictureButton;
+class CaptionLabel;
 class QLabel;
 
 // The category page (TabSheet1): one button per category code; this edition shows only C.
@@ -26,6 +27,6 @@ public:
 private:
     MainWindow& window_;
     std::array<PictureButton*, 5> buttons_{};
-    QLabel* Label7 = nullptr;
+    CaptionLabel* Label7 = nullptr;
     QLabel* logo_ = nullptr;
 };

@@ -121,16 +121,16 @@ QImage windowBackground(const QSize& size) {
 MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
-    // The fonts are prepared and the backgrounds drawn on a worker while the splash stands;
-    // the window's background for the size it will most likely have, its screen's available
-    // area, which it is shown over.
-    ahead::prepareFonts();
-    const QScreen* screen = this->screen();
-    mainBackgroundAhead_ =
-        artwork::Ahead(windowBackground, screen ? screen->availableGeometry().size() : QSize());
-    pageBackgroundAhead_ = artwork::Ahead(artwork::pageBackgroundImage, pageHostSize);
+    // What the first screens show is drawn on the ahead thread while the splash stands, in the
+    // order needed: the splash's caption (queued by the splash), the backgrounds (the window's
+    // for the size it will most likely have, its screen's available area, which it is shown
+    // over), and the category page's texts (queued by the page).
     {
         SplashWindow splash(services_.clock, nullptr, splashMs);
+        const QScreen* screen = this->screen();
+        mainBackgroundAhead_ = artwork::Ahead(
+            windowBackground, screen ? screen->availableGeometry().size() : QSize());
+        pageBackgroundAhead_ = artwork::Ahead(artwork::pageBackgroundImage, pageHostSize);
         splash.exec();
     }
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
@@ -145,6 +145,8 @@ MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     showPage(Page::Category);
     resetFlags();
     highlight(AdvSmoothButton31);
+    // Then the faces the other pages use first.
+    ahead::prepareFonts();
 
     // The other pages and the update checks follow the category page's first paint
     // (ensurePages). The about, help and answer windows are made when first shown: most

@@ -47,8 +47,7 @@ void run(std::function<void()> task) {
 void prepareFonts() {
     run([] {
         QFontDatabase::families();
-        // The splash's caption first, then the faces of the first page.
-        for (const QFont& font : {look::serif(24), look::serif(13, true), look::sans(11, true)})
+        for (const QFont& font : {look::serif(13, true), look::sans(11, true)})
             QFontMetricsF(font).height();
     });
 }

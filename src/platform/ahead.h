@@ -13,7 +13,8 @@ namespace ahead {
 void run(std::function<void()> task);
 
 // Fills the font database and finds the program's two families and their fall-backs, which
-// the first text drawn would otherwise wait for (the database is shared by all threads).
+// the first text drawn on the other pages would otherwise wait for (the database is shared by
+// all threads).
 void prepareFonts();
 
 } // namespace ahead

@@ -61,8 +61,11 @@ QImage decode(const QByteArray& data) {
     if (width == 0 || height == 0 || width > 8192 || height > 8192 || !stored(format) ||
         qsizetype(data.size()) != headerSize + qsizetype(width) * 4 * height)
         return QImage();
-    // The image keeps the unpacked bytes and reads its pixels from them in place.
-    auto* bytes = new QByteArray(data);
+    // The image keeps the bytes and reads its pixels from them in place: the program's own
+    // read-only data for a stored picture, which is not copied. Pixels must be 4-byte aligned;
+    // bytes that are not are copied first.
+    const bool aligned = reinterpret_cast<quintptr>(in + headerSize) % 4 == 0;
+    auto* bytes = new QByteArray(aligned ? data : QByteArray(data.constData(), data.size()));
     return QImage(reinterpret_cast<const uchar*>(bytes->constData()) + headerSize, int(width),
                   int(height), qsizetype(width) * 4, format,
                   [](void* kept) { delete static_cast<QByteArray*>(kept); }, bytes);

@@ -7,8 +7,8 @@
 
 // The program's own fixed-size pictures are drawn in code (artwork, windowart), and drawn once
 // more at build time by kelvana-artbake, which stores them in the program as resources
-// (":/art/NAME", compressed): at run time a picture is unpacked instead of painted, which takes
-// the drawing, and the font set-up its texts need, out of the start-up. Programs built without
+// (":/art/NAME", uncompressed): at run time a picture is read in place instead of painted, which
+// takes the drawing, and the font set-up its texts need, out of the start-up. Programs built without
 // those resources (the baking tool itself) draw every picture.
 namespace bakedart {
 

@@ -39,6 +39,10 @@ TEST(BakedArt, TheStoredFormTakesOnlyItsOwnBytes) {
     const QByteArray bytes = bakedart::encode(image);
     ASSERT_EQ(bytes.size(), 16 + 5 * 3 * 4);
     EXPECT_EQ(bakedart::decode(bytes), image);
+    // Bytes read in place need not be aligned for the pixels.
+    const QByteArray shifted = QByteArray(1, '\0') + bytes;
+    EXPECT_EQ(bakedart::decode(QByteArray::fromRawData(shifted.constData() + 1, bytes.size())),
+              image);
 
     QByteArray otherMagic = bytes;
     otherMagic[0] = 'X';

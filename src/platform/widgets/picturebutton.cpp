@@ -144,21 +144,75 @@ QPixmap bodyPicture(const QSize& size, qreal ratio, const QColor& base, bool ena
 
 } // namespace
 
+PictureButton::Layout PictureButton::layOut() const {
+    const QRect inner = rect().adjusted(6, 4, -6, -4);
+    Layout layout{QRect(), inner};
+    const QPixmap& picture = this->picture();
+    if (picture.isNull())
+        return layout;
+    const QSize available = [&] {
+        switch (layout_) {
+        case PictureLayout::Above:
+            return QSize(inner.width(),
+                         text().isEmpty() ? inner.height() : inner.height() * 11 / 20);
+        case PictureLayout::Left:
+            return QSize(inner.height(), inner.height());
+        case PictureLayout::Only:
+            break;
+        }
+        return inner.size();
+    }();
+    const QSize size = picture.size().scaled(available, Qt::KeepAspectRatio)
+                           .boundedTo(picture.size() / picture.devicePixelRatio() * 2);
+    switch (layout_) {
+    case PictureLayout::Above:
+        layout.picture = QRect(inner.left() + (inner.width() - size.width()) / 2, inner.top() + 2,
+                               size.width(), size.height());
+        layout.caption = QRect(inner.left(), layout.picture.bottom() + 2, inner.width(),
+                               inner.bottom() - layout.picture.bottom() - 2);
+        break;
+    case PictureLayout::Left:
+        layout.picture = QRect(inner.left(), inner.top() + (inner.height() - size.height()) / 2,
+                               size.width(), size.height());
+        layout.caption = inner.adjusted(size.width() + 6, 0, 0, 0);
+        break;
+    case PictureLayout::Only:
+        layout.picture = QRect(inner.left() + (inner.width() - size.width()) / 2,
+                               inner.top() + (inner.height() - size.height()) / 2, size.width(),
+                               size.height());
+        layout.caption = QRect();
+        break;
+    }
+    return layout;
+}
+
+textpicture::Spec PictureButton::captionSpec(const QSize& room, bool enabled) const {
+    return textpicture::Spec{text(),
+                             font(),
+                             enabled ? QColor(20, 30, 60) : QColor(120, 125, 135),
+                             room,
+                             int(captionAlignment_ | Qt::TextWordWrap),
+                             devicePixelRatioF(),
+                             logicalDpiY()};
+}
+
+textpicture::Spec PictureButton::captionSpec() const {
+    return captionSpec(layOut().caption.size(), isEnabled());
+}
+
+void PictureButton::drawCaptionAhead() {
+    captionAhead_.start(captionSpec());
+}
+
 QPixmap PictureButton::caption(const QSize& room, bool enabled) const {
-    const qreal ratio = devicePixelRatioF();
     // One drawing kept for each of the two colours: buttons are enabled and disabled often.
     Caption& kept = captions_[enabled ? 1 : 0];
-    if (kept.picture.isNull() || kept.text != text() || kept.font != font() ||
-        kept.room != room || kept.alignment != captionAlignment_ || kept.ratio != ratio) {
-        QPixmap drawn(room * ratio);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
-        QPainter p(&drawn);
-        p.setFont(font());
-        p.setPen(enabled ? QColor(20, 30, 60) : QColor(120, 125, 135));
-        p.drawText(QRect(QPoint(0, 0), room), captionAlignment_ | Qt::TextWordWrap, text());
-        p.end();
-        kept = Caption{drawn, text(), font(), room, captionAlignment_, ratio};
+    const textpicture::Spec spec = captionSpec(room, enabled);
+    if (kept.picture.isNull() || !(kept.spec == spec)) {
+        QImage drawn = captionAhead_.take(spec);
+        if (drawn.isNull())
+            drawn = textpicture::draw(spec);
+        kept = Caption{QPixmap::fromImage(std::move(drawn)), spec};
     }
     return kept.picture;
 }
@@ -196,49 +250,14 @@ void PictureButton::paintEvent(QPaintEvent* event) {
     p.drawPixmap(0, 0, bodyPicture(size(), devicePixelRatioF(), base, enabled, hasFocus()));
 
     // Picture and caption.
-    const QRect inner = rect().adjusted(6, 4, -6, -4);
-    QRect textRect = inner;
-    const QPixmap& picture = this->picture();
-    if (!picture.isNull()) {
-        QRect pictureRect;
-        const QSize available = [&] {
-            switch (layout_) {
-            case PictureLayout::Above:
-                return QSize(inner.width(), text().isEmpty() ? inner.height()
-                                                             : inner.height() * 11 / 20);
-            case PictureLayout::Left:
-                return QSize(inner.height(), inner.height());
-            case PictureLayout::Only:
-                break;
-            }
-            return inner.size();
-        }();
-        const QSize size = picture.size().scaled(available, Qt::KeepAspectRatio)
-                               .boundedTo(picture.size() / picture.devicePixelRatio() * 2);
-        switch (layout_) {
-        case PictureLayout::Above:
-            pictureRect = QRect(inner.left() + (inner.width() - size.width()) / 2, inner.top() + 2,
-                                size.width(), size.height());
-            textRect = QRect(inner.left(), pictureRect.bottom() + 2, inner.width(),
-                             inner.bottom() - pictureRect.bottom() - 2);
-            break;
-        case PictureLayout::Left:
-            pictureRect = QRect(inner.left(), inner.top() + (inner.height() - size.height()) / 2,
-                                size.width(), size.height());
-            textRect = inner.adjusted(size.width() + 6, 0, 0, 0);
-            break;
-        case PictureLayout::Only:
-            pictureRect = QRect(inner.left() + (inner.width() - size.width()) / 2,
-                                inner.top() + (inner.height() - size.height()) / 2, size.width(),
-                                size.height());
-            textRect = QRect();
-            break;
-        }
+    const Layout layout = layOut();
+    if (!layout.picture.isEmpty()) {
         if (!enabled)
             p.setOpacity(0.45);
-        p.drawPixmap(pictureRect, picture);
+        p.drawPixmap(layout.picture, picture());
         p.setOpacity(1);
     }
+    const QRect textRect = layout.caption;
     if (!textRect.isEmpty() && !text().isEmpty())
         p.drawPixmap(textRect.topLeft(), caption(textRect.size(), enabled));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textpicture.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
@@ -47,6 +49,12 @@ public:
     // corners and so all of itself (pagebackground.h). Off unless set.
     void setOnPage(bool onPage);
 
+    // Queues the caption's picture on the ahead thread (textpicture.h), for the button's
+    // present text, font, size and picture: the first paint then takes it.
+    void drawCaptionAhead();
+    // What the caption's picture is drawn from now.
+    textpicture::Spec captionSpec() const;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -54,19 +62,23 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Where the picture and the caption go.
+    struct Layout {
+        QRect picture;
+        QRect caption;
+    };
+    Layout layOut() const;
+    textpicture::Spec captionSpec(const QSize& room, bool enabled) const;
     // The caption, laid out and drawn once for its text, font, colour and room: the 32
     // question buttons of an examination repaint together, and laying out their numbers each
     // time cost more than the rest of their painting.
     QPixmap caption(const QSize& room, bool enabled) const;
     struct Caption {
         QPixmap picture;
-        QString text;
-        QFont font;
-        QSize room;
-        Qt::Alignment alignment;
-        qreal ratio = 0;
+        textpicture::Spec spec;
     };
     mutable Caption captions_[2]; // disabled, enabled
+    mutable textpicture::Ahead captionAhead_;
     // The status badge, drawn once for its caption, colour and the button's width; a few are
     // kept, as the points of the check button take turns.
     QPixmap badge() const;
