@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/modules.h"
+#include "platform/picturecache.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     modules::setFolder(QStringLiteral(KELVANA_MODULES_DIR));
     const QString title = QStringLiteral("Kelvana 2012");
     Application::setApplicationName(title);
+    // As the trainer does: the backgrounds drawn for this screen are kept for the next start.
+    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     QTemporaryDir userFolder;
     ScriptedDialogs dialogs;

@@ -7,12 +7,14 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/modules.h"
+#include "platform/picturecache.h"
 #include "platform/messageboxdialogs.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 
 #include <QEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cstdio>
 
 #ifndef KELVANA_SPLASH_MS
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
     const QString title = QStringLiteral("Kelvana 2012");
     Application::setApplicationName(title);
     Application::setApplicationDisplayName(QStringLiteral("Kelvana"));
+    // As the trainer does: the backgrounds drawn for this screen are kept for the next start.
+    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);

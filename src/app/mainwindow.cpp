@@ -108,12 +108,14 @@ private:
 
 // The window's background for a window of `size`. Under the content panel, which paints all of
 // itself, only its rim and rounded corners show the background; the rest is not drawn.
-QImage windowBackground(const QSize& size) {
+QRect coveredByPanel(const QSize& size) {
     const Centring at = centre(size.width(), size.height());
     const int rim = ContentPanel::rimWidth;
-    const QRect covered = QRect(at.panel, QSize(mainPanelWidth, mainPanelHeight))
-                              .adjusted(rim, rim, -rim, -rim);
-    return artwork::mainBackgroundImage(size, covered);
+    return QRect(at.panel, QSize(mainPanelWidth, mainPanelHeight)).adjusted(rim, rim, -rim, -rim);
+}
+
+QImage windowBackground(const QSize& size) {
+    return artwork::mainBackgroundImage(size, coveredByPanel(size));
 }
 
 } // namespace
@@ -128,9 +130,12 @@ MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     {
         SplashWindow splash(services_.clock, nullptr, splashMs);
         const QScreen* screen = this->screen();
-        mainBackgroundAhead_ = artwork::Ahead(
-            windowBackground, screen ? screen->availableGeometry().size() : QSize());
-        pageBackgroundAhead_ = artwork::Ahead(artwork::pageBackgroundImage, pageHostSize);
+        // Both are kept between starts (picturecache.h), when the program keeps pictures.
+        mainBackgroundAhead_ =
+            artwork::Ahead(windowBackground, screen ? screen->availableGeometry().size() : QSize(),
+                           {QStringLiteral("window-background"), coveredByPanel});
+        pageBackgroundAhead_ = artwork::Ahead(artwork::pageBackgroundImage, pageHostSize,
+                                              {QStringLiteral("page-background"), {}});
         splash.exec();
     }
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <deque>
+#include <future>
 #include <mutex>
 
 namespace ahead {
@@ -42,6 +43,12 @@ void run(std::function<void()> task) {
         running = true;
         QThreadPool::globalInstance()->start(drain);
     }
+}
+
+void finish() {
+    std::promise<void> done;
+    run([&done] { done.set_value(); });
+    done.get_future().wait();
 }
 
 void prepareFonts() {

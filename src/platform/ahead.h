@@ -12,6 +12,9 @@ namespace ahead {
 // Queues `task` after the ones started before it.
 void run(std::function<void()> task);
 
+// Waits until every task queued before it has run.
+void finish();
+
 // Fills the font database and finds the program's two families and their fall-backs, which
 // the first text drawn on the other pages would otherwise wait for (the database is shared by
 // all threads).

@@ -1,6 +1,7 @@
 #include "platform/artwork.h"
 
 #include "platform/ahead.h"
+#include "platform/picturecache.h"
 #include "platform/artworkpaint.h"
 #include "platform/bakedart.h"
 #include "platform/look.h"
@@ -473,17 +474,29 @@ QPixmap pageBackground(const QSize& size) {
     return QPixmap::fromImage(pageBackgroundImage(size));
 }
 
-Ahead::Ahead(Draw draw, const QSize& size) : draw_(std::move(draw)), size_(size) {
+Ahead::Ahead(Draw draw, const QSize& size, Kept kept) : draw_(std::move(draw)), size_(size) {
     if (size.isEmpty())
         return; // nothing to expect: drawn when taken
     auto promise = std::make_shared<std::promise<QImage>>();
     image_ = promise->get_future();
-    ahead::run([promise, draw = draw_, size] {
+    ahead::run([promise, draw = draw_, size, kept = std::move(kept)] {
+        QImage image;
         try {
-            promise->set_value(draw(size));
+            if (!kept.name.isEmpty())
+                image = picturecache::read(kept.name, size);
+            if (!image.isNull()) {
+                promise->set_value(image);
+                return;
+            }
+            image = draw(size);
+            promise->set_value(image);
         } catch (...) {
             promise->set_exception(std::current_exception());
+            return;
         }
+        // Kept for the next start once the window has it.
+        if (!kept.name.isEmpty())
+            picturecache::write(kept.name, image, kept.unshown ? kept.unshown(size) : QRect());
     });
 }
 

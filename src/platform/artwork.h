@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 #include <future>
@@ -31,9 +32,16 @@ QImage pageBackgroundImage(const QSize& size);
 class Ahead {
 public:
     using Draw = std::function<QImage(const QSize&)>;
+    // A background kept between starts (picturecache.h) under `name`; `unshown` is the part
+    // of a picture of that size that its drawing leaves undrawn.
+    struct Kept {
+        QString name;
+        std::function<QRect(const QSize&)> unshown;
+    };
     Ahead() = default;
-    // Starts drawing at once; for an empty size, draws when taken.
-    Ahead(Draw draw, const QSize& size);
+    // Starts drawing at once, or reading the picture kept from an earlier start; for an empty
+    // size, draws when taken.
+    Ahead(Draw draw, const QSize& size, Kept kept = {});
     // The picture for `size`: the one drawn ahead when it was started for this size (waited
     // for if it is not done yet), otherwise one drawn here. Once taken, the next is drawn here.
     QPixmap take(const QSize& size);

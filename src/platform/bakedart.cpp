@@ -51,24 +51,55 @@ QByteArray encode(const QImage& image) {
     return data;
 }
 
-QImage decode(const QByteArray& data) {
-    if (data.size() < headerSize || std::memcmp(data.constData(), magic, 4) != 0)
-        return QImage();
-    const char* in = data.constData();
+namespace {
+
+// The picture's size and format when `data` holds one in the stored form.
+bool header(const char* in, qsizetype size, QSize* pictureSize, QImage::Format* format) {
+    if (size < headerSize || std::memcmp(in, magic, 4) != 0)
+        return false;
     const quint32 width = qFromLittleEndian<quint32>(in + 4);
     const quint32 height = qFromLittleEndian<quint32>(in + 8);
-    const auto format = QImage::Format(qFromLittleEndian<quint32>(in + 12));
-    if (width == 0 || height == 0 || width > 8192 || height > 8192 || !stored(format) ||
-        qsizetype(data.size()) != headerSize + qsizetype(width) * 4 * height)
-        return QImage();
+    *format = QImage::Format(qFromLittleEndian<quint32>(in + 12));
+    if (width == 0 || height == 0 || width > 8192 || height > 8192 || !stored(*format) ||
+        size != headerSize + qsizetype(width) * 4 * height)
+        return false;
+    *pictureSize = QSize(int(width), int(height));
+    return true;
+}
+
+struct Release {
+    std::function<void()> release;
+};
+
+} // namespace
+
+QImage decode(const QByteArray& data) {
     // The image keeps the bytes and reads its pixels from them in place: the program's own
     // read-only data for a stored picture, which is not copied. Pixels must be 4-byte aligned;
     // bytes that are not are copied first.
-    const bool aligned = reinterpret_cast<quintptr>(in + headerSize) % 4 == 0;
+    const bool aligned = reinterpret_cast<quintptr>(data.constData() + headerSize) % 4 == 0;
     auto* bytes = new QByteArray(aligned ? data : QByteArray(data.constData(), data.size()));
-    return QImage(reinterpret_cast<const uchar*>(bytes->constData()) + headerSize, int(width),
-                  int(height), qsizetype(width) * 4, format,
-                  [](void* kept) { delete static_cast<QByteArray*>(kept); }, bytes);
+    return decode(bytes->constData(), bytes->size(), [bytes] { delete bytes; });
+}
+
+QImage decode(const char* data, qsizetype size, std::function<void()> release) {
+    QSize pictureSize;
+    QImage::Format format = QImage::Format_Invalid;
+    if (!header(data, size, &pictureSize, &format) ||
+        reinterpret_cast<quintptr>(data + headerSize) % 4 != 0) {
+        if (release)
+            release();
+        return QImage();
+    }
+    return QImage(reinterpret_cast<const uchar*>(data) + headerSize, pictureSize.width(),
+                  pictureSize.height(), qsizetype(pictureSize.width()) * 4, format,
+                  [](void* kept) {
+                      auto* owner = static_cast<Release*>(kept);
+                      if (owner->release)
+                          owner->release();
+                      delete owner;
+                  },
+                  new Release{std::move(release)});
 }
 
 } // namespace bakedart

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 
 // The program's own fixed-size pictures are drawn in code (artwork, windowart), and drawn once
 // more at build time by kelvana-artbake, which stores them in the program as resources
@@ -45,5 +46,8 @@ bool enabled();
 QByteArray encode(const QImage& image);
 // A null image when `data` is not in that form.
 QImage decode(const QByteArray& data);
+// The same, the pixels read in place from `size` bytes at `data`, which `release` frees when the
+// image goes (at once when the bytes are not in that form).
+QImage decode(const char* data, qsizetype size, std::function<void()> release);
 
 } // namespace bakedart
