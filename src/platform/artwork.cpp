@@ -480,10 +480,18 @@ Ahead::Ahead(Draw draw, const QSize& size, Kept kept) : draw_(std::move(draw)), 
     auto promise = std::make_shared<std::promise<QImage>>();
     image_ = promise->get_future();
     ahead::run([promise, draw = draw_, size, kept = std::move(kept)] {
+        // A kept picture is one of this build of the drawing code (the time this file was
+        // compiled) with the same part left undrawn.
+        const QRect unshown = kept.unshown ? kept.unshown(size) : QRect();
+        const QString version = QStringLiteral(__DATE__ " " __TIME__ " %1,%2,%3,%4")
+                                    .arg(unshown.x())
+                                    .arg(unshown.y())
+                                    .arg(unshown.width())
+                                    .arg(unshown.height());
         QImage image;
         try {
             if (!kept.name.isEmpty())
-                image = picturecache::read(kept.name, size);
+                image = picturecache::read(kept.name, size, version);
             if (!image.isNull()) {
                 promise->set_value(image);
                 return;
@@ -496,7 +504,7 @@ Ahead::Ahead(Draw draw, const QSize& size, Kept kept) : draw_(std::move(draw)), 
         }
         // Kept for the next start once the window has it.
         if (!kept.name.isEmpty())
-            picturecache::write(kept.name, image, kept.unshown ? kept.unshown(size) : QRect());
+            picturecache::write(kept.name, image, version, unshown);
     });
 }
 

@@ -23,14 +23,13 @@ QString& folderSetting() {
     return folder;
 }
 
-// This build of the drawing code: a picture kept by another build may look different.
-QString build() {
-    static const QString stamp = QString::fromLatin1(
-        QCryptographicHash::hash(QByteArray(__DATE__ " " __TIME__ " ").append(qVersion()),
+// The version and the toolkit's, as a short name part.
+QString stamp(const QString& version) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash((version + u'/' + QLatin1String(qVersion())).toUtf8(),
                                  QCryptographicHash::Sha1)
             .toHex()
             .left(12));
-    return stamp;
 }
 
 QString prefix(const QString& name) {
@@ -49,15 +48,15 @@ QString folder() {
     return folderSetting();
 }
 
-QString path(const QString& name, const QSize& size) {
+QString path(const QString& name, const QSize& size, const QString& version) {
     return folder() + u'/' + prefix(name) +
-           QStringLiteral("%1x%2-%3.kart").arg(size.width()).arg(size.height()).arg(build());
+           QStringLiteral("%1x%2-%3.kart").arg(size.width()).arg(size.height()).arg(stamp(version));
 }
 
-QImage read(const QString& name, const QSize& size) {
+QImage read(const QString& name, const QSize& size, const QString& version) {
     if (folder().isEmpty() || size.isEmpty())
         return QImage();
-    auto file = std::make_shared<QFile>(path(name, size));
+    auto file = std::make_shared<QFile>(path(name, size, version));
     if (!file->open(QIODevice::ReadOnly))
         return QImage();
     const qint64 bytes = file->size();
@@ -72,7 +71,8 @@ QImage read(const QString& name, const QSize& size) {
     return image;
 }
 
-void write(const QString& name, const QImage& image, const QRect& unshown) {
+void write(const QString& name, const QImage& image, const QString& version,
+           const QRect& unshown) {
     const QString where = folder();
     if (where.isEmpty() || image.isNull())
         return;
@@ -88,11 +88,11 @@ void write(const QString& name, const QImage& image, const QRect& unshown) {
     }
     try {
         QDir().mkpath(where);
-        // Pictures of other builds are of no more use.
+        // Pictures of other versions are of no more use.
         QDir dir(where);
-        const QString own = QFileInfo(path(name, image.size())).fileName();
+        const QString own = QFileInfo(path(name, image.size(), version)).fileName();
         for (const QString& old : dir.entryList({prefix(name) + u"*.kart"}, QDir::Files)) {
-            if (!old.endsWith(u'-' + build() + u".kart"))
+            if (!old.endsWith(u'-' + stamp(version) + u".kart"))
                 dir.remove(old);
         }
         TextFile::writeBytes(dir.filePath(own), bytes);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,10 +29,20 @@ protected:
             size, {QStringLiteral("window-background"), [unshown](const QSize&) { return unshown; }});
         return ahead.take(size).toImage();
     }
-    // Whether the picture is kept, once the worker has done what it was given.
-    static bool kept(const QSize& size) {
+    // The file the window's background of `size` is kept in, once the worker has done what it
+    // was given; empty when there is none.
+    QString keptFile(const QSize& size) {
         ahead::finish();
-        return !picturecache::read(QStringLiteral("window-background"), size).isNull();
+        const QStringList found = QDir(picturecache::folder())
+                                      .entryList({QStringLiteral("window-background-%1x%2-*.kart")
+                                                      .arg(size.width())
+                                                      .arg(size.height())});
+        return found.size() == 1 ? picturecache::folder() + u'/' + found[0] : QString();
+    }
+    // Whether a whole picture of `size` is kept.
+    bool kept(const QSize& size) {
+        const QString file = keptFile(size);
+        return !file.isEmpty() && QFileInfo(file).size() == 16 + qint64(size.width()) * size.height() * 4;
     }
 
     QTemporaryDir folder;
@@ -46,9 +57,14 @@ TEST_F(PictureCache, TheFirstStartDrawsAndKeepsTheNextReads) {
     const QImage read = start(size);
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(read, drawn);
-    // Another size is another picture.
+    // Another size is another picture, and so is another part left undrawn.
     start(QSize(800, 600));
     EXPECT_EQ(draws, 2);
+    start(size, QRect(10, 10, 20, 20));
+    EXPECT_EQ(draws, 3);
+    ASSERT_TRUE(kept(size)); // in place of the first one
+    EXPECT_EQ(start(size, QRect(10, 10, 20, 20)).pixel(15, 15), qRgb(0, 0, 0));
+    EXPECT_EQ(draws, 3);
 }
 
 TEST_F(PictureCache, WhatIsNeverShownIsKeptBlack) {
@@ -68,7 +84,7 @@ TEST_F(PictureCache, ADamagedOrForeignFileIsDrawnAgainAndReplaced) {
     const QSize size(320, 200);
     const QImage drawn = start(size);
     ASSERT_TRUE(kept(size));
-    const QString path = picturecache::path(QStringLiteral("window-background"), size);
+    const QString path = keptFile(size);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
@@ -89,9 +105,10 @@ TEST_F(PictureCache, ADamagedOrForeignFileIsDrawnAgainAndReplaced) {
 
     // A picture of another size under this size's name is not taken either.
     QFile::remove(path);
-    picturecache::write(QStringLiteral("window-background"), drawn.scaled(100, 100));
-    ASSERT_TRUE(QFile::rename(picturecache::path(QStringLiteral("window-background"), {100, 100}),
-                              path));
+    picturecache::write(QStringLiteral("other"), drawn.scaled(100, 100), QStringLiteral("1"));
+    ASSERT_TRUE(
+        QFile::rename(picturecache::path(QStringLiteral("other"), {100, 100}, QStringLiteral("1")),
+                      path));
     const int before = draws;
     EXPECT_EQ(start(size), drawn);
     EXPECT_EQ(draws, before + 1);
