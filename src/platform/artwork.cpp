@@ -502,9 +502,11 @@ Ahead::Ahead(Draw draw, const QSize& size, Kept kept) : draw_(std::move(draw)), 
             promise->set_exception(std::current_exception());
             return;
         }
-        // Kept for the next start once the window has it.
+        // Kept for the next start, after the other work queued for the first paint.
         if (!kept.name.isEmpty())
-            picturecache::write(kept.name, image, version, unshown);
+            ahead::run([name = kept.name, image, version, unshown] {
+                picturecache::write(name, image, version, unshown);
+            });
     });
 }
 

@@ -36,16 +36,25 @@ QImage image(const QString& name) {
     return image;
 }
 
-QByteArray encode(const QImage& image) {
+QByteArray encodeHeader(const QImage& image) {
     if (image.isNull() || !stored(image.format()))
         return QByteArray();
-    const qsizetype row = qsizetype(image.width()) * 4;
-    QByteArray data(headerSize + row * image.height(), Qt::Uninitialized);
+    QByteArray data(headerSize, Qt::Uninitialized);
     char* out = data.data();
     std::memcpy(out, magic, 4);
     qToLittleEndian<quint32>(quint32(image.width()), out + 4);
     qToLittleEndian<quint32>(quint32(image.height()), out + 8);
     qToLittleEndian<quint32>(quint32(image.format()), out + 12);
+    return data;
+}
+
+QByteArray encode(const QImage& image) {
+    QByteArray data = encodeHeader(image);
+    if (data.isEmpty())
+        return data;
+    const qsizetype row = qsizetype(image.width()) * 4;
+    data.resize(headerSize + row * image.height());
+    char* out = data.data();
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(out + headerSize + row * y, image.constScanLine(y), size_t(row));
     return data;

@@ -44,6 +44,8 @@ bool enabled();
 // little-endian numbers) and the rows of pixels, four bytes each, without padding. Only the
 // 32-bit formats are stored.
 QByteArray encode(const QImage& image);
+// The header alone, for writers that write the rows themselves; empty as encode() is.
+QByteArray encodeHeader(const QImage& image);
 // A null image when `data` is not in that form.
 QImage decode(const QByteArray& data);
 // The same, the pixels read in place from `size` bytes at `data`, which `release` frees when the

@@ -1,15 +1,14 @@
 #include "platform/picturecache.h"
 
 #include "platform/bakedart.h"
-#include "platform/errors.h"
-#include "platform/textfile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -74,31 +73,40 @@ QImage read(const QString& name, const QSize& size, const QString& version) {
 void write(const QString& name, const QImage& image, const QString& version,
            const QRect& unshown) {
     const QString where = folder();
-    if (where.isEmpty() || image.isNull())
+    const QByteArray header = bakedart::encodeHeader(image);
+    if (where.isEmpty() || header.isEmpty())
         return;
-    QByteArray bytes = bakedart::encode(image);
-    if (bytes.isEmpty())
+    QDir().mkpath(where);
+    // Pictures of other versions are of no more use.
+    QDir dir(where);
+    for (const QString& old : dir.entryList({prefix(name) + u"*.kart"}, QDir::Files)) {
+        if (!old.endsWith(u'-' + stamp(version) + u".kart"))
+            dir.remove(old);
+    }
+
+    // Written beside its place and renamed into it: a reader sees the old file or the whole new
+    // one. The rows are written from the picture itself, the undrawn part as black.
+    const QString target = path(name, image.size(), version);
+    QFile out(target + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid()));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
+    bool written = out.write(header) == header.size();
+    const qsizetype row = qsizetype(image.width()) * 4;
     const QRect blank = unshown & image.rect();
-    if (!blank.isEmpty()) {
-        const qsizetype row = qsizetype(image.width()) * 4;
-        for (int y = blank.top(); y <= blank.bottom(); ++y)
-            std::memset(bytes.data() + 16 + row * y + qsizetype(blank.left()) * 4, 0,
-                        size_t(blank.width()) * 4);
-    }
-    try {
-        QDir().mkpath(where);
-        // Pictures of other versions are of no more use.
-        QDir dir(where);
-        const QString own = QFileInfo(path(name, image.size(), version)).fileName();
-        for (const QString& old : dir.entryList({prefix(name) + u"*.kart"}, QDir::Files)) {
-            if (!old.endsWith(u'-' + stamp(version) + u".kart"))
-                dir.remove(old);
+    QByteArray line(row, Qt::Uninitialized);
+    for (int y = 0; written && y < image.height(); ++y) {
+        const char* pixels = reinterpret_cast<const char*>(image.constScanLine(y));
+        if (y >= blank.top() && y <= blank.bottom() && !blank.isEmpty()) {
+            std::memcpy(line.data(), pixels, size_t(row));
+            std::memset(line.data() + qsizetype(blank.left()) * 4, 0, size_t(blank.width()) * 4);
+            pixels = line.constData();
         }
-        TextFile::writeBytes(dir.filePath(own), bytes);
-    } catch (const KelvanaError&) {
-        // A cache: the picture is drawn again next time.
+        written = out.write(pixels, row) == row;
     }
+    out.close();
+    if (!written || std::rename(QFile::encodeName(out.fileName()).constData(),
+                                QFile::encodeName(target).constData()) != 0)
+        QFile::remove(out.fileName());
 }
 
 } // namespace picturecache
