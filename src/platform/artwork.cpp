@@ -497,16 +497,17 @@ Ahead::Ahead(Draw draw, const QSize& size, Kept kept) : draw_(std::move(draw)), 
                 return;
             }
             image = draw(size);
-            promise->set_value(image);
         } catch (...) {
             promise->set_exception(std::current_exception());
             return;
         }
-        // Kept for the next start, after the other work queued for the first paint.
+        // Kept for the next start, after the other work queued for the first paint (queued
+        // before the picture is handed over: whatever its taker queues comes after).
         if (!kept.name.isEmpty())
             ahead::run([name = kept.name, image, version, unshown] {
                 picturecache::write(name, image, version, unshown);
             });
+        promise->set_value(image);
     });
 }
 

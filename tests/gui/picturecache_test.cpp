@@ -16,7 +16,10 @@ namespace {
 class PictureCache : public ::testing::Test {
 protected:
     void SetUp() override { picturecache::setFolder(folder.path() + "/cache"); }
-    void TearDown() override { picturecache::setFolder(QString()); }
+    void TearDown() override {
+        ahead::finish(); // nothing of this test is written into the next one's folder
+        picturecache::setFolder(QString());
+    }
 
     // A start: the background drawn ahead (or read) and taken by the window. `draws` counts
     // the drawings.
