@@ -29,6 +29,11 @@ QString fileName(const QString& name) {
     return QStringLiteral("libkelvana-%1.so").arg(name);
 }
 
+QString otherVersionError(const QString& name) {
+    return QStringLiteral("Plik %1 w folderze programu pochodzi z innej wersji programu.")
+        .arg(fileName(name));
+}
+
 Function resolve(const QString& name, const char* symbol, QString* error) {
     // Loaded modules stay loaded: objects they made may outlive any caller.
     static QHash<QString, std::shared_ptr<QLibrary>> loaded;
@@ -45,8 +50,7 @@ Function resolve(const QString& name, const char* symbol, QString* error) {
     }
     const auto function = reinterpret_cast<Function>(library->resolve(symbol));
     if (!function && error)
-        *error = QStringLiteral("Plik %1 w folderze programu pochodzi z innej wersji programu.")
-                     .arg(fileName(name));
+        *error = otherVersionError(name);
     return function;
 }
 

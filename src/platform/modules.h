@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The parts of the program that sit in modules of their own, beside the program:
+// What the program keeps in modules of its own, beside it:
 // libkelvana-net.so (pages fetched over http(s)) and libkelvana-print.so (the printer). They are
 // loaded on first use, so a start does not load the network and printing libraries behind them.
 // A module answers only the interface version it was built with; the program and its modules
@@ -25,5 +25,8 @@ Function resolve(const QString& name, const char* symbol, QString* error = nullp
 
 // The module's file name ("libkelvana-net.so").
 QString fileName(const QString& name);
+
+// Why a module that loaded cannot be used: it is from another build of the program.
+QString otherVersionError(const QString& name);
 
 } // namespace modules

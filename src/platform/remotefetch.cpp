@@ -11,8 +11,7 @@ std::unique_ptr<RemoteFetch> create(QString* error) {
         return nullptr;
     std::unique_ptr<RemoteFetch> fetch(make(modules::interfaceVersion));
     if (!fetch && error)
-        *error = QStringLiteral("Plik %1 w folderze programu pochodzi z innej wersji programu.")
-                     .arg(modules::fileName(QStringLiteral("net")));
+        *error = modules::otherVersionError(QStringLiteral("net"));
     return fetch;
 }
 

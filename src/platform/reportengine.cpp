@@ -152,10 +152,8 @@ std::unique_ptr<ReportPrinter> QtReportEngine::installedPrinter() {
     bool versionOk = false;
     std::unique_ptr<ReportPrinter> printer(installed(modules::interfaceVersion, &versionOk));
     if (!versionOk)
-        throw KelvanaError(
-            QStringLiteral("Nie można wydrukować raportu. Plik %1 w folderze programu pochodzi z "
-                           "innej wersji programu.")
-                .arg(modules::fileName(module)));
+        throw KelvanaError(QStringLiteral("Nie można wydrukować raportu. ") +
+                           modules::otherVersionError(module));
     return printer;
 }
 

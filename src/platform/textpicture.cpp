@@ -28,16 +28,16 @@ QImage canvas(const QSize& size, int dpi) {
 
 } // namespace
 
-QImage draw(const Spec& spec) {
-    if (spec.room.isEmpty())
+QImage draw(const Drawing& drawing) {
+    if (drawing.room.isEmpty())
         return QImage();
-    QImage image = canvas(spec.room * spec.ratio, spec.dpi);
-    image.setDevicePixelRatio(spec.ratio);
+    QImage image = canvas(drawing.room * drawing.ratio, drawing.dpi);
+    image.setDevicePixelRatio(drawing.ratio);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setFont(spec.font);
-    p.setPen(spec.colour);
-    p.drawText(QRect(QPoint(0, 0), spec.room), spec.flags, spec.text);
+    p.setFont(drawing.font);
+    p.setPen(drawing.colour);
+    p.drawText(QRect(QPoint(0, 0), drawing.room), drawing.flags, drawing.text);
     p.end();
     return image;
 }
@@ -54,17 +54,17 @@ void setAheadEnabled(bool enabled) {
     aheadOn = enabled;
 }
 
-void Ahead::start(const Spec& spec, bool fitWidth) {
+void Ahead::start(const Drawing& drawing, bool fitWidth) {
     if (!aheadOn)
         return;
     auto promise = std::make_shared<std::promise<Drawn>>();
     image_ = promise->get_future().share();
-    ahead::run([promise, spec, fitWidth] {
+    ahead::run([promise, drawing, fitWidth] {
         try {
-            Spec drawn = spec;
+            Drawing drawn = drawing;
             if (fitWidth)
                 drawn.room.setWidth(std::max(drawn.room.width(),
-                                             naturalWidth(spec.text, spec.font, spec.dpi)));
+                                             naturalWidth(drawing.text, drawing.font, drawing.dpi)));
             promise->set_value(Drawn{drawn, draw(drawn)});
         } catch (...) {
             promise->set_exception(std::current_exception());
@@ -72,16 +72,15 @@ void Ahead::start(const Spec& spec, bool fitWidth) {
     });
 }
 
-const Spec& Ahead::wait() {
-    waited_ = image_.get().spec;
-    return waited_;
+Drawing Ahead::wait() const {
+    return image_.get().drawing;
 }
 
-QImage Ahead::take(const Spec& spec) {
+QImage Ahead::take(const Drawing& drawing) {
     if (!image_.valid())
         return QImage();
     const Drawn& drawn = image_.get();
-    QImage image = drawn.spec == spec ? drawn.image : QImage();
+    QImage image = drawn.drawing == drawing ? drawn.image : QImage();
     image_ = {};
     return image;
 }

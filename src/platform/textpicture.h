@@ -14,8 +14,8 @@
 // first paint.
 namespace textpicture {
 
-// What a picture is drawn from; equal specs give equal pictures.
-struct Spec {
+// What a picture is drawn from; equal drawings give equal pictures.
+struct Drawing {
     QString text;
     QFont font;
     QColor colour;
@@ -24,11 +24,11 @@ struct Spec {
     qreal ratio = 1; // device pixels per pixel
     int dpi = 96; // the logical DPI the font's point size is taken at
 
-    bool operator==(const Spec& other) const = default;
+    bool operator==(const Drawing& other) const = default;
 };
 
 // The text drawn into a transparent picture of room x ratio. Safe on any thread.
-QImage draw(const Spec& spec);
+QImage draw(const Drawing& drawing);
 
 // The width a label needs for `text` on one line, as QLabel measures plain text. Safe on any
 // thread.
@@ -42,21 +42,21 @@ class Ahead {
 public:
     // Queues the drawing on the ahead thread. With `fitWidth`, the room is first widened to
     // the text's natural width.
-    void start(const Spec& spec, bool fitWidth = false);
+    void start(const Drawing& drawing, bool fitWidth = false);
     bool pending() const { return image_.valid(); }
-    // Waits for the picture started; its spec (the room as widened). Only while pending().
-    const Spec& wait();
-    // The picture when it was drawn for `spec` (waited for), otherwise a null image; once
+    // Waits for the picture started; what it is drawn from (the room as widened). Only while
+    // pending().
+    Drawing wait() const;
+    // The picture when it was drawn for `drawing` (waited for), otherwise a null image; once
     // taken, nothing is pending.
-    QImage take(const Spec& spec);
+    QImage take(const Drawing& drawing);
 
 private:
     struct Drawn {
-        Spec spec;
+        Drawing drawing;
         QImage image;
     };
     std::shared_future<Drawn> image_;
-    Spec waited_;
 };
 
 } // namespace textpicture

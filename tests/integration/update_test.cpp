@@ -269,7 +269,7 @@ TEST(WebView, WithoutTheNetworkModuleAWebAddressEndsInTheErrorPage) {
     EXPECT_EQ(view.title(), WebView::errorTitle());
     EXPECT_TRUE(view.toPlainText().contains("brakuje pliku libkelvana-net.so"))
         << view.toPlainText().toStdString();
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // anything else it posted
     EXPECT_EQ(loaded.count(), 1);
 
     // With the module back in its place the same view fetches the page.

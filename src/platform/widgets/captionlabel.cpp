@@ -9,10 +9,10 @@ CaptionLabel::CaptionLabel(const QString& name, const QString& text, QWidget* pa
     setObjectName(name);
 }
 
-textpicture::Spec CaptionLabel::spec() const {
+textpicture::Drawing CaptionLabel::drawing() const {
     const int flags =
         QStyle::visualAlignment(layoutDirection(), alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    return textpicture::Spec{text(),
+    return textpicture::Drawing{text(),
                              font(),
                              palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                              foregroundRole()),
@@ -24,7 +24,7 @@ textpicture::Spec CaptionLabel::spec() const {
 
 void CaptionLabel::drawAhead(bool fitWidth) {
     fitWidth_ = fitWidth;
-    ahead_.start(spec(), fitWidth);
+    ahead_.start(drawing(), fitWidth);
 }
 
 void CaptionLabel::settle() {
@@ -40,22 +40,22 @@ void CaptionLabel::settle() {
     }
     if (!ahead_.pending())
         return;
-    const textpicture::Spec now = spec();
+    const textpicture::Drawing now = drawing();
     QImage image = ahead_.take(now);
     if (!image.isNull()) {
-        keptSpec_ = now;
+        keptDrawing_ = now;
         kept_ = std::move(image);
     }
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
     settle();
-    const textpicture::Spec now = spec();
+    const textpicture::Drawing now = drawing();
     if (now.text.isEmpty())
         return;
-    if (kept_.isNull() || !(keptSpec_ == now)) {
+    if (kept_.isNull() || !(keptDrawing_ == now)) {
         kept_ = textpicture::draw(now);
-        keptSpec_ = now;
+        keptDrawing_ = now;
     }
     QPainter p(this);
     p.drawImage(contentsRect().topLeft(), kept_);

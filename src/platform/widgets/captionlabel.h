@@ -23,7 +23,7 @@ public:
     void settle();
 
     // What the label's picture is drawn from now.
-    textpicture::Spec spec() const;
+    textpicture::Drawing drawing() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +31,6 @@ protected:
 private:
     textpicture::Ahead ahead_;
     bool fitWidth_ = false;
-    textpicture::Spec keptSpec_;
+    textpicture::Drawing keptDrawing_;
     QImage kept_;
 };

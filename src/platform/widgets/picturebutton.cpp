@@ -186,8 +186,8 @@ PictureButton::Layout PictureButton::layOut() const {
     return layout;
 }
 
-textpicture::Spec PictureButton::captionSpec(const QSize& room, bool enabled) const {
-    return textpicture::Spec{text(),
+textpicture::Drawing PictureButton::captionDrawing(const QSize& room, bool enabled) const {
+    return textpicture::Drawing{text(),
                              font(),
                              enabled ? QColor(20, 30, 60) : QColor(120, 125, 135),
                              room,
@@ -196,23 +196,23 @@ textpicture::Spec PictureButton::captionSpec(const QSize& room, bool enabled) co
                              logicalDpiY()};
 }
 
-textpicture::Spec PictureButton::captionSpec() const {
-    return captionSpec(layOut().caption.size(), isEnabled());
+textpicture::Drawing PictureButton::captionDrawing() const {
+    return captionDrawing(layOut().caption.size(), isEnabled());
 }
 
 void PictureButton::drawCaptionAhead() {
-    captionAhead_.start(captionSpec());
+    captionAhead_.start(captionDrawing());
 }
 
 QPixmap PictureButton::caption(const QSize& room, bool enabled) const {
     // One drawing kept for each of the two colours: buttons are enabled and disabled often.
     Caption& kept = captions_[enabled ? 1 : 0];
-    const textpicture::Spec spec = captionSpec(room, enabled);
-    if (kept.picture.isNull() || !(kept.spec == spec)) {
-        QImage drawn = captionAhead_.take(spec);
+    const textpicture::Drawing drawing = captionDrawing(room, enabled);
+    if (kept.picture.isNull() || !(kept.drawing == drawing)) {
+        QImage drawn = captionAhead_.take(drawing);
         if (drawn.isNull())
-            drawn = textpicture::draw(spec);
-        kept = Caption{QPixmap::fromImage(std::move(drawn)), spec};
+            drawn = textpicture::draw(drawing);
+        kept = Caption{QPixmap::fromImage(std::move(drawn)), drawing};
     }
     return kept.picture;
 }

@@ -53,7 +53,7 @@ public:
     // present text, font, size and picture: the first paint then takes it.
     void drawCaptionAhead();
     // What the caption's picture is drawn from now.
-    textpicture::Spec captionSpec() const;
+    textpicture::Drawing captionDrawing() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -68,14 +68,14 @@ private:
         QRect caption;
     };
     Layout layOut() const;
-    textpicture::Spec captionSpec(const QSize& room, bool enabled) const;
+    textpicture::Drawing captionDrawing(const QSize& room, bool enabled) const;
     // The caption, laid out and drawn once for its text, font, colour and room: the 32
     // question buttons of an examination repaint together, and laying out their numbers each
     // time cost more than the rest of their painting.
     QPixmap caption(const QSize& room, bool enabled) const;
     struct Caption {
         QPixmap picture;
-        textpicture::Spec spec;
+        textpicture::Drawing drawing;
     };
     mutable Caption captions_[2]; // disabled, enabled
     mutable textpicture::Ahead captionAhead_;
