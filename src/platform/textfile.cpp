@@ -16,9 +16,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -126,28 +126,35 @@ private:
     bool skipLf_ = false;
 };
 
-const std::vector<LineFinder::Span>& findLines(LineFinder& finder, const char* data,
-                                               qsizetype size) {
-    qsizetype i = 0;
+// Feeds the finder the bytes [from, to) of `data` (positions count from `data`); true when the
+// search is over.
+bool scanLines(LineFinder& finder, const char* data, qsizetype from, qsizetype to) {
+    qsizetype i = from;
 #ifdef __SSE2__
     // Sixteen bytes at a time: only bytes below 14 need a look.
     const __m128i thirteen = _mm_set1_epi8(13);
-    for (; i + 16 <= size; i += 16) {
+    for (; i + 16 <= to; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, thirteen), v)));
         while (mask) {
             const int bit = std::countr_zero(mask);
             mask &= mask - 1;
             if (finder.control(i + bit, static_cast<unsigned char>(data[i + bit])))
-                return finder.result(size);
+                return true;
         }
     }
 #endif
-    for (; i < size; ++i) {
+    for (; i < to; ++i) {
         const unsigned c = static_cast<unsigned char>(data[i]);
         if (c < 14 && finder.control(i, c))
-            return finder.result(size);
+            return true;
     }
+    return false;
+}
+
+const std::vector<LineFinder::Span>& findLines(LineFinder& finder, const char* data,
+                                               qsizetype size) {
+    scanLines(finder, data, 0, size);
     return finder.result(size);
 }
 
@@ -169,6 +176,44 @@ QString decodeWith(QStringConverter::Encoding encoding, QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
+// One line's bytes of an ANSI or a UTF-8 text.
+QString decodeLine(bool utf8, QByteArrayView line) {
+    return utf8 ? decodeWith(QStringConverter::Utf8, line) : decodeAnsi(line);
+}
+
+// Opens a file to read it whole; FileOpenError when it cannot be, or is a folder.
+int openToRead(const QString& path, struct stat* info) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileOpenError(path, systemErrorText(errno));
+    int err = 0;
+    if (::fstat(fd, info) != 0)
+        err = errno;
+    else if (S_ISDIR(info->st_mode))
+        err = EISDIR;
+    if (err != 0) {
+        ::close(fd);
+        throw FileOpenError(path, systemErrorText(err));
+    }
+    return fd;
+}
+
+// Reads at most `room` bytes into `into`; 0 at the end of the file.
+qsizetype readSome(int fd, char* into, qsizetype room, const QString& path) {
+    for (;;) {
+        const ssize_t got = ::read(fd, into, size_t(room));
+        if (got >= 0)
+            return got;
+        if (errno != EINTR)
+            throw FileOpenError(path, systemErrorText(errno));
+    }
+}
+
+struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+};
+
 } // namespace
 
 DecodedText decode(const QByteArray& bytes) {
@@ -186,7 +231,8 @@ DecodedText decode(const QByteArray& bytes) {
         result.encoding = TextEncoding::Ansi;
         // Cut at the first NUL before decoding: the decoder need not see what is never used.
         const qsizetype nul = bytes.indexOf('\0');
-        result.text = decodeAnsi(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
+        result.text =
+            decodeAnsi(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
         return result;
     }
     const qsizetype nul = result.text.indexOf(QChar(u'\0'));
@@ -216,8 +262,7 @@ std::vector<std::optional<QString>> linesOf(const QByteArray& bytes,
         const char* data = bytes.constData() + (utf8 ? 3 : 0);
         place(findLines(finder, data, bytes.size() - (utf8 ? 3 : 0)),
               [&](qsizetype start, qsizetype length) {
-                  const QByteArrayView line(data + start, length);
-                  return utf8 ? decodeWith(QStringConverter::Utf8, line) : decodeAnsi(line);
+                  return decodeLine(utf8, QByteArrayView(data + start, length));
               });
         return lines;
     }
@@ -234,7 +279,51 @@ QString lineOf(const QByteArray& bytes, qsizetype index) {
     return std::move(lines.front()).value();
 }
 
-QString readLine(const QString& path, qsizetype index) { return lineOf(readBytes(path), index); }
+QString readLine(const QString& path, qsizetype index, qsizetype chunk) {
+    // The file is read from its start only as far as the line's end: on average half of it.
+    // In ANSI and UTF-8 the lines are found in the bytes as they come; a UTF-16 file is read
+    // whole and taken by lineOf().
+    struct stat info {};
+    const Closer closer{openToRead(path, &info)};
+    chunk = std::max<qsizetype>(chunk, 1);
+    QByteArray bytes(qsizetype(std::max<off_t>(info.st_size, 0)) + 1, Qt::Uninitialized);
+    enum class Kind { Unknown, Bytes, Utf16 } kind = Kind::Unknown;
+    bool utf8 = false;
+    qsizetype filled = 0;
+    qsizetype scanned = 0; // bytes after the mark given to the finder
+    LineFinder finder(std::span<const qsizetype>(&index, 1));
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const qsizetype got = readSome(closer.fd, bytes.data() + filled,
+                                       std::min(chunk, bytes.size() - filled), path);
+        filled += got;
+        const bool end = got == 0;
+        if (kind == Kind::Unknown && (filled >= 3 || end)) {
+            const QByteArray start = bytes.first(std::min<qsizetype>(filled, 3));
+            utf8 = startsWith(start, {0xEF, 0xBB, 0xBF});
+            kind = !utf8 && (startsWith(start, {0xFF, 0xFE}) || startsWith(start, {0xFE, 0xFF}))
+                       ? Kind::Utf16
+                       : Kind::Bytes;
+        }
+        if (kind == Kind::Bytes) {
+            const qsizetype mark = utf8 ? 3 : 0;
+            if (scanLines(finder, bytes.constData() + mark, scanned, filled - mark))
+                break;
+            scanned = filled - mark;
+        }
+        if (end)
+            break;
+    }
+    bytes.truncate(filled);
+    if (kind != Kind::Bytes)
+        return lineOf(bytes, index);
+    const qsizetype mark = utf8 ? 3 : 0;
+    const auto [start, length] = finder.result(filled - mark).front();
+    if (start < 0)
+        throw ListIndexError(index);
+    return decodeLine(utf8, QByteArrayView(bytes.constData() + mark + start, length));
+}
 
 QStringList splitLines(const QString& text) {
     QStringList lines;
@@ -260,30 +349,16 @@ QStringList splitLines(const QString& text) {
 
 QByteArray readBytes(const QString& path) {
     // Straight through the system: the bank is read afresh at every question shown.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw FileOpenError(path, systemErrorText(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throw FileOpenError(path, systemErrorText(errno));
-    if (S_ISDIR(info.st_mode))
-        throw FileOpenError(path, systemErrorText(EISDIR));
+    const Closer closer{openToRead(path, &info)};
     // The size is a first guess; a file that grows or shrinks meanwhile is read to its end.
     QByteArray bytes(qsizetype(std::max<off_t>(info.st_size, 0)) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size())
             bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileOpenError(path, systemErrorText(errno));
-        }
+        const qsizetype got =
+            readSome(closer.fd, bytes.data() + filled, bytes.size() - filled, path);
         if (got == 0)
             break;
         filled += got;

@@ -26,9 +26,9 @@ DecodedText decode(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 
 // Line `index` of a text file, as splitLines(decode(bytes)) would give it, without building the
-// other lines. ListIndexError when the file has no such line; FileOpenError when it cannot be
-// read.
-QString readLine(const QString& path, qsizetype index);
+// other lines, the file read `chunk` bytes at a time only as far as that line's end.
+// ListIndexError when the file has no such line; FileOpenError when it cannot be read.
+QString readLine(const QString& path, qsizetype index, qsizetype chunk = 32 * 1024);
 
 // Line `index` of a file's bytes, as splitLines(decode(bytes)) would give it.
 QString lineOf(const QByteArray& bytes, qsizetype index);

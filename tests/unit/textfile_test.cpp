@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -25,15 +26,24 @@ TEST(TextFileDecode, ByteOrderMarkDecidesTheEncoding) {
         // The same text bytes without the mark are Windows-1250.
         {utf8Bytes, QStringLiteral("ZaĹĽĂłĹ‚Ä‡"), TextEncoding::Ansi},
         {cp1250Bytes, polish, TextEncoding::Ansi},
-        {QByteArray("\xFF\xFE" "a\0b\0", 6), QStringLiteral("ab"), TextEncoding::Utf16LE},
+        {QByteArray("\xFF\xFE"
+                    "a\0b\0",
+                    6),
+         QStringLiteral("ab"), TextEncoding::Utf16LE},
         {QByteArray("\xFE\xFF\0a\0b", 6), QStringLiteral("ab"), TextEncoding::Utf16BE},
         // FF FE is tested before FE FF; EF BB BF before both.
         {QByteArray("\xFF\xFE\xFE\xFF", 4), QString(QChar(0xFFFE)), TextEncoding::Utf16LE},
         {QByteArray(), QString(), TextEncoding::Ansi},
         // Text ends at the first NUL, whatever follows.
         {QByteArray("ab\0cd\r\nef", 9), QStringLiteral("ab"), TextEncoding::Ansi},
-        {QByteArray("\xFF\xFE" "a\0\0\0b\0", 8), QStringLiteral("a"), TextEncoding::Utf16LE},
-        {QByteArray("\xEF\xBB\xBF" "x\0y", 6), QStringLiteral("x"), TextEncoding::Utf8Bom},
+        {QByteArray("\xFF\xFE"
+                    "a\0\0\0b\0",
+                    8),
+         QStringLiteral("a"), TextEncoding::Utf16LE},
+        {QByteArray("\xEF\xBB\xBF"
+                    "x\0y",
+                    6),
+         QStringLiteral("x"), TextEncoding::Utf8Bom},
     };
     for (const Case& c : cases) {
         const DecodedText decoded = TextFile::decode(c.bytes);
@@ -154,9 +164,9 @@ TEST(StrToInt, AcceptsOnlyWholeNumbers) {
 
 namespace {
 
-// Taking one line straight from the bytes gives what decoding and breaking the whole file
-// gives, in every encoding, and fails the same way beyond the last line.
-TEST(TextFileLineOf, AgreesWithTheWholeFileSplit) {
+// Files whose lines are taken one at a time: breaks of every kind, a NUL that ends the text,
+// each byte-order mark (a later mark is a character), broken UTF-8 next to the breaks.
+std::vector<QByteArray> lineInputs() {
     QByteArray utf16le("\xFF\xFE", 2);
     for (char c : QByteArray("a\r\n\n\rb\x00z", 8))
         utf16le.append(c).append('\0');
@@ -167,22 +177,39 @@ TEST(TextFileLineOf, AgreesWithTheWholeFileSplit) {
         "",
         "\r\n\r\n",
         QByteArray("ab\0cd\r\nef", 9),
-        "\xEF\xBB\xBF" "Za\xc5\xbc\xc3\xb3\r\nline2",
+        "\xEF\xBB\xBF"
+        "Za\xc5\xbc\xc3\xb3\r\nline2",
         "Za\xbf\xf3\xb3\xe6\nG\xea\x9c",
         utf16le,
         QByteArray("\xFE\xFF\0a\0\n\0b", 8),
         // Only the first mark says the encoding; a later one is a character of its line, also
         // right after the first and at the start of a line.
-        "\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b\r\n",
-        "\xEF\xBB\xBF\xEF\xBB\xBF" "a",
+        "\xEF\xBB\xBF"
+        "a\r\n\xEF\xBB\xBF"
+        "b\r\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "a",
         QByteArray("\xFF\xFE\xFF\xFEx\0", 6),
         // Broken UTF-8 sequences next to the line breaks.
-        "\xEF\xBB\xBF" "a\xF4\r\n\x9E\x9E" "b\xC4\n\xC4\x87",
+        "\xEF\xBB\xBF"
+        "a\xF4\r\n\x9E\x9E"
+        "b\xC4\n\xC4\x87",
+        // Too short to hold a whole mark.
+        "\xEF\xBB",
+        "\xFF",
+        "\r",
     };
-    for (const QByteArray& bytes : inputs) {
+    return {std::begin(inputs), std::end(inputs)};
+}
+
+// Taking one line straight from the bytes gives what decoding and breaking the whole file
+// gives, in every encoding, and fails the same way beyond the last line.
+TEST(TextFileLineOf, AgreesWithTheWholeFileSplit) {
+    for (const QByteArray& bytes : lineInputs()) {
         const QStringList lines = TextFile::splitLines(TextFile::decode(bytes).text);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            EXPECT_EQ(TextFile::lineOf(bytes, i), lines[i]) << bytes.toHex().toStdString() << " " << i;
+            EXPECT_EQ(TextFile::lineOf(bytes, i), lines[i])
+                << bytes.toHex().toStdString() << " " << i;
         for (qsizetype beyond : {lines.size(), lines.size() + 5, qsizetype(-1)}) {
             try {
                 TextFile::lineOf(bytes, beyond);
@@ -202,6 +229,52 @@ TEST(TextFileLineOf, AgreesWithTheWholeFileSplit) {
             const bool exists = asked[k] >= 0 && asked[k] < lines.size();
             EXPECT_EQ(found[k], exists ? std::optional(lines[asked[k]]) : std::nullopt)
                 << bytes.toHex().toStdString() << " " << asked[k];
+        }
+    }
+}
+
+// A line read from its file, which is read only as far as the line's end, whatever the size of
+// the pieces it is read in: a CR LF, a mark or a NUL may fall across two pieces. Every line of
+// the whole-file split, and the same error beyond it.
+TEST(TextFileReadLine, AgreesWithTheWholeFileSplitInPiecesOfAnySize) {
+    TempProgramFolder folder;
+    std::vector<QByteArray> inputs = lineInputs();
+    // Lines longer than the pieces, CR and LF at every distance from a piece's end.
+    QByteArray longer;
+    for (int i = 0; i < 40; ++i)
+        longer += QByteArray(i % 7, char('a' + i % 26)) + (i % 3 == 0   ? "\r\n"
+                                                           : i % 3 == 1 ? "\n"
+                                                                        : "\r");
+    inputs.push_back(longer);
+    inputs.push_back("\xEF\xBB\xBF" + longer);
+    const QString path = folder.file("linie.txt");
+    for (const QByteArray& bytes : inputs) {
+        writeAll(path, bytes);
+        const QStringList lines = TextFile::splitLines(TextFile::decode(bytes).text);
+        for (qsizetype chunk : {1, 2, 3, 4, 5, 7, 16, 17, 64, 32 * 1024}) {
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                EXPECT_EQ(TextFile::readLine(path, i, chunk), lines[i])
+                    << bytes.toHex().toStdString() << " line " << i << " pieces of " << chunk;
+            for (qsizetype beyond : {lines.size(), lines.size() + 5, qsizetype(-1)}) {
+                try {
+                    TextFile::readLine(path, beyond, chunk);
+                    ADD_FAILURE() << bytes.toHex().toStdString() << " " << beyond;
+                } catch (const ListIndexError& e) {
+                    EXPECT_EQ(e.index(), beyond);
+                }
+            }
+        }
+    }
+}
+
+TEST(TextFileReadLine, MissingFileOrAFolderNamesThePath) {
+    TempProgramFolder folder;
+    for (const QString& path : {folder.file("brak.txt"), folder.path()}) {
+        try {
+            TextFile::readLine(path, 0);
+            ADD_FAILURE() << path.toStdString();
+        } catch (const FileOpenError& e) {
+            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
         }
     }
 }

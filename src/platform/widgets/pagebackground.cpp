@@ -3,16 +3,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QVariant>
 
 namespace pagebackground {
 
 Under under(const QWidget* widget) {
-    const QWidget* host = widget->parentWidget();
-    while (host && !host->property("pageBackground").isValid())
-        host = host->parentWidget();
-    if (!host)
-        return {};
-    return {host->property("pageBackground").value<QPixmap>(), widget->mapTo(host, QPoint(0, 0))};
+    for (const QWidget* host = widget->parentWidget(); host; host = host->parentWidget()) {
+        const QVariant background = host->property("pageBackground");
+        if (background.isValid())
+            return {background.value<QPixmap>(), widget->mapTo(host, QPoint(0, 0))};
+    }
+    return {};
 }
 
 void paint(QPainter& p, const QWidget* widget, const QRegion& region) {

@@ -6,6 +6,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -33,15 +34,17 @@ QString ProgressBar::text() const {
     return QString::asprintf("%.0f%%", percent);
 }
 
-// The bar's track and a full-length bar are drawn once for the size; each paint lays the bar's
-// body and its rounded end from the full one, so a new position costs three copies and the
-// percentage, itself drawn once per text.
 void ProgressBar::setOnPage(bool onPage) {
     onPage_ = onPage;
     setAttribute(Qt::WA_OpaquePaintEvent, onPage);
+    ground_ = QPixmap();
     update();
 }
 
+// The bar's track (over the page's background, on a page) and a full-length bar are drawn once
+// for the size; each paint lays the bar's body and its rounded end from the full one, so a new
+// position costs three copies and the percentage. Each percentage is drawn once, into a
+// picture of its own size: a learner who jumps about the bank meets them all.
 void ProgressBar::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (track_.size() != size() * ratio) {
@@ -70,13 +73,30 @@ void ProgressBar::paintEvent(QPaintEvent* event) {
         f.setBrush(gradient);
         f.drawRoundedRect(fill, fill.height() / 2, fill.height() / 2);
         f.end();
+        ground_ = QPixmap();
         texts_.clear();
     }
 
     QPainter p(this);
-    if (onPage_)
-        pagebackground::paint(p, this, event->region());
-    p.drawPixmap(0, 0, track_);
+    if (onPage_) {
+        // The page's background and the track over it, as one opaque picture, drawn again when
+        // the background or the bar's place on it changes.
+        const pagebackground::Under page = pagebackground::under(this);
+        if (ground_.isNull() || groundFrom_ != page.background.cacheKey() || groundAt_ != page.at) {
+            ground_ = QPixmap(size() * ratio);
+            ground_.setDevicePixelRatio(ratio);
+            QPainter g(&ground_);
+            pagebackground::paint(g, this, rect());
+            g.drawPixmap(0, 0, track_);
+            groundFrom_ = page.background.cacheKey();
+            groundAt_ = page.at;
+        }
+        for (const QRect& part : event->region())
+            p.drawPixmap(part, ground_,
+                         QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    } else {
+        p.drawPixmap(0, 0, track_);
+    }
     const double fraction = maximum_ > 0 ? std::clamp(position_ / maximum_, 0.0, 1.0) : 0.0;
     if (fraction > 0) {
         // The full bar spans [left, right]; this one ends at `end`, its rounded end the full
@@ -92,18 +112,29 @@ void ProgressBar::paintEvent(QPaintEvent* event) {
                      QRectF((right - cap) * ratio, 0, cap * ratio, height() * ratio));
     }
     const QString shown = text();
-    // A few captions are kept: the position moves by small steps, often back and forth.
-    if (!texts_.contains(shown) && texts_.size() >= 4)
-        texts_.clear();
-    QPixmap& caption = texts_[shown];
-    if (caption.isNull()) {
-        caption = QPixmap(size() * ratio);
-        caption.setDevicePixelRatio(ratio);
-        caption.fill(Qt::transparent);
-        QPainter c(&caption);
+    auto caption = texts_.constFind(shown);
+    if (caption == texts_.cend()) {
+        // Any maximum other than the usual 100 may give more than the 101 whole percentages.
+        if (texts_.size() >= 128)
+            texts_.clear();
+        // The text's room as centred in the whole bar, to whole pixels, with a pixel to spare
+        // around the glyphs' bounds.
+        const QFontMetrics metrics(font());
+        const QRect room =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                metrics.boundingRect(rect(), Qt::AlignCenter, shown).size(), rect())
+                .adjusted(-2, -2, 2, 2)
+                .intersected(rect());
+        QPixmap picture(room.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter c(&picture);
         c.setFont(font());
         c.setPen(QColor(20, 40, 30));
+        c.translate(-room.topLeft());
         c.drawText(rect(), Qt::AlignCenter, shown);
+        c.end();
+        caption = texts_.insert(shown, Caption{picture, room.topLeft()});
     }
-    p.drawPixmap(0, 0, caption);
+    p.drawPixmap(caption->at, caption->picture);
 }

@@ -33,5 +33,12 @@ private:
     bool onPage_ = false;
     QPixmap track_;
     QPixmap full_;
-    QHash<QString, QPixmap> texts_;
+    QPixmap ground_; // on a page: the page's background under the bar, and the track
+    qint64 groundFrom_ = 0;
+    QPoint groundAt_;
+    struct Caption {
+        QPixmap picture;
+        QPoint at;
+    };
+    QHash<QString, Caption> texts_;
 };
