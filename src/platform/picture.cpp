@@ -12,12 +12,15 @@
 #include <QPainter>
 #include <QThreadPool>
 #include <QTimer>
-#include <chrono>
-#include <functional>
-#include <memory>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <thread>
 
 #include <jpeglib.h>
 
@@ -36,13 +39,33 @@ struct JpegErrors {
 
 void ignoreWarning(j_common_ptr, int) {}
 
+// Makes the picture's room in `rows` and an image over it in `out`, which holds the room as long
+// as it (or a copy of it) lives. False when there is no memory for it.
+bool shareRoom(DecodedRows* rows, int width, int height, QImage* out) {
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    if (width <= 0 || height <= 0 || bytesPerLine > std::numeric_limits<int>::max() / height)
+        return false;
+    rows->pixels.reset(new (std::nothrow) uchar[size_t(bytesPerLine) * size_t(height)]);
+    if (!rows->pixels)
+        return false;
+    rows->width = width;
+    rows->height = height;
+    rows->bytesPerLine = bytesPerLine;
+    auto* holder = new std::shared_ptr<uchar[]>(rows->pixels);
+    *out = QImage(
+        rows->pixels.get(), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void* held) { delete static_cast<std::shared_ptr<uchar[]>*>(held); }, holder);
+    return true;
+}
+
 // Decodes a JPEG held in memory into `out` (RGB32). False for anything the decoder refuses
 // (a damaged file, CMYK); the caller then leaves the file to the toolkit's reader, which gives
 // the reason. `accepted`, when given, is called once the header is taken and the picture's room
-// made, before the rows are decoded. Nothing with a destructor lives across the decoder's calls,
-// as a failure leaves them by longjmp.
+// made, before the rows are decoded. With `rows`, the picture's room is theirs and each row is
+// told there as soon as it is decoded. Nothing with a destructor lives across the decoder's
+// calls, as a failure leaves them by longjmp.
 bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out,
-                const std::function<void()>* accepted) {
+                const std::function<void()>* accepted, DecodedRows* rows) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -63,7 +86,12 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out,
     // Little-endian RGB32 is B, G, R, 0xff in memory.
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
-    *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    if (rows && !shareRoom(rows, int(info.output_width), int(info.output_height), out)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (!rows)
+        *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (out->isNull()) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -73,6 +101,12 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out,
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = out->scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
+        if (rows) {
+            const int ready = int(info.output_scanline);
+            rows->ready.store(ready, std::memory_order_release);
+            if (ready % 16 == 0 || ready == rows->height)
+                rows->ready.notify_all();
+        }
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -113,8 +147,10 @@ public:
     }
 
     // The rest of a reading of `path` that is still decoding; shown at the next paint.
-    void setPending(std::future<Decoded> decoded, const QString& path) {
+    void setPending(std::future<Decoded> decoded, std::shared_ptr<const DecodedRows> rows,
+                    const QString& path) {
         pending_ = std::move(decoded);
+        pendingRows_ = std::move(rows);
         pendingPath_ = path;
         update();
         // Should the area not be painted (hidden, or its window not shown), the next turn of
@@ -124,18 +160,23 @@ public:
     }
 
     // Takes a pending picture: shows it, or keeps the old one and has the failure reported.
-    void settle() {
+    // The pixels of the picture shown, null when none was.
+    const uchar* settle() {
+        pendingRows_.reset();
         if (!pending_.valid())
-            return;
+            return nullptr;
         std::future<Decoded> decoding = std::move(pending_);
         const QString path = std::move(pendingPath_);
         std::exception_ptr failed;
+        const uchar* shown = nullptr;
         try {
             Decoded decoded = decoding.get();
-            if (decoded.image.isNull())
+            if (decoded.image.isNull()) {
                 failed = failure(path, decoded.reason);
-            else
+            } else {
+                shown = decoded.image.constBits();
                 picture::show(this, std::move(decoded.image), path);
+            }
         } catch (...) {
             failed = std::current_exception();
         }
@@ -143,6 +184,7 @@ public:
         // another picture's load.
         if (failed)
             QTimer::singleShot(0, qApp, [failed] { ErrorHandler::report(failed); });
+        return shown;
     }
 
 protected:
@@ -154,23 +196,36 @@ protected:
     }
 
     void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        const QRect rect = event->rect();
+        // The rows of `rect` painted from a picture still decoding: they are copied as they
+        // come, so that little is left to copy when the last row is decoded.
+        QRect copied;
         if (pending_.valid()) {
-            settle();
+            const std::shared_ptr<const DecodedRows> rows = pendingRows_;
+            if (rows && rows->pixels && QSize(rows->width, rows->height) == size())
+                copied = copyWhileDecoding(p, *rows, rect);
+            const uchar* shown = settle();
             // The new picture is painted now; the repaint its setting asked for is not needed.
             QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+            // Rows copied from a picture that is not shown after all are painted over.
+            if (!rows || shown != rows->pixels.get())
+                copied = QRect();
         }
-        QPainter p(this);
         const QPixmap shown = pixmap();
         if (shown.isNull()) {
-            p.fillRect(event->rect(), Qt::white);
+            p.fillRect(rect, Qt::white);
         } else if (shown.size() == size()) {
-            p.drawPixmap(event->rect(), shown, event->rect());
+            // The rows copied are the top of `rect`.
+            const QRect rest = rect.adjusted(0, copied.height(), 0, 0);
+            if (!rest.isEmpty())
+                p.drawPixmap(rest, shown, rest);
         } else {
             if (scaled_.size() != size() || scaledFrom_ != shown.cacheKey()) {
                 scaled_ = shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                 scaledFrom_ = shown.cacheKey();
             }
-            p.drawPixmap(event->rect(), scaled_, event->rect());
+            p.drawPixmap(rect, scaled_, rect);
         }
         // The rim, as four one-pixel bands (a stroked rectangle costs several times more).
         const QColor rim(0x9f, 0xb6, 0xd3);
@@ -182,9 +237,32 @@ protected:
     }
 
 private:
+    // Copies the rows of `rect` from the picture decoding into `rows` as they become final,
+    // until all are copied or the decoding ends. The rows copied, from the top of `rect`.
+    static QRect copyWhileDecoding(QPainter& p, const DecodedRows& rows, const QRect& rect) {
+        const int end = std::min(rect.bottom() + 1, rows.height);
+        int done = rect.top();
+        for (;;) {
+            const int state = rows.ready.load(std::memory_order_acquire);
+            const int ready = std::min(state & ~DecodedRows::ended, end);
+            if (ready > done) {
+                const QImage upper = rows.upper(ready);
+                const QRect band(rect.left(), done, rect.width(), ready - done);
+                p.drawImage(band, upper, band);
+                done = ready;
+                continue;
+            }
+            if (done >= end || (state & DecodedRows::ended))
+                break;
+            rows.ready.wait(state, std::memory_order_acquire);
+        }
+        return QRect(rect.left(), rect.top(), rect.width(), std::max(0, done - rect.top()));
+    }
+
     QPixmap scaled_;
     qint64 scaledFrom_ = 0;
     std::future<Decoded> pending_;
+    std::shared_ptr<const DecodedRows> pendingRows_;
     QString pendingPath_;
 };
 
@@ -200,14 +278,15 @@ std::exception_ptr failure(const QString& path, const QString& reason) {
         KelvanaError(QStringLiteral("Nie można wczytać obrazu \"%1\". %2").arg(path, reason)));
 }
 
-QImage readPicture(const QString& path, QString* reason, const std::function<void()>* accepted) {
+QImage readPicture(const QString& path, QString* reason, const std::function<void()>* accepted,
+                   DecodedRows* rows = nullptr) {
     if (isJpegName(path)) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
             QImage image;
             if (decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                           static_cast<unsigned long>(bytes.size()), &image, accepted))
+                           static_cast<unsigned long>(bytes.size()), &image, accepted, rows))
                 return image;
         }
     }
@@ -220,7 +299,9 @@ QImage readPicture(const QString& path, QString* reason, const std::function<voi
 
 } // namespace
 
-QImage read(const QString& path, QString* reason) { return readPicture(path, reason, nullptr); }
+QImage read(const QString& path, QString* reason) {
+    return readPicture(path, reason, nullptr);
+}
 
 Reading readLater(const QString& path) {
     struct State {
@@ -229,15 +310,16 @@ Reading readLater(const QString& path) {
         bool told = false;
     };
     auto state = std::make_shared<State>();
-    Reading reading{state->accepted.get_future(), state->decoded.get_future()};
-    decoder().start([state, path] {
+    auto rows = std::make_shared<DecodedRows>();
+    Reading reading{state->accepted.get_future(), state->decoded.get_future(), rows};
+    decoder().start([state, rows, path] {
         const std::function<void()> accepted = [&state] {
             state->told = true;
             state->accepted.set_value(true);
         };
         try {
             Decoded decoded;
-            decoded.image = readPicture(path, &decoded.reason, &accepted);
+            decoded.image = readPicture(path, &decoded.reason, &accepted, rows.get());
             state->decoded.set_value(std::move(decoded));
         } catch (...) {
             state->decoded.set_exception(std::current_exception());
@@ -245,6 +327,8 @@ Reading readLater(const QString& path) {
         // Not accepted: the result is already there when this is heard.
         if (!state->told)
             state->accepted.set_value(false);
+        rows->ready.fetch_or(DecodedRows::ended, std::memory_order_release);
+        rows->ready.notify_all();
     });
     return reading;
 }
@@ -258,7 +342,7 @@ void load(QLabel* area, const QString& path, Reading* started) {
     if (started && started->decoded.valid()) {
         if (started->accepted.get() && pictureArea &&
             started->decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            pictureArea->setPending(std::move(started->decoded), path);
+            pictureArea->setPending(std::move(started->decoded), started->rows, path);
             return;
         }
         Decoded decoded = started->decoded.get();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
 #include <QPixmap>
+#include <QString>
+#include <atomic>
 #include <future>
+#include <memory>
 
 class QLabel;
 class QWidget;
@@ -26,9 +28,32 @@ struct Decoded {
 // file's header and the picture's room and is decoding its rows: from then on the reading fails
 // only for a file damaged past its header. It is false when the reading ended another way
 // (refused, or read by the toolkit's readers); `decoded` is then ready.
+// The pixels of a picture being decoded, shared by the decoding thread and the window's: the
+// rows above `ready` are final. The buffer lives as long as either holds it, so that the
+// window's thread may copy rows even when the decoding fails and drops its image.
+struct DecodedRows {
+    std::shared_ptr<uchar[]> pixels; // RGB32
+    int width = 0;
+    int height = 0;
+    qsizetype bytesPerLine = 0;
+    // The number of final rows, and `ended` once the decoding is over, whatever its outcome
+    // (set after its result). Waiters are woken every few rows and at the end.
+    std::atomic<int> ready{0};
+    static constexpr int ended = 1 << 30;
+
+    // The first `count` rows as an image over the shared pixels (no copy).
+    QImage upper(int count) const {
+        return QImage(static_cast<const uchar*>(pixels.get()), width, count, bytesPerLine,
+                      QImage::Format_RGB32);
+    }
+};
+
 struct Reading {
     std::future<bool> accepted;
     std::future<Decoded> decoded;
+    // Once accepted, the rows decoded so far, which a picture area paints while the rest
+    // decodes; null when the reading offers none.
+    std::shared_ptr<const DecodedRows> rows;
 };
 
 // Starts reading a picture file on a worker thread, so that it decodes on another core while

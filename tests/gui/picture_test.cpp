@@ -16,7 +16,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <future>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -120,8 +123,34 @@ TEST(Picture, AnAreaPaintsItsPictureOneToOneWhiteWhenEmptyAndItsRimOverTheEdge) 
 struct HeldReading {
     std::promise<bool> accepted;
     std::promise<picture::Decoded> decoded;
-    picture::Reading reading{accepted.get_future(), decoded.get_future()};
+    picture::Reading reading{accepted.get_future(), decoded.get_future(), nullptr};
     HeldReading() { accepted.set_value(true); }
+};
+
+// A held reading whose rows come in as a decoding's do: the first `ready` rows of `image` are
+// there, the rest not yet.
+struct HeldRows : HeldReading {
+    std::shared_ptr<picture::DecodedRows> rows = std::make_shared<picture::DecodedRows>();
+    QImage image; // over the rows' pixels
+
+    HeldRows(const QImage& picture, int ready) {
+        rows->width = picture.width();
+        rows->height = picture.height();
+        rows->bytesPerLine = qsizetype(picture.width()) * 4;
+        rows->pixels.reset(new uchar[size_t(rows->bytesPerLine) * size_t(rows->height)]);
+        image = QImage(rows->pixels.get(), rows->width, rows->height, rows->bytesPerLine,
+                       QImage::Format_RGB32);
+        for (int y = 0; y < rows->height; ++y)
+            std::memcpy(image.scanLine(y), picture.constScanLine(y), size_t(rows->bytesPerLine));
+        rows->ready = ready;
+        reading.rows = rows;
+    }
+    // The decoding ends (after its result, as a decoding does).
+    void end(picture::Decoded result, int ready) {
+        decoded.set_value(std::move(result));
+        rows->ready = ready | picture::DecodedRows::ended;
+        rows->ready.notify_all();
+    }
 };
 
 class DeferredPicture : public ::testing::Test {
@@ -192,7 +221,7 @@ TEST_F(DeferredPicture, AReadingRefusedOrDoneIsTakenAtOnceAsBefore) {
     {
         std::promise<bool> accepted;
         std::promise<picture::Decoded> decoded;
-        picture::Reading reading{accepted.get_future(), decoded.get_future()};
+        picture::Reading reading{accepted.get_future(), decoded.get_future(), nullptr};
         decoded.set_value({QImage(), QStringLiteral("Nieznany format")});
         accepted.set_value(false);
         EXPECT_THROW(picture::load(area, dir.filePath(QStringLiteral("drugi.jpg")), &reading),
@@ -203,6 +232,38 @@ TEST_F(DeferredPicture, AReadingRefusedOrDoneIsTakenAtOnceAsBefore) {
     held.decoded.set_value({second, QString()});
     picture::load(area, dir.filePath(QStringLiteral("drugi.jpg")), &held.reading);
     EXPECT_EQ(area->property("picture").toString(), QStringLiteral("drugi.jpg"));
+}
+
+// Painted while it decodes, the area copies the rows already decoded and then each band as it
+// comes; the picture painted is the whole new one, 1:1 inside the rim.
+TEST_F(DeferredPicture, RowsDecodedSoFarArePaintedAndTheRestAsTheyCome) {
+    HeldRows held(second, 100);
+    picture::load(area, dir.filePath(QStringLiteral("drugi.jpg")), &held.reading);
+    std::thread decoding([&] {
+        for (int ready = 116; ready < second.height(); ready += 16) {
+            held.rows->ready = ready;
+            held.rows->ready.notify_all();
+        }
+        held.rows->ready = second.height();
+        held.end({held.image, QString()}, second.height());
+    });
+    const QImage painted = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    decoding.join();
+    EXPECT_EQ(painted.copy(1, 1, 478, 358), second.copy(1, 1, 478, 358));
+    EXPECT_EQ(area->property("picture").toString(), QStringLiteral("drugi.jpg"));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// Rows of a picture whose decoding then fails are painted over: the old picture stands whole.
+TEST_F(DeferredPicture, RowsOfAPictureThatFailsArePaintedOverWithTheOldOne) {
+    HeldRows held(second, 200);
+    picture::load(area, dir.filePath(QStringLiteral("drugi.jpg")), &held.reading);
+    held.end({QImage(), QStringLiteral("Uszkodzony plik")}, 200);
+    const QImage painted = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(painted.copy(1, 1, 478, 358), first.copy(1, 1, 478, 358));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.errors().size(), 1);
+    EXPECT_EQ(area->property("picture").toString(), QStringLiteral("pierwszy.png"));
 }
 
 } // namespace
