@@ -41,7 +41,8 @@ QStringList readLines(const QString& fileName) {
 }
 
 QStringList readRecord(const QString& fileName, int line) {
-    // The whole file is read afresh; only the line asked for is decoded.
+    // The file is read afresh, from its start as far as the line asked for, which alone is
+    // decoded.
     QStringList fields;
     Split(TextFile::readLine(programFolder() + u'/' + fileName, line), &fields);
     return fields;
