@@ -20,7 +20,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <thread>
 
 #include <jpeglib.h>
 
@@ -40,14 +39,14 @@ struct JpegErrors {
 void ignoreWarning(j_common_ptr, int) {}
 
 // Makes the picture's room in `rows` and an image over it in `out`, which holds the room as long
-// as it (or a copy of it) lives. False when there is no memory for it.
-bool shareRoom(DecodedRows* rows, int width, int height, QImage* out) {
+// as it (or a copy of it) lives; `out` is left null when there is no memory for it.
+void shareRoom(DecodedRows* rows, int width, int height, QImage* out) {
     const qsizetype bytesPerLine = qsizetype(width) * 4;
     if (width <= 0 || height <= 0 || bytesPerLine > std::numeric_limits<int>::max() / height)
-        return false;
+        return;
     rows->pixels.reset(new (std::nothrow) uchar[size_t(bytesPerLine) * size_t(height)]);
     if (!rows->pixels)
-        return false;
+        return;
     rows->width = width;
     rows->height = height;
     rows->bytesPerLine = bytesPerLine;
@@ -55,7 +54,6 @@ bool shareRoom(DecodedRows* rows, int width, int height, QImage* out) {
     *out = QImage(
         rows->pixels.get(), width, height, bytesPerLine, QImage::Format_RGB32,
         [](void* held) { delete static_cast<std::shared_ptr<uchar[]>*>(held); }, holder);
-    return true;
 }
 
 // Decodes a JPEG held in memory into `out` (RGB32). False for anything the decoder refuses
@@ -86,11 +84,9 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out,
     // Little-endian RGB32 is B, G, R, 0xff in memory.
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&info);
-    if (rows && !shareRoom(rows, int(info.output_width), int(info.output_height), out)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    if (!rows)
+    if (rows)
+        shareRoom(rows, int(info.output_width), int(info.output_height), out);
+    else
         *out = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (out->isNull()) {
         jpeg_destroy_decompress(&info);

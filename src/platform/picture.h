@@ -24,10 +24,6 @@ struct Decoded {
     QString reason; // then the reader's reason
 };
 
-// A reading on a worker thread. `accepted` is true as soon as the JPEG decoder has taken the
-// file's header and the picture's room and is decoding its rows: from then on the reading fails
-// only for a file damaged past its header. It is false when the reading ended another way
-// (refused, or read by the toolkit's readers); `decoded` is then ready.
 // The pixels of a picture being decoded, shared by the decoding thread and the window's: the
 // rows above `ready` are final. The buffer lives as long as either holds it, so that the
 // window's thread may copy rows even when the decoding fails and drops its image.
@@ -48,6 +44,10 @@ struct DecodedRows {
     }
 };
 
+// A reading on a worker thread. `accepted` is true as soon as the JPEG decoder has taken the
+// file's header and the picture's room and is decoding its rows: from then on the reading fails
+// only for a file damaged past its header. It is false when the reading ended another way
+// (refused, or read by the toolkit's readers); `decoded` is then ready.
 struct Reading {
     std::future<bool> accepted;
     std::future<Decoded> decoded;

@@ -9,11 +9,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/uio.h>

@@ -289,6 +289,7 @@ QString readLine(const QString& path, qsizetype index, qsizetype chunk) {
     QByteArray bytes(qsizetype(std::max<off_t>(info.st_size, 0)) + 1, Qt::Uninitialized);
     enum class Kind { Unknown, Bytes, Utf16 } kind = Kind::Unknown;
     bool utf8 = false;
+    qsizetype mark = 0; // the byte-order mark's length
     qsizetype filled = 0;
     qsizetype scanned = 0; // bytes after the mark given to the finder
     LineFinder finder(std::span<const qsizetype>(&index, 1));
@@ -302,12 +303,12 @@ QString readLine(const QString& path, qsizetype index, qsizetype chunk) {
         if (kind == Kind::Unknown && (filled >= 3 || end)) {
             const QByteArray start = bytes.first(std::min<qsizetype>(filled, 3));
             utf8 = startsWith(start, {0xEF, 0xBB, 0xBF});
+            mark = utf8 ? 3 : 0;
             kind = !utf8 && (startsWith(start, {0xFF, 0xFE}) || startsWith(start, {0xFE, 0xFF}))
                        ? Kind::Utf16
                        : Kind::Bytes;
         }
         if (kind == Kind::Bytes) {
-            const qsizetype mark = utf8 ? 3 : 0;
             if (scanLines(finder, bytes.constData() + mark, scanned, filled - mark))
                 break;
             scanned = filled - mark;
@@ -318,7 +319,6 @@ QString readLine(const QString& path, qsizetype index, qsizetype chunk) {
     bytes.truncate(filled);
     if (kind != Kind::Bytes)
         return lineOf(bytes, index);
-    const qsizetype mark = utf8 ? 3 : 0;
     const auto [start, length] = finder.result(filled - mark).front();
     if (start < 0)
         throw ListIndexError(index);

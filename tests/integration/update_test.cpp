@@ -171,7 +171,7 @@ TEST(UpdateWindow, ShowsThePageBodyWithoutLoadingAnythingElse) {
               "Dostępna jest aktualizacja, pobierz ją i zainstaluj, aby program był aktualny:");
     EXPECT_TRUE(update.browser()->toPlainText().contains("Nowa wersja programu: pobierz"));
     update.show();
-    QTest::qWait(0);
+    QCoreApplication::processEvents(); // laid out and painted: any picture would be asked for
     EXPECT_EQ(server.requests.size(), 1) << "no picture is fetched";
 }
 

@@ -6,7 +6,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -117,14 +116,12 @@ void ProgressBar::paintEvent(QPaintEvent* event) {
         // Any maximum other than the usual 100 may give more than the 101 whole percentages.
         if (texts_.size() >= 128)
             texts_.clear();
-        // The text's room as centred in the whole bar, to whole pixels, with a pixel to spare
-        // around the glyphs' bounds.
-        const QFontMetrics metrics(font());
-        const QRect room =
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                metrics.boundingRect(rect(), Qt::AlignCenter, shown).size(), rect())
-                .adjusted(-2, -2, 2, 2)
-                .intersected(rect());
+        // The text's room as centred in the whole bar, with two pixels to spare around the
+        // glyphs' bounds.
+        const QRect room = QFontMetrics(font())
+                               .boundingRect(rect(), Qt::AlignCenter, shown)
+                               .adjusted(-2, -2, 2, 2)
+                               .intersected(rect());
         QPixmap picture(room.size() * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
