@@ -13,9 +13,7 @@
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    const QString title = QStringLiteral("Kelvana 2012");
-    Application::setApplicationName(title);
-    Application::setApplicationDisplayName(QStringLiteral("Kelvana"));
+    const QString title = Application::applicationName();
 
     // The backgrounds drawn for this screen are kept for the next start.
     picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));

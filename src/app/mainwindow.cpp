@@ -382,7 +382,9 @@ void MainWindow::AdvSmoothButton31Click() {
         if (!services_.dialogs.question(kelvana,
                                         QStringLiteral("Przerwać test i przejść do trybu nauki?")))
             return;
-        examPage_->koniecClick();
+        // The examination may have ended while the box was open: it is recorded once.
+        if (state_.testtrwa)
+            examPage_->koniecClick();
         examPage_->hideRunningBadge();
     }
     showPage(Page::Learn);
@@ -420,7 +422,8 @@ void MainWindow::AdvSmoothButton41Click() {
         if (!services_.dialogs.question(
                 kelvana, QStringLiteral("Przerwać test i przejść do wyboru kategorii?")))
             return;
-        examPage_->koniecClick();
+        if (state_.testtrwa)
+            examPage_->koniecClick();
         state_.testtrwa = false;
         examPage_->hideRunningBadge();
     }

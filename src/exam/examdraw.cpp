@@ -53,7 +53,9 @@ void ExamPage::nowytestClick() {
                                         QStringLiteral("Przerwać test i wylosować inny?"),
                                         DialogIcon::None))
             return;
-        koniecClick();
+        // The examination may have ended while the box was open: it is recorded once.
+        if (state_.testtrwa)
+            koniecClick();
         state_.globalint = 0;
         state_.punktow = 0;
         cleancaptions();

@@ -23,6 +23,7 @@ int& startingFontConfigLoad(int& argc) {
 Application::Application(int& argc, char** argv)
     : QApplication(startingFontConfigLoad(argc), argv) {
     fontConfigLoad.join();
+    setApplicationName(QStringLiteral("Kelvana 2012"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

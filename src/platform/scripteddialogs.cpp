@@ -1,7 +1,11 @@
 #include "platform/scripteddialogs.h"
 
+#include <utility>
+
 DialogButton ScriptedDialogs::show(const DialogRequest& request) {
     shown_.append(request);
+    if (whileOpen_)
+        std::exchange(whileOpen_, nullptr)();
     if (!answers_.isEmpty())
         return answers_.dequeue();
     return request.buttons.isEmpty() ? DialogButton::Ok : request.buttons.last();

@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QColor skyBlue(166, 202, 240), lightGreen(128, 255, 128), lightRed(255, 128, 128);
@@ -233,6 +235,70 @@ TEST(BreakOff, NaukaTestowAnsweredNoAndYes) {
     EXPECT_FALSE(f.timer("Timer13")->isActive());
     EXPECT_EQ(f.stored("egzamin", "niezdane"), "1");
     EXPECT_EQ(f.find<QStackedWidget>("PageControl1")->currentWidget()->objectName(), "TabSheet2");
+}
+
+// A question box keeps the program's event loop running: the examination can end beneath it,
+// by its clock or by the last slot's answer time, and is then recorded once, not again when the
+// learner answers "Tak".
+TEST(BreakOff, AnExamThatEndsWhileTheBoxIsOpenIsRecordedOnce) {
+    struct Box {
+        const char* text;
+        std::function<void(ExamFixture&)> ask;
+    };
+    const Box boxes[] = {
+        {"Przerwać test i wylosować inny?", [](ExamFixture& f) { f.draw(); }},
+        {"Przerwać test i przejść do trybu nauki?",
+         [](ExamFixture& f) { f.window().AdvSmoothButton31Click(); }},
+        {"Przerwać test i przejść do wyboru kategorii?",
+         [](ExamFixture& f) { f.window().AdvSmoothButton41Click(); }},
+    };
+    struct Ending {
+        const char* name;
+        std::function<void(ExamFixture&)> bringNear; // before the box
+        int msUnderTheBox;
+    };
+    const Ending endings[] = {
+        {"the clock runs out",
+         [](ExamFixture& f) {
+             f.state().min = 0;
+             f.state().sec = 2;
+         },
+         5000},
+        {"the last slot's answer time runs out",
+         [](ExamFixture& f) {
+             while (f.state().globalint < 32)
+                 f.passSlot(f.sheet().prawodp[f.state().globalint]);
+             f.waitForAnswerTime();
+         },
+         60000},
+    };
+    for (const Box& box : boxes) {
+        for (const Ending& ending : endings) {
+            SCOPED_TRACE(std::string(box.text) + ", " + ending.name);
+            ExamFixture f;
+            f.store("stats", "wyniki", "01010");
+            f.draw();
+            f.clock.advance(1000);
+            ending.bringNear(f);
+            ASSERT_TRUE(f.state().testtrwa);
+            bool endedUnderTheBox = false;
+            f.dialogs.whileNextBoxIsOpen([&] {
+                f.clock.advance(ending.msUnderTheBox);
+                endedUnderTheBox = !f.state().testtrwa;
+            });
+            f.dialogs.queueAnswer(DialogButton::Yes);
+            box.ask(f);
+            ASSERT_EQ(f.dialogs.shown().size(), 1);
+            EXPECT_EQ(f.dialogs.shown()[0].text, box.text);
+            EXPECT_TRUE(endedUnderTheBox);
+            const int zdane = f.stored("egzamin", "zdane").toInt();
+            const int niezdane = f.stored("egzamin", "niezdane").toInt();
+            EXPECT_EQ(zdane + niezdane, 1);
+            // One outcome went in front of the history, which moved by one place.
+            const QString history = f.stored("stats", "wyniki");
+            EXPECT_EQ(history, (zdane ? "1" : "0") + QStringLiteral("0101"));
+        }
+    }
 }
 
 TEST(BreakOff, OtherPagesLeaveTheExamRunning) {
