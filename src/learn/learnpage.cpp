@@ -1,8 +1,8 @@
 #include "learn/learnpage.h"
 
 #include "app/userstore.h"
-#include "platform/dialogs.h"
 #include "platform/artwork.h"
+#include "platform/dialogs.h"
 #include "platform/errorhandler.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
@@ -67,6 +67,13 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
     buildChecking();
 }
 
+namespace {
+// The film's buttons stand in a column right of the picture, beside the film, and the
+// repetition group begins after them, so nothing covers them.
+constexpr int filmButtonsX = 504;
+constexpr int repetitionLeft = 550;
+} // namespace
+
 void LearnPage::buildMedia() {
     ImageTest = picture::newArea(QStringLiteral("ImageTest"), this);
     ImageTest->setGeometry(16, 14, 480, 360);
@@ -85,14 +92,14 @@ void LearnPage::buildMedia() {
     rewind->setPicture(artwork::rewindGlyph());
     rewind->setPictureLayout(PictureButton::PictureLayout::Only);
     rewind->setToolTip(QStringLiteral("Przewiń film do początku"));
-    rewind->setGeometry(502, 298, 35, 35);
+    rewind->setGeometry(filmButtonsX, 298, 35, 35);
     rewind->hide();
 
     replay = new PictureButton(QStringLiteral("replay"), QString(), this);
     replay->setPicture(artwork::replayGlyph());
     replay->setPictureLayout(PictureButton::PictureLayout::Only);
     replay->setToolTip(QStringLiteral("Odtwórz film ponownie"));
-    replay->setGeometry(502, 339, 35, 35);
+    replay->setGeometry(filmButtonsX, 339, 35, 35);
     replay->hide();
 
     Timer8 = new Timer(services_.clock, QStringLiteral("Timer8"), 200, this, true);
@@ -112,11 +119,11 @@ void LearnPage::buildQuestionPanels() {
     paneltaknie->setGeometry(area);
     Memo2 = memo(QStringLiteral("Memo2"), paneltaknie, look::memoYellow, 20);
     Memo2->setGeometry(0, 0, 905, 170);
-    AdvSmoothButton32 = answerButton(QStringLiteral("AdvSmoothButton32"), QStringLiteral("TAK"),
-                                     paneltaknie);
+    AdvSmoothButton32 =
+        answerButton(QStringLiteral("AdvSmoothButton32"), QStringLiteral("TAK"), paneltaknie);
     AdvSmoothButton32->setGeometry(250, 185, 180, 56);
-    AdvSmoothButton33 = answerButton(QStringLiteral("AdvSmoothButton33"), QStringLiteral("NIE"),
-                                     paneltaknie);
+    AdvSmoothButton33 =
+        answerButton(QStringLiteral("AdvSmoothButton33"), QStringLiteral("NIE"), paneltaknie);
     AdvSmoothButton33->setGeometry(475, 185, 180, 56);
     for (PictureButton* b : {AdvSmoothButton32, AdvSmoothButton33})
         connect(b, &PictureButton::clicked, this, guarded([this, b] { answerPressed(b); }));
@@ -155,8 +162,8 @@ void LearnPage::buildNavigation() {
     numberGroup->setGeometry(512, 8, 408, 78);
     numberGroup->setFont(look::serif(13));
 
-    AdvSmoothButton29 = new PictureButton(QStringLiteral("AdvSmoothButton29"), QString(),
-                                          numberGroup);
+    AdvSmoothButton29 =
+        new PictureButton(QStringLiteral("AdvSmoothButton29"), QString(), numberGroup);
     AdvSmoothButton29->setText(QStringLiteral("◀"));
     AdvSmoothButton29->setFont(look::sans(18, true));
     AdvSmoothButton29->setGeometry(14, 26, 70, 40);
@@ -168,9 +175,8 @@ void LearnPage::buildNavigation() {
     numeredit->setMaxLength(4);
     numeredit->setAlignment(Qt::AlignCenter);
     numeredit->setFont(look::serif(20, true));
-    numeredit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")),
-                                        numeredit));
+    numeredit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), numeredit));
     numeredit->setToolTip(QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
 
     Label5 = new QLabel(QStringLiteral("z 1498"), numberGroup);
@@ -178,8 +184,8 @@ void LearnPage::buildNavigation() {
     Label5->setFont(look::serif(16));
     Label5->setGeometry(218, 28, 90, 36);
 
-    AdvSmoothButton30 = new PictureButton(QStringLiteral("AdvSmoothButton30"), QString(),
-                                          numberGroup);
+    AdvSmoothButton30 =
+        new PictureButton(QStringLiteral("AdvSmoothButton30"), QString(), numberGroup);
     AdvSmoothButton30->setText(QStringLiteral("▶"));
     AdvSmoothButton30->setFont(look::sans(18, true));
     AdvSmoothButton30->setGeometry(324, 26, 70, 40);
@@ -203,7 +209,7 @@ void LearnPage::buildNavigation() {
 void LearnPage::buildRepetition() {
     repetitionGroup = new PanelGroup(QStringLiteral(" Do powtórki: "), this);
     repetitionGroup->setObjectName(QStringLiteral("GroupBox2"));
-    repetitionGroup->setGeometry(512, 124, 250, 250);
+    repetitionGroup->setGeometry(repetitionLeft, 124, 762 - repetitionLeft, 250);
     repetitionGroup->setFont(look::serif(13));
 
     dopowtorkilistbox1 = new QListWidget(repetitionGroup);
@@ -219,15 +225,15 @@ void LearnPage::buildRepetition() {
     AdvSmoothButton77->setGeometry(10, 180, 153, 34);
     AdvSmoothButton77->setStatusCaption(QStringLiteral("!"));
     AdvSmoothButton77->setStatusColor(look::red);
-    AdvSmoothButton77->setToolTip(QStringLiteral(
-        "Uruchom funkcję powtórki pytań, na które udzielono błędnych odpowiedzi."));
+    AdvSmoothButton77->setToolTip(
+        QStringLiteral("Uruchom funkcję powtórki pytań, na które udzielono błędnych odpowiedzi."));
     connect(AdvSmoothButton77, &PictureButton::clicked, this,
             guarded([this] { AdvSmoothButton77Click(); }));
 
-    AdvSmoothSlider1 = new ToggleSwitch(QStringLiteral("AdvSmoothSlider1"),
-                                        QStringLiteral("Zapamiętuje błędy"),
-                                        QStringLiteral("Nie zapamiętuje"), repetitionGroup);
-    AdvSmoothSlider1->setGeometry(10, 218, 230, 26);
+    AdvSmoothSlider1 =
+        new ToggleSwitch(QStringLiteral("AdvSmoothSlider1"), QStringLiteral("Zapamiętuje błędy"),
+                         QStringLiteral("Nie zapamiętuje"), repetitionGroup);
+    AdvSmoothSlider1->setGeometry(10, 218, repetitionGroup->width() - 20, 26);
     AdvSmoothSlider1->setToolTip(
         QStringLiteral("Włącz lub wyłącz zapamiętywanie błędnych odpowiedzi."));
     connect(AdvSmoothSlider1, &ToggleSwitch::stateChanged, this,
@@ -269,8 +275,8 @@ void LearnPage::buildChecking() {
         "Poprawność odpowiedzi będzie sprawdzana natychmiast po wybraniu odpowiedzi."));
     autoCheckBox->setGeometry(776, 132, 150, 24);
 
-    sprawdzbutton = new PictureButton(QStringLiteral("sprawdzbutton"), QStringLiteral("SPRAWDŹ"),
-                                      this);
+    sprawdzbutton =
+        new PictureButton(QStringLiteral("sprawdzbutton"), QStringLiteral("SPRAWDŹ"), this);
     sprawdzbutton->setFont(look::serif(17, true));
     sprawdzbutton->setOnPage(true);
     sprawdzbutton->setStatusColor(look::badgeOrange);
@@ -294,7 +300,9 @@ void LearnPage::buildChecking() {
     Label1->hide();
 }
 
-void LearnPage::setNumber(int n) { numer_->setValue(n); }
+void LearnPage::setNumber(int n) {
+    numer_->setValue(n);
+}
 
 void LearnPage::loadRepetitionList(const QStringList& entries) {
     dopowtorkilistbox1->clear();
@@ -308,7 +316,9 @@ QStringList LearnPage::repetitionEntries() const {
     return entries;
 }
 
-void LearnPage::setNumberText(const QString& text) { numeredit->setText(text); }
+void LearnPage::setNumberText(const QString& text) {
+    numeredit->setText(text);
+}
 
 void LearnPage::clearTexts() {
     for (QPlainTextEdit* m : {Memo2, Memo3, memoodpa, memoodpb, memoodpc})
@@ -321,7 +331,9 @@ void LearnPage::resetAnswerButtons() {
         b->setColor(look::skyBlue);
 }
 
-void LearnPage::clearAnswerLabel() { odplabel->clear(); }
+void LearnPage::clearAnswerLabel() {
+    odplabel->clear();
+}
 
 void LearnPage::showCategoryLabel(const QString& text) {
     // Georgia 27 px fits the place; a wider fallback serif is made to fit as well.
@@ -339,7 +351,9 @@ void LearnPage::showPicturePanel() {
     ImageTest->show();
 }
 
-bool LearnPage::isFilmPanelVisible() const { return Panel1->isVisibleTo(this); }
+bool LearnPage::isFilmPanelVisible() const {
+    return Panel1->isVisibleTo(this);
+}
 
 void LearnPage::resumeFilm() {
     services_.player.setFileName(state_.mediaplik);
@@ -367,7 +381,9 @@ void LearnPage::Informacjaooknie1Click() {
                        "wcześniej zaznaczone."));
 }
 
-void LearnPage::replayClick() { Timer8->start(); }
+void LearnPage::replayClick() {
+    Timer8->start();
+}
 
 void LearnPage::rewindClick() {
     QCoreApplication::processEvents();

@@ -50,11 +50,12 @@ TEST_F(Learning, AnswerButtonsSetTheirCodeAndColours) {
         const char* code;
         std::vector<const char*> others;
     };
-    for (const Case& c : {Case{3, "AdvSmoothButton32", "T", {"AdvSmoothButton33"}},
-                          Case{3, "AdvSmoothButton33", "N", {"AdvSmoothButton32"}},
-                          Case{1300, "AdvSmoothButton34", "A", {"AdvSmoothButton35", "AdvSmoothButton36"}},
-                          Case{1300, "AdvSmoothButton35", "B", {"AdvSmoothButton34", "AdvSmoothButton36"}},
-                          Case{1300, "AdvSmoothButton36", "C", {"AdvSmoothButton34", "AdvSmoothButton35"}}}) {
+    for (const Case& c :
+         {Case{3, "AdvSmoothButton32", "T", {"AdvSmoothButton33"}},
+          Case{3, "AdvSmoothButton33", "N", {"AdvSmoothButton32"}},
+          Case{1300, "AdvSmoothButton34", "A", {"AdvSmoothButton35", "AdvSmoothButton36"}},
+          Case{1300, "AdvSmoothButton35", "B", {"AdvSmoothButton34", "AdvSmoothButton36"}},
+          Case{1300, "AdvSmoothButton36", "C", {"AdvSmoothButton34", "AdvSmoothButton35"}}}) {
         show(c.question);
         for (const char* other : c.others)
             button(other)->setColor(look::lightYellow);
@@ -131,7 +132,8 @@ TEST_F(Learning, RightAnswerToAListedQuestionRemovesItsEntry) {
     box->item(1)->setSelected(true);
     box->setCurrentRow(1);
     click("dopowtorkilistbox1"); // the learner picks 6 with a click
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(1)).center());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(box->item(1)).center());
     f.clock.advance(200);
     EXPECT_EQ(f.find<QSpinBox>("numer")->value(), 6);
     EXPECT_EQ(f.find<QLineEdit>("numeredit")->text(), "6");
@@ -257,7 +259,8 @@ TEST_F(Learning, StartingTheModeCancelledOrWithAnEmptyList) {
     click("AdvSmoothButton77");
     ASSERT_EQ(f.dialogs.shown().size(), 2);
     EXPECT_TRUE(f.dialogs.shown()[0].text.startsWith("Zostanie uruchomiona funkcja powtórki.\n"));
-    EXPECT_EQ(f.dialogs.shown()[0].buttons, (QList<DialogButton>{DialogButton::Ok, DialogButton::Cancel}));
+    EXPECT_EQ(f.dialogs.shown()[0].buttons,
+              (QList<DialogButton>{DialogButton::Ok, DialogButton::Cancel}));
     EXPECT_EQ(f.dialogs.shown()[1].text,
               "Na liście nie ma pytań do powtórki.\nTryb nie zostanie włączony.");
     EXPECT_FALSE(f.window().state().powtorkatrwa);
@@ -300,10 +303,11 @@ TEST_F(Learning, PreviousAndNextStopAtTheBounds) {
         const char* button;
         int to;
     };
-    for (const Case& c : {Case{"C", 1, "AdvSmoothButton29", 1}, Case{"C", 0, "AdvSmoothButton29", 0},
-                          Case{"C", 0, "AdvSmoothButton30", 1}, Case{"C", 1498, "AdvSmoothButton30", 1498},
-                          Case{"C", 1497, "AdvSmoothButton30", 1498}, Case{"B", 1479, "AdvSmoothButton30", 1479},
-                          Case{"B", 1478, "AdvSmoothButton30", 1479}, Case{"C", 100, "AdvSmoothButton29", 99}}) {
+    for (const Case& c :
+         {Case{"C", 1, "AdvSmoothButton29", 1}, Case{"C", 0, "AdvSmoothButton29", 0},
+          Case{"C", 0, "AdvSmoothButton30", 1}, Case{"C", 1498, "AdvSmoothButton30", 1498},
+          Case{"C", 1497, "AdvSmoothButton30", 1498}, Case{"B", 1479, "AdvSmoothButton30", 1479},
+          Case{"B", 1478, "AdvSmoothButton30", 1479}, Case{"C", 100, "AdvSmoothButton29", 99}}) {
         f.window().state().kategoria = c.kategoria;
         show(c.from);
         f.clock.advance(100);
@@ -336,10 +340,10 @@ TEST_F(Learning, EnterInTheNumberField) {
         int numer;
         const char* field;
     };
-    for (const Case& c : {Case{"C", "1500", 1498, "1498"}, Case{"B", "1480", 1479, "1479"},
-                          Case{"C", "0007", 7, "0007"}, Case{"C", "0", 30, "0"},
-                          Case{"C", "", 30, ""}, Case{"C", "1298", 1298, "1298"},
-                          Case{"T", "12", 30, "12"}}) {
+    for (const Case& c :
+         {Case{"C", "1500", 1498, "1498"}, Case{"B", "1480", 1479, "1479"},
+          Case{"C", "0007", 7, "0007"}, Case{"C", "0", 30, "0"}, Case{"C", "", 30, ""},
+          Case{"C", "1298", 1298, "1298"}, Case{"T", "12", 30, "12"}}) {
         f.window().state().kategoria = c.kategoria;
         show(30);
         auto* edit = f.find<QLineEdit>("numeredit");
@@ -368,6 +372,38 @@ TEST_F(Learning, ReplayAndRewindTheFilm) {
     click("rewind");
     EXPECT_EQ(f.player.calls(), (QStringList{"open", "step", "previous"}));
     EXPECT_FALSE(f.player.isPlaying());
+}
+
+// The film's buttons stand beside its panel where nothing covers them: a click anywhere on
+// either reaches it, on the page at its real size.
+TEST_F(Learning, TheFilmButtonsAreUncoveredBesideTheFilm) {
+    f.setBankLine("0wx.dll", 5, "\"Film\",\"T\",\"film.wmv\",\"3\"");
+    show(5);
+    MainWindow& w = f.window();
+    QWidget* film = f.find<QWidget>("Panel1");
+    ASSERT_TRUE(film->isVisible());
+    const QRect filmArea(film->mapTo(&w, QPoint(0, 0)), film->size());
+    for (const char* name : {"rewind", "replay"}) {
+        SCOPED_TRACE(name);
+        QWidget* button = f.find<QWidget>(name);
+        ASSERT_TRUE(button->isVisible());
+        const QRect area(button->mapTo(&w, QPoint(0, 0)), button->size());
+        EXPECT_FALSE(area.intersects(filmArea));
+        EXPECT_LE(area.left() - filmArea.right(), 16) << "beside the film";
+        const QRect inside = area.adjusted(1, 1, -2, -2);
+        for (const QPoint& at : {inside.center(), inside.topLeft(), inside.topRight(),
+                                 inside.bottomLeft(), inside.bottomRight()}) {
+            QWidget* hit = w.childAt(at);
+            EXPECT_TRUE(hit == button || button->isAncestorOf(hit))
+                << at.x() << "," << at.y() << ": " << (hit ? qPrintable(hit->objectName()) : "-");
+        }
+    }
+    f.player.clearCalls();
+    const QPoint replayCentre =
+        f.find<QWidget>("replay")->mapTo(&w, f.find<QWidget>("replay")->rect().center());
+    QTest::mouseClick(w.childAt(replayCentre), Qt::LeftButton);
+    f.clock.advance(200);
+    EXPECT_EQ(f.player.calls(), (QStringList{"setDisplay:Panel1", "open", "play"}));
 }
 
 TEST_F(Learning, AFilmThatCannotBeOpenedShowsTheErrorAndNothingElse) {
