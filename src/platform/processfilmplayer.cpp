@@ -3,8 +3,8 @@
 #include "filmprocess/protocol.h"
 #include "platform/errors.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -162,14 +162,9 @@ void ProcessFilmPlayer::open() {
     idleTimer_.stop();
     if (!startHelper())
         failOpen(path, kHelperFailure);
-    const int film = send(fp::kOpen, file);
-    film_ = film;
-    wait([this, film] { return film_ != film || (openReply_ && (!openReply_->ok || firstFrame_)); },
-         kLoadTimeoutMs);
+    film_ = send(fp::kOpen, file);
+    wait([this] { return openReply_ && (!openReply_->ok || firstFrame_); }, kLoadTimeoutMs);
 
-    // Closed, or another film opened, by a timer's handler meanwhile: that later wish stands.
-    if (film_ != film)
-        return;
     if (!openReply_) {
         // A helper that cannot load a small film in this time is stuck: a new one next time.
         stopHelper();
@@ -214,12 +209,10 @@ void ProcessFilmPlayer::previous() {
 void ProcessFilmPlayer::seek(qint64 position) {
     if (position == position_ && !atEnd_)
         return;
-    const int film = film_;
     const int seq = send(fp::kSeek, QByteArray::number(position));
     position_ = position;
     atEnd_ = false;
-    wait([this, film, seq] { return film_ != film || !open_ || frameSeq_ >= seq; },
-         kFrameTimeoutMs);
+    wait([this, seq] { return !open_ || frameSeq_ >= seq; }, kFrameTimeoutMs);
 }
 
 void ProcessFilmPlayer::close() {
@@ -237,8 +230,6 @@ void ProcessFilmPlayer::close() {
     duration_ = 0;
     frame_ = QImage();
     frameMs_ = 0;
-    for (Wait* w : std::as_const(waits_))
-        w->loop->quit();
     if (helper_)
         idleTimer_.start();
 }
@@ -316,7 +307,6 @@ void ProcessFilmPlayer::helperGone() {
         playing_ = false;
         atEnd_ = false;
     }
-    wakeWaits();
     emit helperEnded();
 }
 
@@ -353,7 +343,6 @@ void ProcessFilmPlayer::readHelper() {
     }
     if (helper_)
         input_.remove(0, at);
-    wakeWaits();
 }
 
 void ProcessFilmPlayer::handleLine(const QByteArray& line) {
@@ -421,26 +410,17 @@ void ProcessFilmPlayer::handleFrame(const FrameHeader& header, const char* pixel
     }
 }
 
-// Runs an event loop until `done` holds, the player is closed or the time is up. Timers still
-// fire meanwhile (a handler may even close the player or open another film), but the user
-// cannot act on the window.
+// Blocks until `done` holds, the helper is gone or the time is up, reading what the helper
+// sends meanwhile. No event loop runs: no timer fires and no other handler is entered while a
+// film opens or moves, as if the film were read by this thread itself.
 void ProcessFilmPlayer::wait(const std::function<bool()>& done, int timeoutMs) {
-    if (done())
-        return;
-    QEventLoop loop;
-    Wait w{&loop, done};
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timeout.start(timeoutMs);
-    waits_.append(&w);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    waits_.removeOne(&w);
-}
-
-void ProcessFilmPlayer::wakeWaits() {
-    for (Wait* w : std::as_const(waits_)) {
-        if (w->done())
-            w->loop->quit();
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done() && helper_ && !deadline.hasExpired()) {
+        QProcess* helper = helper_;
+        // Emits readyReadStandardOutput (read at once by readHelper) or, when the helper ends,
+        // finished (helperGone), both from within this call.
+        if (!helper->waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))) &&
+            helper_ == helper && helper->state() != QProcess::Running)
+            helperGone();
     }
 }

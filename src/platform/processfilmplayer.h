@@ -13,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class QEventLoop;
 class QProcess;
 
 // The picture of a film in a display panel: a child filling the panel's client area that draws
@@ -106,10 +105,6 @@ private:
         int height = 0;
         qsizetype bytes = 0;
     };
-    struct Wait {
-        QEventLoop* loop;
-        std::function<bool()> done;
-    };
 
     FilmView* viewFor(QWidget* panel);
     bool startHelper();
@@ -121,7 +116,6 @@ private:
     void handleFrame(const FrameHeader& header, const char* pixels);
     void seek(qint64 position);
     void wait(const std::function<bool()>& done, int timeoutMs);
-    void wakeWaits();
     [[noreturn]] void failOpen(const QString& path, const QString& reason);
 
     QString helperPath_;
@@ -135,10 +129,10 @@ private:
     QPointer<FilmView> view_;
     QHash<QWidget*, QPointer<FilmView>> views_;
 
-    int seq_ = 0;       // of the last command sent
-    int film_ = 0;      // the open (or opening) film's number; 0: none
-    int playSeq_ = 0;   // of the last play command
-    int frameSeq_ = 0;  // the command the last frame of the film answered
+    int seq_ = 0;      // of the last command sent
+    int film_ = 0;     // the open (or opening) film's number; 0: none
+    int playSeq_ = 0;  // of the last play command
+    int frameSeq_ = 0; // the command the last frame of the film answered
     std::optional<OpenReply> openReply_;
     bool firstFrame_ = false;
     bool open_ = false;
@@ -148,5 +142,4 @@ private:
     qint64 duration_ = 0;
     QImage frame_;
     qint64 frameMs_ = 0;
-    QList<Wait*> waits_; // the waits on the helper, innermost last
 };

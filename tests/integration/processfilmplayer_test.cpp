@@ -7,6 +7,7 @@
 #include "platform/processfilmplayer.h"
 #include "support/shellfixture.h"
 
+#include "support/leakchecks.h"
 #include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,7 +20,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include "support/leakchecks.h"
 
 #include <gtest/gtest.h>
 
@@ -193,8 +193,8 @@ TEST_F(ProcessFilmPlayerTest, TheFrameIsPaintedOverTheWholePanel) {
     openFilm(kBankFilm);
     ASSERT_EQ(video()->frame().size(), QSize(480, 360));
     const QImage shown = panel1.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected = video()->frame().scaled(shown.size(), Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation);
+    const QImage expected =
+        video()->frame().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QRgb background = panel1.palette().color(QPalette::Window).rgb();
     qint64 backgroundPixels = 0;
     qint64 farPixels = 0;
@@ -203,8 +203,8 @@ TEST_F(ProcessFilmPlayerTest, TheFrameIsPaintedOverTheWholePanel) {
             const QRgb a = shown.pixel(x, y);
             const QRgb b = expected.pixel(x, y);
             backgroundPixels += a == background;
-            const int distance = qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
-                                 qAbs(qBlue(a) - qBlue(b));
+            const int distance =
+                qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
             farPixels += distance > 60;
         }
     }
@@ -411,8 +411,8 @@ TEST_F(ProcessFilmPlayerTest, AHelperThatCannotStartFailsTheOpen) {
         broken.open();
         ADD_FAILURE() << "open() did not fail";
     } catch (const KelvanaError& e) {
-        EXPECT_EQ(e.message(), "Nie można odtworzyć filmu \"" + kFilm +
-                                   "\". Błąd odtwarzacza filmów.");
+        EXPECT_EQ(e.message(),
+                  "Nie można odtworzyć filmu \"" + kFilm + "\". Błąd odtwarzacza filmów.");
     }
     EXPECT_FALSE(broken.isOpen());
 }
@@ -435,7 +435,7 @@ TEST_F(ProcessFilmPlayerTest, CloseStopsAndReleasesTheFile) {
     EXPECT_FALSE(player.isPlaying());
     runEvents(200);
     EXPECT_TRUE(frames.isEmpty()); // no frame of the closed film comes late
-    player.close(); // closing twice is harmless
+    player.close();                // closing twice is harmless
     EXPECT_FALSE(player.isOpen());
 }
 
@@ -469,35 +469,40 @@ TEST_F(ProcessFilmPlayerTest, TheFilmMovesToAnotherPanelAndFollowsItsSize) {
 
 // open() waits in an event loop, where timers still fire (the exam's clock). A handler that
 // closes the player or opens a film meanwhile has the last word, and open() returns quietly.
-TEST_F(ProcessFilmPlayerTest, AHandlerRunningWhileAFilmLoadsHasTheLastWord) {
-    struct Case {
-        const char* name;
-        std::function<void()> handler;
-        bool open;
-    };
-    const Case cases[] = {
-        {"close", [&] { player.close(); }, false},
-        {"open", [&] { player.open(); }, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        player.close();
-        player.setFileName(kFilm);
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            ran = true;
-            c.handler();
-        });
-        QElapsedTimer clock;
-        clock.start();
-        EXPECT_NO_THROW(player.open());
-        EXPECT_LT(clock.elapsed(), ProcessFilmPlayer::kLoadTimeoutMs / 2); // not left waiting
-        EXPECT_TRUE(ran);
-        EXPECT_EQ(player.isOpen(), c.open);
-        EXPECT_EQ(video()->isVisible(), c.open);
-        player.play();
-        EXPECT_EQ(player.isPlaying(), c.open);
-    }
+// Opening and moving a film wait for the helper without running the event loop: a timer whose
+// handler opens a film (as the examination's question timer does) is never entered again, and
+// no other handler runs, until that handler has finished.
+TEST_F(ProcessFilmPlayerTest, NoHandlerRunsInsideTheOneThatOpensOrMovesAFilm) {
+    player.setFileName(kFilm);
+    bool inside = false;
+    int nested = 0;
+    int ticks = 0;
+    int otherTicks = 0;
+    QTimer opener;
+    opener.setInterval(1);
+    QObject::connect(&opener, &QTimer::timeout, [&] {
+        nested += inside;
+        inside = true;
+        if (++ticks == 1) {
+            player.open();
+            player.step();
+            player.step();
+            player.previous();
+        }
+        inside = false;
+    });
+    QTimer other;
+    other.setInterval(0);
+    QObject::connect(&other, &QTimer::timeout, [&] {
+        nested += inside;
+        ++otherTicks;
+    });
+    opener.start();
+    other.start();
+    ASSERT_TRUE(waitFor([&] { return ticks >= 3 && otherTicks >= 3; }));
+    EXPECT_EQ(nested, 0);
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_TRUE(showsFirstFrame());
 }
 
 // A helper that dies takes its film with it, never the program; the next film gets a new one.
@@ -570,9 +575,8 @@ TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
     player.play();
     long helperPeak = 0;
     QTimer sample;
-    QObject::connect(&sample, &QTimer::timeout, [&] {
-        helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM"));
-    });
+    QObject::connect(&sample, &QTimer::timeout,
+                     [&] { helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM")); });
     sample.start(50);
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
     const qint64 playedMs = playClock.elapsed();
@@ -606,7 +610,8 @@ namespace {
 TEST(FilmOnThePage, TheLearningPagePlaysABankFilmThroughTheHelper) {
     ShellFixture f;
     ASSERT_TRUE(QDir().mkpath(f.program.file(QStringLiteral("obrazki_kelvac/filmy"))));
-    ASSERT_TRUE(QFile::copy(kBankFilm, f.program.file(QStringLiteral("obrazki_kelvac/filmy/f.wmv"))));
+    ASSERT_TRUE(
+        QFile::copy(kBankFilm, f.program.file(QStringLiteral("obrazki_kelvac/filmy/f.wmv"))));
     f.setBankLine(QStringLiteral("0wx.dll"), 1, QStringLiteral("\"Film 1\",\"T\",\"f.wmv\",\"3\""));
     ProcessFilmPlayer player{QStringLiteral(KELVANA_FILM_HELPER)};
     QTimer::singleShot(0, [&f] { f.clock.advance(1000); });
