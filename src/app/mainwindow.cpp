@@ -468,6 +468,8 @@ void MainWindow::minimizebuttonClick() { showMinimized(); }
 void MainWindow::closeEvent(QCloseEvent* event) {
     ErrorHandler::run([this] { savebox(); });
     event->accept();
+    // The program ends with its main window, whatever other window is still open.
+    Q_EMIT terminateRequested();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

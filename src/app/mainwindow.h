@@ -76,7 +76,7 @@ public:
     PictureButton* menuButton(int index) const { return menu_[index]; }
 
 Q_SIGNALS:
-    // The close button ends the program at once.
+    // The close button, or closing the window by the system, ends the program at once.
     void terminateRequested();
 
 protected:

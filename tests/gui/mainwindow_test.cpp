@@ -7,18 +7,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QLabel>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -98,8 +100,8 @@ TEST(MainWindow, StartsOnTheCategoryPageWithoutMenu) {
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(f.find<QWidget>(menu[i])->geometry(), QRect(8, 7 + 91 * i, 136, 85)) << menu[i];
     // Only category C is offered.
-    for (const char* hidden : {"AdvSmoothButton24", "AdvSmoothButton25", "AdvSmoothButton27",
-                               "AdvSmoothButton28"}) {
+    for (const char* hidden :
+         {"AdvSmoothButton24", "AdvSmoothButton25", "AdvSmoothButton27", "AdvSmoothButton28"}) {
         EXPECT_FALSE(f.find<QWidget>(hidden)->isVisibleTo(&w)) << hidden;
         EXPECT_FALSE(f.find<QWidget>(hidden)->isEnabled()) << hidden;
     }
@@ -134,8 +136,7 @@ TEST(CategoryChoice, StoredLastQuestion) {
         int numer;
         QString text;
     };
-    for (const Case& c : {Case{"250", "250", 250, basicText(250)},
-                          Case{"x", "1", 1, basicText(1)},
+    for (const Case& c : {Case{"250", "250", 250, basicText(250)}, Case{"x", "1", 1, basicText(1)},
                           Case{"5000", "5000", 1498, "Pytanie specjalistyczne 1498"},
                           Case{"1298", "1298", 1298, "Pytanie specjalistyczne 1298"}}) {
         ShellFixture f;
@@ -203,9 +204,10 @@ TEST(Menu, OtherPagesDoNotAskAndTheHighlightFollows) {
         const char* button;
         const char* page;
     };
-    for (const Case& c : {Case{"AdvSmoothButton40", "TabSheet7"}, Case{"AdvSmoothButton38", "TabSheet4"},
-                          Case{"AdvSmoothButton39", "TabSheet9"}, Case{"AdvSmoothButton37", "TabSheet5"},
-                          Case{"AdvSmoothButton79", "TabSheet11"}}) {
+    for (const Case& c :
+         {Case{"AdvSmoothButton40", "TabSheet7"}, Case{"AdvSmoothButton38", "TabSheet4"},
+          Case{"AdvSmoothButton39", "TabSheet9"}, Case{"AdvSmoothButton37", "TabSheet5"},
+          Case{"AdvSmoothButton79", "TabSheet11"}}) {
         QTest::mouseClick(f.find<PictureButton>(c.button), Qt::LeftButton);
         EXPECT_EQ(activePageName(f), c.page);
         EXPECT_EQ(f.find<PictureButton>(c.button)->color(), QColor(255, 255, 128));
@@ -241,14 +243,22 @@ TEST(Closing, CloseButtonSavesTheListAndEndsAtOnce) {
     writeAll(f.userStore.path("repeat-c.txt"), "5\r\n");
     f.chooseC();
     MainWindow& w = f.window();
-    w.state().testtrwa = true;
+    // A real examination, some way in.
+    w.AdvSmoothButton37Click();
+    QTest::mouseClick(f.find<PictureButton>("nowytest"), Qt::LeftButton);
+    f.clock.advance(45000);
+    ASSERT_TRUE(w.state().testtrwa);
+    ASSERT_GT(w.state().globalint, 1);
     QSignalSpy ended(&w, &MainWindow::terminateRequested);
     QTest::mouseClick(f.find<PictureButton>("closebutton"), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(f.dialogs.shown().isEmpty()); // no question, also during an exam
     EXPECT_EQ(readAll(f.userStore.path("repeat-c.txt")), QByteArray("5\r\n"));
-    EXPECT_FALSE(QFileInfo::exists(f.userStore.path("statsc.ini")) &&
-                 f.stored("egzamin", "niezdane") != "<brak>");
+    // The examination was neither scored nor recorded.
+    for (const auto& [section, key] :
+         {std::pair{"egzamin", "zdane"}, std::pair{"egzamin", "niezdane"},
+          std::pair{"stats", "wyniki"}})
+        EXPECT_EQ(f.stored(section, key), "<brak>") << key;
 }
 
 TEST(Closing, SystemCloseSavesTheList) {
@@ -258,6 +268,34 @@ TEST(Closing, SystemCloseSavesTheList) {
     f.window().learnPage().loadRepetitionList({"12", "345", "7"});
     f.window().close();
     EXPECT_EQ(readAll(f.userStore.path("repeat-c.txt")), QByteArray("12\r\n345\r\n7\r\n"));
+}
+
+// Closing the main window by the system ends the program also while another of its windows is
+// open, which would otherwise keep the program running without its main window.
+TEST(Closing, SystemCloseEndsTheProgramWhateverWindowIsOpen) {
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> open;
+    };
+    const Case cases[] = {
+        {"none", [](MainWindow&) {}},
+        {"update window", [](MainWindow& w) { w.AdvSmoothButton74Click(); }},
+        {"help window", [](MainWindow& w) { w.showHelpWindow(); }},
+        {"message window", [](MainWindow& w) { w.showMessageWindow(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFixture f;
+        writeAll(f.userStore.path("repeat-c.txt"), "");
+        f.chooseC();
+        MainWindow& w = f.window();
+        c.open(w);
+        w.learnPage().loadRepetitionList({"9"});
+        QSignalSpy ended(&w, &MainWindow::terminateRequested);
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_EQ(readAll(f.userStore.path("repeat-c.txt")), QByteArray("9\r\n"));
+    }
 }
 
 TEST(Closing, WithoutARepetitionFileNothingIsWritten) {
@@ -304,7 +342,8 @@ TEST(StartUp, TheSplashClosesAfterOneSecondAndOnlyThenTheWindowIsBuilt) {
         // The main window is not built yet: no page host, nothing shown.
         int built = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
-            built += top->findChild<QStackedWidget*>("PageControl1") || (top != splash && top->isVisible());
+            built += top->findChild<QStackedWidget*>("PageControl1") ||
+                     (top != splash && top->isVisible());
         seen << QString::number(built);
         f.clock.advance(999);
         seen << (splash && splash->isVisible() ? "open" : "closed");
