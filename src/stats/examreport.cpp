@@ -15,7 +15,35 @@ QString numbered(const char* name, int k) {
     return QString::fromLatin1(name) + QString::number(k);
 }
 
+// A time format without its time-zone fields ("t" outside quotes), with the brackets or blanks
+// that only served them.
+QString withoutZone(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't') {
+            out += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == u't')
+            ++i;
+        if (out.endsWith(u'(') && i + 1 < format.size() && format[i + 1] == u')') {
+            out.chop(1);
+            ++i;
+        }
+    }
+    return out.simplified();
+}
+
 } // namespace
+
+QString ExamReport::czasText(const QDateTime& at, const QLocale& locale) {
+    return locale.toString(at.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+           locale.toString(at.time(), withoutZone(locale.timeFormat(QLocale::LongFormat)));
+}
 
 ExamReport::ExamReport(ProgramState& state, Services services)
     : ExamReport(state, services, std::make_unique<QtReportEngine>()) {}
@@ -42,9 +70,7 @@ void ExamReport::raport() {
     const QLocale locale;
     const QDateTime now = now_();
     engine.setParameter(QStringLiteral("kategoria"), state_.kategoria);
-    engine.setParameter(QStringLiteral("czas"),
-                        locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                            locale.toString(now.time(), QLocale::LongFormat));
+    engine.setParameter(QStringLiteral("czas"), czasText(now, locale));
     engine.setParameter(QStringLiteral("punktow"), exam::punktowText(state_.punktow, locale));
     engine.setParameter(QStringLiteral("wynik"), exam::wynik(state_.punktow));
 

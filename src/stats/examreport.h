@@ -4,6 +4,7 @@
 #include "app/services.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -17,6 +18,10 @@ class ReportEngine;
 class ExamReport {
 public:
     static inline const QString projectFileName = QStringLiteral("testy.rav");
+
+    // `czas`: the date in the locale's short format, ", ", the time in its long format without
+    // the time zone's name ("19.01.2013, 14:05:09").
+    static QString czasText(const QDateTime& at, const QLocale& locale);
 
     ExamReport(ProgramState& state, Services services);
     // With another engine (tests).

@@ -123,7 +123,7 @@ TEST_F(Report, ExamBrokenOffAfterAFewQuestionsGivesTheHundredParametersInOrder) 
     ASSERT_GE(calls.size(), 100);
     EXPECT_EQ(calls.mid(0, 97), expected);
     // The locale's short date, ", ", its long time (with the zone, as Qt's long format has it).
-    EXPECT_TRUE(calls[97].startsWith("czas=19.01.2013, 14:05:09")) << calls[97].toStdString();
+    EXPECT_EQ(calls[97], "czas=19.01.2013, 14:05:09");
     EXPECT_EQ(calls[98], "punktow=6 na 74 (8,1 %)");
     EXPECT_EQ(calls[99], "wynik=NEGATYWNY");
     EXPECT_EQ(calls[0], "pnr1=1");
@@ -337,6 +337,26 @@ TEST_F(Report, WritingWhereNoFolderIsReportsThePath) {
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_TRUE(dialogs.errors()[0].text.contains(pdf));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The time is the locale's long time without the name of the time zone, wherever the locale
+// puts that name.
+TEST(ReportTime, LongTimeWithoutTheTimeZone) {
+    const QDateTime at(QDate(2013, 1, 19), QTime(14, 5, 9));
+    const struct {
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        {"pl_PL", "19.01.2013, 14:05:09"},
+        {"en_US", "1/19/13, 2:05:09 PM"},
+        {"fi_FI", "19.1.2013, 14.05.09"},
+        {"zh_CN", "2013/1/19, 14:05:09"},
+        {"fa_IR", "۲۰۱۳/۱/۱۹, ۱۴:۰۵:۰۹"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExamReport::czasText(at, QLocale(QString::fromLatin1(c.locale))),
+                  QString::fromUtf8(c.expected))
+            << c.locale;
 }
 
 TEST(ReportTemplate, FillsNamedParametersEscapedAndEmptiesUnknownOnes) {
