@@ -3,33 +3,111 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
+#include <QByteArrayList>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <cerrno>
-#include <cstring>
-
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
+#include <optional>
 
 namespace ProfileIni {
 
 namespace {
 
-// Names and values are kept as their Windows-1250 bytes, as the files hold them.
-std::string toBytes(const QString& text) { return TextFile::encode(text, TextEncoding::Ansi).toStdString(); }
+// The file as its lines, each with its own line break kept, so that a write changes one line
+// and leaves every other byte as it was: comments, blank lines, lines that are no entries,
+// sections the program does not know.
+struct Line {
+    QByteArray text;   // without its line break
+    QByteArray ending; // "\r\n", "\n", "\r" or nothing (the last line)
+};
 
-QString fromBytes(const char* bytes) {
-    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
-    return decoder.decode(QByteArrayView(bytes, qsizetype(std::strlen(bytes))));
+QList<Line> splitLines(const QByteArray& bytes) {
+    QList<Line> lines;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        qsizetype end = at;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        Line line{bytes.mid(at, end - at), {}};
+        if (end < bytes.size()) {
+            const qsizetype breakLength =
+                bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+            line.ending = bytes.mid(end, breakLength);
+            end += breakLength;
+        }
+        lines.append(line);
+        at = end;
+    }
+    return lines;
 }
 
-void configure(CSimpleIniA& ini) {
-    ini.SetUnicode(false);
-    ini.SetSpaces(false);
-    ini.SetMultiKey(false);
-    ini.SetMultiLine(false);
+// Names are compared as text, without regard to case; the files hold Windows-1250.
+QString decode(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+bool sameName(const QByteArray& stored, const QString& wanted) {
+    return decode(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+// The name of a section header ("[name]", blanks around it ignored), or nothing.
+std::optional<QByteArray> sectionName(const QByteArray& text) {
+    const QByteArray line = text.trimmed();
+    if (!line.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = line.indexOf(']');
+    return line.mid(1, (close < 0 ? line.size() : close) - 1).trimmed();
+}
+
+struct Entry {
+    QByteArray key; // as the file spells it
+    QByteArray value;
+};
+
+// An entry line ("key=value", blanks around either ignored); comments (";", "#") are none.
+std::optional<Entry> entry(const QByteArray& text) {
+    const QByteArray line = text.trimmed();
+    if (line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.startsWith('['))
+        return std::nullopt;
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0)
+        return std::nullopt;
+    return Entry{line.left(equals).trimmed(), line.mid(equals + 1).trimmed()};
+}
+
+// Where a key stands: the first section of the name, and in it the first entry of the key.
+struct Place {
+    qsizetype section = -1;   // the header's line; -1: no such section
+    qsizetype key = -1;       // the entry's line; -1: no such key in the section
+    qsizetype lastEntry = -1; // the section's last entry line (its header when it has none)
+};
+
+Place find(const QList<Line>& lines, const QString& section, const QString& key) {
+    Place place;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const auto name = sectionName(lines[i].text)) {
+            if (place.section >= 0)
+                break; // the section has ended
+            if (sameName(*name, section))
+                place.section = place.lastEntry = i;
+            continue;
+        }
+        if (place.section < 0)
+            continue;
+        if (const auto e = entry(lines[i].text)) {
+            place.lastEntry = i;
+            if (sameName(e->key, key)) {
+                place.key = i;
+                break;
+            }
+        }
+    }
+    return place;
+}
+
+QByteArray toBytes(const QString& text) {
+    return TextFile::encode(text, TextEncoding::Ansi);
 }
 
 } // namespace
@@ -39,43 +117,56 @@ QString read(const QString& path, const QString& section, const QString& key,
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return defaultValue;
-    const QByteArray bytes = file.readAll();
-    CSimpleIniA ini;
-    configure(ini);
-    if (ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
+    const QList<Line> lines = splitLines(file.readAll());
+    const Place place = find(lines, section, key);
+    if (place.key < 0)
         return defaultValue;
-    const char* value = ini.GetValue(toBytes(section).c_str(), toBytes(key).c_str(), nullptr);
-    return value ? fromBytes(value) : defaultValue;
+    return decode(entry(lines[place.key].text)->value);
 }
 
-void write(const QString& path, const QString& section, const QString& key,
-           const QString& value) {
-    CSimpleIniA ini;
-    configure(ini);
+void write(const QString& path, const QString& section, const QString& key, const QString& value) {
+    QByteArray bytes;
     QFile file(path);
     if (file.exists()) {
         errno = 0;
         if (!file.open(QIODevice::ReadOnly))
             throw FileWriteError(path, systemErrorText(errno));
-        const QByteArray bytes = file.readAll();
+        bytes = file.readAll();
         file.close();
-        if (ini.LoadData(bytes.constData(), size_t(bytes.size())) < 0)
-            throw FileWriteError(path, QStringLiteral("Za mało pamięci."));
     }
-    if (ini.SetValue(toBytes(section).c_str(), toBytes(key).c_str(), toBytes(value).c_str()) < 0)
-        throw FileWriteError(path, QStringLiteral("Za mało pamięci."));
-    std::string out;
-    if (ini.Save(out, false) < 0)
-        throw FileWriteError(path, QStringLiteral("Za mało pamięci."));
-    // Windows line breaks, as in files made on the systems the program came from.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(out.size() + out.size() / 8));
-    for (char c : out) {
-        if (c == '\n')
-            bytes.append('\r');
-        bytes.append(c);
+    QList<Line> lines = splitLines(bytes);
+    const Place place = find(lines, section, key);
+    const QByteArray crlf("\r\n");
+    if (place.key >= 0) {
+        // The entry keeps its key's spelling and its indentation; only the value changes.
+        Line& line = lines[place.key];
+        qsizetype indent = 0;
+        while (indent < line.text.size() && QChar::isSpace(uchar(line.text[indent])))
+            ++indent;
+        line.text = line.text.left(indent) + entry(line.text)->key + '=' + toBytes(value);
+    } else {
+        // Windows line breaks, as in files made on the systems the program came from.
+        const Line added{toBytes(key) + '=' + toBytes(value), crlf};
+        if (place.section >= 0) {
+            Line& before = lines[place.lastEntry];
+            if (before.ending.isEmpty())
+                before.ending = crlf;
+            lines.insert(place.lastEntry + 1, added);
+        } else {
+            if (!lines.isEmpty()) {
+                if (lines.last().ending.isEmpty())
+                    lines.last().ending = crlf;
+                lines.append(Line{{}, crlf});
+            }
+            lines.append(Line{'[' + toBytes(section) + ']', crlf});
+            lines.append(added);
+        }
     }
-    TextFile::writeBytes(path, bytes);
+    QByteArray out;
+    out.reserve(bytes.size() + 64);
+    for (const Line& line : std::as_const(lines))
+        out += line.text + line.ending;
+    TextFile::writeBytes(path, out);
 }
 
 } // namespace ProfileIni

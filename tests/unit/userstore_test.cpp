@@ -36,7 +36,7 @@ TEST_F(Store, WriteCreatesTheFileAndReplacesValues) {
     EXPECT_EQ(store.readini(stats, "last", "pytanie", "1"), "0");
     store.writeini(stats, "stats", "wyniki", "10000");
     EXPECT_EQ(readAll(store.path(stats)),
-              QByteArray("[last]\r\npytanie=0\r\n\r\n\r\n[stats]\r\nwyniki=10000\r\n"));
+              QByteArray("[last]\r\npytanie=0\r\n\r\n[stats]\r\nwyniki=10000\r\n"));
 }
 
 TEST_F(Store, SectionsAndKeysIgnoreCase) {
@@ -47,13 +47,57 @@ TEST_F(Store, SectionsAndKeysIgnoreCase) {
     EXPECT_EQ(readAll(store.path(stats)), QByteArray("[Nauka]\r\nPoprawne=4\r\n"));
 }
 
-TEST_F(Store, WriteKeepsTheRestOfAHandMadeFile) {
-    writeAll(store.path(stats), "; komentarz\n[egzamin]\nzdane=2\nniezdane=5\n[inne]\nx=y\n");
-    store.writeini(stats, "egzamin", "zdane", "3");
-    EXPECT_EQ(store.readini(stats, "egzamin", "zdane", "0"), "3");
-    EXPECT_EQ(store.readini(stats, "egzamin", "niezdane", "0"), "5");
-    EXPECT_EQ(store.readini(stats, "inne", "x", ""), "y");
-    EXPECT_TRUE(readAll(store.path(stats)).startsWith("; komentarz"));
+// Nothing is ever deleted from a statistics file: a write changes the one value and keeps every
+// other byte, whatever the file holds besides the program's entries.
+TEST_F(Store, WriteChangesOneValueAndKeepsEveryOtherLine) {
+    const QByteArray handMade = "; komentarz na początku\n"
+                                "\n"
+                                "[egzamin]\r\n"
+                                "  zdane = 2\r\n"
+                                "# zdane=99 w komentarzu\r\n"
+                                "niezdane=5\r\n"
+                                "linia bez znaku równości\r\n"
+                                "\r\n"
+                                "[obca sekcja]\n"
+                                "zdane=7\n"
+                                "x=y";
+    struct Case {
+        const char* name;
+        const char* section;
+        const char* key;
+        const char* value;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"a value in place", "EGZAMIN", "Zdane", "3",
+         "; komentarz na początku\n\n[egzamin]\r\n  zdane=3\r\n# zdane=99 w komentarzu\r\n"
+         "niezdane=5\r\nlinia bez znaku równości\r\n\r\n[obca sekcja]\nzdane=7\nx=y"},
+        {"a new key after the section's last entry", "egzamin", "wyniki", "10000",
+         "; komentarz na początku\n\n[egzamin]\r\n  zdane = 2\r\n# zdane=99 w komentarzu\r\n"
+         "niezdane=5\r\nwyniki=10000\r\nlinia bez znaku równości\r\n\r\n[obca sekcja]\n"
+         "zdane=7\nx=y"},
+        {"a new key in the last section, which has no final line break", "obca sekcja", "z", "1",
+         "; komentarz na początku\n\n[egzamin]\r\n  zdane = 2\r\n# zdane=99 w komentarzu\r\n"
+         "niezdane=5\r\nlinia bez znaku równości\r\n\r\n[obca sekcja]\nzdane=7\nx=y\r\n"
+         "z=1\r\n"},
+        {"a new section at the end", "last", "pytanie", "12",
+         handMade + "\r\n\r\n[last]\r\npytanie=12\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(store.path(stats), handMade);
+        store.writeini(stats, c.section, c.key, c.value);
+        EXPECT_EQ(readAll(store.path(stats)), c.expected)
+            << readAll(store.path(stats)).toStdString();
+        EXPECT_EQ(store.readini(stats, c.section, c.key, "?"), c.value);
+    }
+    // Reading sees the same entries: the first of a section, comments and stray lines none.
+    writeAll(store.path(stats), handMade);
+    EXPECT_EQ(store.readini(stats, "egzamin", "zdane", "?"), "2");
+    EXPECT_EQ(store.readini(stats, "egzamin", "niezdane", "?"), "5");
+    EXPECT_EQ(store.readini(stats, "obca sekcja", "zdane", "?"), "7");
+    EXPECT_EQ(store.readini(stats, "obca sekcja", "x", "?"), "y");
+    EXPECT_EQ(store.readini(stats, "egzamin", "linia bez znaku równości", "?"), "?");
 }
 
 TEST(StoreFolder, WriteIntoMissingFolderFailsNamingTheFullPath) {
@@ -82,7 +126,8 @@ TEST_F(Store, CounterStep) {
         else
             QFile::remove(store.path(stats));
         store.countUp(stats, "nauka", "poprawne");
-        EXPECT_EQ(store.readini(stats, "nauka", "poprawne", "?"), c.after) << (c.stored ? c.stored : "-");
+        EXPECT_EQ(store.readini(stats, "nauka", "poprawne", "?"), c.after)
+            << (c.stored ? c.stored : "-");
     }
 }
 
@@ -109,9 +154,9 @@ TEST(ResultHistory, NewOutcomeGoesInFrontOfTheFirstFour) {
         char outcome;
         const char* after;
     };
-    for (const Case& c : {Case{"000000", '1', "10000"}, Case{"000000", '0', "00000"},
-                          Case{"1", '0', "01"}, Case{"22222", '1', "12222"},
-                          Case{"", '1', "1"}, Case{"10101", '0', "01010"}})
+    for (const Case& c :
+         {Case{"000000", '1', "10000"}, Case{"000000", '0', "00000"}, Case{"1", '0', "01"},
+          Case{"22222", '1', "12222"}, Case{"", '1', "1"}, Case{"10101", '0', "01010"}})
         EXPECT_EQ(UserStore::nextHistory(c.before, QChar::fromLatin1(c.outcome)), c.after)
             << c.before;
 }
@@ -123,7 +168,8 @@ TEST_F(Store, RepetitionFileRoundTripIsByteForByte) {
         utf16.append(c).append('\0');
     const QByteArray files[] = {
         "12\r\n345\r\n7\r\n",
-        "\xEF\xBB\xBF" "12\r\n345\r\n7\r\n",
+        "\xEF\xBB\xBF"
+        "12\r\n345\r\n7\r\n",
         QByteArray("\xFF\xFE", 2) + utf16,
         "",
     };
@@ -150,7 +196,8 @@ TEST_F(Store, RepetitionFileLineBreaksAndEmptyLines) {
 
 TEST_F(Store, RepetitionFileNotReadInThisRunIsWrittenInAnsi) {
     const QString path = store.path(UserStore::repeatFile("B"));
-    writeAll(path, "\xEF\xBB\xBF" "1\r\n");
+    writeAll(path, "\xEF\xBB\xBF"
+                   "1\r\n");
     EXPECT_TRUE(store.saveRepetition("B", {"2"}));
     EXPECT_EQ(readAll(path), "2\r\n");
 }
@@ -168,8 +215,7 @@ TEST(StoreFolder, AppDataIsLookedUpWithoutRegardToCase) {
     EXPECT_EQ(UserStore::defaultFolder(), "/tmp/kelvana-appdata/Zanbor/");
     qunsetenv("AppData");
     EXPECT_EQ(UserStore::defaultFolder(),
-              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                  "/Zanbor/");
+              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Zanbor/");
     qputenv("APPDATA", "/x");
     EXPECT_EQ(UserStore::defaultFolder(), "/x/Zanbor/");
     if (saved.isNull())
