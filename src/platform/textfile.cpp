@@ -395,6 +395,43 @@ QByteArray encode(const QString& text, TextEncoding encoding) {
     return encoder.encode(text);
 }
 
+namespace {
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Writes over the file itself: the new bytes from its start, then it is cut to their length
+// and flushed to the disk. Not atomic, but a killed write leaves the new text's beginning over
+// the old text's end rather than an empty file.
+template <typename Fail>
+void writeInPlace(const QByteArray& target, const QByteArray& bytes, Fail fail) {
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        fail(errno);
+    if (!writeAll(fd, bytes) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        fail(err);
+    }
+    if (::close(fd) != 0)
+        fail(errno);
+}
+
+} // namespace
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     // The bytes go to a new file beside the old one, which then takes the old one's name in one
     // rename(): whenever the process is killed, the file is either the old one or the new one,
@@ -422,6 +459,11 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
         tempName = targetName + '.' +
                    QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && existed && (errno == EACCES || errno == EPERM)) {
+            // A writable file in a folder that takes no new files is written where it is.
+            writeInPlace(targetName, bytes, fail);
+            return;
+        }
         if (fd < 0 && (errno != EEXIST || attempt == 16))
             fail(errno);
     }
@@ -433,18 +475,8 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     // A file that existed keeps its permissions; a new one gets the usual ones (umask).
     if (existed && ::fchmod(fd, old.st_mode & 07777) != 0)
         abandon(errno);
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            abandon(errno);
-        }
-        data += written;
-        left -= written;
-    }
+    if (!writeAll(fd, bytes))
+        abandon(errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(tempName.constData());

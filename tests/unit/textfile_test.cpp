@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "platform/profileini.h"
 #include "platform/textfile.h"
 #include "support/tempfolders.h"
 
@@ -7,6 +8,10 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <vector>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +147,77 @@ TEST(TextFileWrite, ReplacesTheFileKeepingPermissionsAndLinks) {
     EXPECT_TRUE(QFileInfo(folder.file("link.ini")).isSymLink());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
               (QStringList{"link.ini", "stats.ini"}));
+}
+
+// Runs `write` as a user without privileges (root, who writes into any folder, is left for
+// "nobody" in a child process) and returns what it threw: empty when nothing.
+QString asUnprivilegedUser(const std::function<void()>& write) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return QStringLiteral("pipe failed");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        QByteArray message;
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            message = "cannot become nobody";
+        else {
+            try {
+                write();
+            } catch (const KelvanaError& e) {
+                message = e.message().toUtf8();
+            }
+        }
+        (void)!::write(pipeEnds[1], message.constData(), size_t(message.size()));
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray message;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QString::fromUtf8(message);
+}
+
+// A folder that takes no new files (no temporary file beside the target can be made): a file
+// the user may write is written in place and whole; one the user may not write fails naming it.
+TEST(TextFileWrite, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    QTemporaryDir dir;
+    const QString stats = dir.filePath("statsc.ini");
+    const QString list = dir.filePath("repeat-c.txt");
+    const QString locked = dir.filePath("locked.ini");
+    writeAll(stats, "; moje notatki\r\n[nauka]\r\npoprawne=41\r\nniepoprawne=3\r\n");
+    writeAll(list, "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    writeAll(locked, "[nauka]\r\npoprawne=1\r\n");
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                     QFile::ReadOther | QFile::WriteOther;
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(stats, all));
+    ASSERT_TRUE(QFile::setPermissions(list, all));
+    ASSERT_TRUE(QFile::setPermissions(locked, readOnly));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly | QFile::ExeOwner | QFile::ExeGroup |
+                                                      QFile::ExeOther));
+
+    EXPECT_EQ(asUnprivilegedUser([&] {
+                  ProfileIni::write(stats, QStringLiteral("nauka"), QStringLiteral("poprawne"),
+                                    QStringLiteral("42"));
+              }),
+              "");
+    EXPECT_EQ(readAll(stats), "; moje notatki\r\n[nauka]\r\npoprawne=42\r\nniepoprawne=3\r\n");
+    // Shorter than before: the old end does not stay behind.
+    EXPECT_EQ(asUnprivilegedUser([&] { TextFile::writeBytes(list, "7\r\n"); }), "");
+    EXPECT_EQ(readAll(list), "7\r\n");
+    EXPECT_EQ(asUnprivilegedUser([&] {
+                  ProfileIni::write(locked, QStringLiteral("nauka"), QStringLiteral("poprawne"),
+                                    QStringLiteral("2"));
+              }),
+              QStringLiteral("Nie można zapisać pliku \"%1\". Odmowa dostępu.").arg(locked));
+    EXPECT_EQ(readAll(locked), "[nauka]\r\npoprawne=1\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3);
+    QFile::setPermissions(dir.path(), all | QFile::ExeOwner);
 }
 
 TEST(StrToInt, AcceptsOnlyWholeNumbers) {
