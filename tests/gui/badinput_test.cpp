@@ -717,11 +717,17 @@ const FolderRow folderRows[] = {
                     "Missing and ARegularFileInItsPlace cover failing writes";
              return false;
          }
+         // Its files read-only too: a writable file in a read-only folder is written in place
+         // (textfile_test).
+         for (const QFileInfo& file : QDir(m.user()).entryInfoList(QDir::Files))
+             QFile::setPermissions(file.filePath(), QFile::ReadOwner);
          return QFile::setPermissions(m.user(), QFile::ReadOwner | QFile::ExeOwner);
      },
      [](Matrix& m) {
          QFile::setPermissions(m.user(),
                                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         for (const QFileInfo& file : QDir(m.user()).entryInfoList(QDir::Files))
+             QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
      },
      "Nie można zapisać pliku \"{user}/statsc.ini\". Odmowa dostępu.",
      // The repetition file is there, so the list is saved into it, which fails.
