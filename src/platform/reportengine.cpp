@@ -1,10 +1,12 @@
 #include "platform/reportengine.h"
 
 #include "platform/modules.h"
+#include "platform/pdfinfo.h"
 #include "platform/textfile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDateTime>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -12,18 +14,21 @@
 
 namespace {
 
-// Who made the document, in its information and its XMP metadata.
-const QString maker = QStringLiteral("Zanbor");
+// Who made the document, in its information dictionary and, in step, its XMP metadata.
+const QString author = QStringLiteral("Zanbor");
+const QString creator = QStringLiteral("Kelvana, raport z testu");
 const QString printJobName = QStringLiteral("Raport z testu");
 const QMarginsF pageMarginsMm{14, 12, 14, 12};
+
+QString producer() {
+    return QStringLiteral("Qt ") + QString::fromLatin1(qVersion());
+}
 
 QString escapeXml(const QString& text) {
     return escapeHtml(text);
 }
 
-// Qt 6.4 writes no Author into the document information dictionary; the author goes into the
-// XMP metadata (dc:creator), which PDF readers that read XMP show as the author.
-QByteArray xmpMetadata(const QString& title) {
+QByteArray xmpMetadata(const QString& title, const QDateTime& created) {
     const QString xmp =
         QStringLiteral(
             "<?xpacket begin='\uFEFF' id='W5M0MpCehiHzreSzNTczkc9d'?>"
@@ -33,10 +38,12 @@ QByteArray xmpMetadata(const QString& title) {
             "xmlns:xmp='http://ns.adobe.com/xap/1.0/' xmlns:pdf='http://ns.adobe.com/pdf/1.3/'>"
             "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>"
             "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>"
-            "<xmp:CreatorTool>%2</xmp:CreatorTool>"
-            "<pdf:Producer>Qt %3</pdf:Producer>"
+            "<xmp:CreatorTool>%3</xmp:CreatorTool>"
+            "<xmp:CreateDate>%4</xmp:CreateDate>"
+            "<pdf:Producer>%5</pdf:Producer>"
             "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>")
-            .arg(escapeXml(title), maker, QString::fromLatin1(qVersion()));
+            .arg(escapeXml(title), escapeXml(author), escapeXml(creator),
+                 created.toString(Qt::ISODate), escapeXml(producer()));
     return xmp.toUtf8();
 }
 
@@ -175,6 +182,10 @@ void QtReportEngine::execute() {
 void QtReportEngine::writePdf(const QString& html) const {
     // Rendered in memory first, so a failed run leaves no half-written file behind.
     QByteArray pdf;
+    const QString title = documentTitle(html);
+    // Whole seconds, as the document information holds them.
+    QDateTime created = QDateTime::currentDateTime();
+    created.setTime(QTime(created.time().hour(), created.time().minute(), created.time().second()));
     {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
@@ -182,13 +193,15 @@ void QtReportEngine::writePdf(const QString& html) const {
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          pageMarginsMm, QPageLayout::Millimeter));
-        const QString title = documentTitle(html);
         writer.setTitle(title);
-        writer.setCreator(maker);
-        writer.setDocumentXmpMetadata(xmpMetadata(title));
+        writer.setCreator(creator);
+        writer.setDocumentXmpMetadata(xmpMetadata(title, created));
         if (!render(html, writer))
             throw FileWriteError(outputFileName_, QStringLiteral("Nie można utworzyć pliku PDF."));
     }
+    // Qt writes no author into the document information: it is written after Qt has finished.
+    if (!pdfinfo::setDocumentInfo(pdf, {title, author, creator, producer(), created}))
+        throw FileWriteError(outputFileName_, QStringLiteral("Nie można utworzyć pliku PDF."));
     TextFile::writeBytes(outputFileName_, pdf);
 }
 
@@ -196,9 +209,9 @@ void QtReportEngine::print(const QString& html) const {
     std::unique_ptr<ReportPrinter> printer = printers_ ? printers_() : nullptr;
     if (!printer)
         throw NoPrinterError();
-    QPagedPaintDevice& device = printer->start(documentTitle(html), maker);
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     pageMarginsMm, QPageLayout::Millimeter));
+    QPagedPaintDevice& device = printer->start(documentTitle(html), creator);
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, pageMarginsMm,
+                                     QPageLayout::Millimeter));
     if (!render(html, device))
         throw PrintError(printer->name());
 }

@@ -252,10 +252,12 @@ TEST_F(Report, PrintingGoesToThePrinterWithoutADialog) {
     const QString text = run("pdftotext", {"-layout", printed, "-"});
     EXPECT_TRUE(text.contains("68 na 74 (91,9 %)")) << text.toStdString();
     EXPECT_TRUE(text.contains("POZYTYWNY"));
-    // The job is named after the report and made by the program's maker.
+    // The job is named after the report and made by the report engine, as a saved report is.
     const QString info = run("pdfinfo", {printed});
-    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Raport z testu"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Zanbor"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Raport z testu")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Kelvana, raport z testu")))
+        << info.toStdString();
 }
 
 TEST_F(Report, PrintingWithoutThePrintModuleShowsAnErrorBox) {
@@ -298,9 +300,30 @@ TEST_F(Report, SavedPdfCarriesCategoryPointsVerdictAndAllBankNumbers) {
     const QString info = run("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains("A4"));
-    EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Zanbor\\n")));
+    // The document information names the author and the engine, and the XMP metadata says
+    // the same; the file is still one a strict reader takes whole.
     EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Raport z testu – kategoria C\\n")));
-    EXPECT_TRUE(run("pdfinfo", {"-meta", pdf}).contains("<rdf:li>Zanbor</rdf:li>"));
+    EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+Zanbor\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Kelvana, raport z testu\\n")));
+    const QString producer = QStringLiteral("Qt ") + qVersion();
+    EXPECT_TRUE(info.contains(
+        QRegularExpression("Producer:\\s+" + QRegularExpression::escape(producer) + "\\n")));
+    EXPECT_TRUE(run("qpdf", {"--check", pdf}).contains("No syntax or stream encoding errors"));
+    const QString meta = run("pdfinfo", {"-meta", pdf});
+    for (const QString& part : {QStringLiteral("<rdf:li xml:lang='x-default'>Raport z testu – "
+                                               "kategoria C</rdf:li>"),
+                                QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Zanbor</rdf:li>"),
+                                QStringLiteral("<xmp:CreatorTool>Kelvana, raport z testu<"),
+                                QString("<pdf:Producer>" + producer + "<")})
+        EXPECT_TRUE(meta.contains(part)) << part.toStdString() << "\n" << meta.toStdString();
+    const QRegularExpressionMatch created =
+        QRegularExpression("<xmp:CreateDate>([^<]+)<").match(meta);
+    ASSERT_TRUE(created.hasMatch());
+    EXPECT_TRUE(info.contains(QRegularExpression(
+        "CreationDate:\\s+" + QRegularExpression::escape(QLocale::c().toString(
+                                  QDateTime::fromString(created.captured(1), Qt::ISODate).toUTC(),
+                                  QStringLiteral("ddd MMM d HH:mm:ss yyyy"))))))
+        << info.toStdString() << created.captured(1).toStdString();
     // Every font embedded: the "emb" column of pdffonts reads "yes" on each font line.
     const QStringList fonts = run("pdffonts", {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fonts.isEmpty());
@@ -347,10 +370,8 @@ TEST(ReportTime, LongTimeWithoutTheTimeZone) {
         const char* locale;
         const char* expected;
     } cases[] = {
-        {"pl_PL", "19.01.2013, 14:05:09"},
-        {"en_US", "1/19/13, 2:05:09 PM"},
-        {"fi_FI", "19.1.2013, 14.05.09"},
-        {"zh_CN", "2013/1/19, 14:05:09"},
+        {"pl_PL", "19.01.2013, 14:05:09"}, {"en_US", "1/19/13, 2:05:09 PM"},
+        {"fi_FI", "19.1.2013, 14.05.09"},  {"zh_CN", "2013/1/19, 14:05:09"},
         {"fa_IR", "۲۰۱۳/۱/۱۹, ۱۴:۰۵:۰۹"},
     };
     for (const auto& c : cases)
