@@ -15,16 +15,16 @@
 // those of the N questions, worker threads of the toolkit included (bench/run divides by N).
 // `--draws=N` (drawExams) and `--exams=N` (runExams) do the same for the other two.
 #include "app/mainwindow.h"
-#include "app/programstate.h"
-#include "app/userstore.h"
 #include "exam/exampage.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "platform/modules.h"
 #include "platform/fakefilmplayer.h"
+#include "platform/modules.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
+#include "state/programstate.h"
+#include "state/userstore.h"
 
 #include <QAbstractButton>
 #include <QDir>

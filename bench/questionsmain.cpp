@@ -4,7 +4,6 @@
 // films were among the questions and the film helper's peak resident memory (VmHWM, in kB;
 // the helper is a process of its own, so the window process's figure leaves it out).
 #include "app/mainwindow.h"
-#include "app/userstore.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
@@ -13,12 +12,13 @@
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
+#include "state/userstore.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>

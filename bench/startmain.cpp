@@ -2,15 +2,15 @@
 // interval fixed at build time (KELVANA_SPLASH_MS) and an end at the first paint of the
 // category page (TabSheet1). Run it with the program folder (data/) as the working directory.
 #include "app/mainwindow.h"
-#include "app/userstore.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
+#include "platform/messageboxdialogs.h"
 #include "platform/modules.h"
 #include "platform/picturecache.h"
-#include "platform/messageboxdialogs.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
+#include "state/userstore.h"
 
 #include <QEvent>
 #include <QScreen>

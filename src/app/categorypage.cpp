@@ -1,7 +1,6 @@
 #include "app/categorypage.h"
 
 #include "app/mainwindow.h"
-#include "app/userstore.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
 #include "platform/artwork.h"
@@ -10,6 +9,7 @@
 #include "platform/look.h"
 #include "platform/widgets/captionlabel.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/userstore.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,5 +1,4 @@
 #include "app/mainwindow.h"
-#include "app/userstore.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
@@ -7,6 +6,7 @@
 #include "platform/picturecache.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
+#include "state/userstore.h"
 
 #include <QScreen>
 #include <QStandardPaths>

@@ -2,9 +2,7 @@
 
 #include "app/categorypage.h"
 #include "app/centring.h"
-#include "app/edition.h"
 #include "app/morepage.h"
-#include "app/userstore.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
 #include "platform/ahead.h"
@@ -16,6 +14,8 @@
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
 #include "reference/menupages.h"
+#include "state/edition.h"
+#include "state/userstore.h"
 #include "stats/examreport.h"
 #include "stats/statspage.h"
 #include "windows/aboutwindow.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/programstate.h"
-#include "app/services.h"
-#include "app/shell.h"
 #include "platform/artwork.h"
+#include "state/programstate.h"
+#include "state/services.h"
+#include "state/shell.h"
 
 #include <QWidget>
 #include <array>

@@ -1,9 +1,9 @@
 // Answering an examination question, the exam clock and the exam rules button.
 #include "exam/exampage.h"
-#include "exam/examrules.h"
 #include "platform/look.h"
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/examrules.h"
 
 #include <QLabel>
 

@@ -2,7 +2,6 @@
 #include "bank/questionbank.h"
 #include "bank/split.h"
 #include "exam/exampage.h"
-#include "exam/examrules.h"
 #include "exam/examsupport.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
+#include "state/examrules.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

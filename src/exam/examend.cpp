@@ -1,8 +1,6 @@
 // The end of an examination (judged and recorded), the page reset and the review of answers.
-#include "app/userstore.h"
 #include "bank/questionbank.h"
 #include "exam/exampage.h"
-#include "exam/examrules.h"
 #include "exam/examsupport.h"
 #include "platform/dialogs.h"
 #include "platform/filmplayer.h"
@@ -11,6 +9,8 @@
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
+#include "state/examrules.h"
+#include "state/userstore.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -5,7 +5,6 @@
 #include "bank/questionbank.h"
 #include "bank/split.h"
 #include "exam/exampage.h"
-#include "exam/examrules.h"
 #include "exam/examsupport.h"
 #include "platform/errors.h"
 #include "platform/filmplayer.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
+#include "state/examrules.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

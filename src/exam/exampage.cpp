@@ -2,7 +2,6 @@
 #include "exam/exampage.h"
 
 #include "bank/questionbank.h"
-#include "exam/examrules.h"
 #include "exam/examsupport.h"
 #include "exam/resultstars.h"
 #include "platform/errorhandler.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/panelgroup.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
+#include "state/examrules.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/programstate.h"
-#include "app/services.h"
-#include "app/shell.h"
+#include "state/programstate.h"
+#include "state/services.h"
+#include "state/shell.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "exam/resultstars.h"
 
-#include "app/userstore.h"
 #include "bank/questionbank.h"
+#include "state/userstore.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // Answering and checking a learning question.
-#include "app/shell.h"
-#include "app/userstore.h"
 #include "learn/learnpage.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
+#include "state/shell.h"
+#include "state/userstore.h"
 
 #include <QCheckBox>
 #include <QListWidget>

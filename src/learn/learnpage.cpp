@@ -1,6 +1,5 @@
 #include "learn/learnpage.h"
 
-#include "app/userstore.h"
 #include "platform/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
@@ -14,6 +13,7 @@
 #include "platform/widgets/progressbar.h"
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/toggleswitch.h"
+#include "state/userstore.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

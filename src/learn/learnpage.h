@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/programstate.h"
-#include "app/services.h"
-#include "app/shell.h"
 #include "bank/questionbank.h"
 #include "platform/picture.h"
+#include "state/programstate.h"
+#include "state/services.h"
+#include "state/shell.h"
 
 #include <QWidget>
 #include <exception>

@@ -1,5 +1,4 @@
 // The question presenter: the one operation that puts a learning question on the page.
-#include "app/userstore.h"
 #include "bank/questionbank.h"
 #include "learn/learnpage.h"
 #include "platform/errors.h"
@@ -9,6 +8,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
 #include "platform/widgets/textbox.h"
+#include "state/userstore.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

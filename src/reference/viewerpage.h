@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell.h"
+#include "state/shell.h"
 
 #include <QWidget>
 

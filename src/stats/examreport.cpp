@@ -1,9 +1,9 @@
 #include "stats/examreport.h"
 
-#include "app/userstore.h"
-#include "exam/examrules.h"
 #include "platform/dialogs.h"
 #include "platform/reportengine.h"
+#include "state/examrules.h"
+#include "state/userstore.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,12 +1,12 @@
 #include "stats/statspage.h"
 
-#include "app/userstore.h"
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/look.h"
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/userstore.h"
 #include "stats/piechart.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/programstate.h"
-#include "app/services.h"
+#include "state/programstate.h"
+#include "state/services.h"
 
 #include <QWidget>
 

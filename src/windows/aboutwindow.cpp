@@ -1,5 +1,5 @@
-#include "app/edition.h"
 #include "windows/aboutwindow.h"
+#include "state/edition.h"
 
 #include "platform/errorhandler.h"
 #include "platform/look.h"

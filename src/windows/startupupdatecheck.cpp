@@ -1,8 +1,8 @@
 #include "windows/startupupdatecheck.h"
 
-#include "app/edition.h"
 #include "platform/errorhandler.h"
 #include "platform/webview.h"
+#include "state/edition.h"
 #include "windows/updatecheck.h"
 #include "windows/updatewindow.h"
 

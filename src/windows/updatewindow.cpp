@@ -1,10 +1,10 @@
 #include "windows/updatewindow.h"
 
-#include "app/edition.h"
 #include "platform/errorhandler.h"
 #include "platform/look.h"
 #include "platform/timer.h"
 #include "platform/webview.h"
+#include "state/edition.h"
 #include "windows/updatecheck.h"
 #include "windows/windowart.h"
 

@@ -1,8 +1,8 @@
 // The repetition file over any content: it reads in any encoding, its entries convert or raise
 // the conversion error, and saving what was read gives back the same entries.
-#include "app/userstore.h"
 #include "fuzzsupport.h"
 #include "platform/errors.h"
+#include "state/userstore.h"
 
 #include <QFile>
 

@@ -6,16 +6,16 @@
 // user's stored files are unchanged unless the action wrote them, with every value the action
 // did not write kept.
 #include "app/categorypage.h"
-#include "app/shell.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
 #include "platform/errorhandler.h"
-#include "platform/profileini.h"
 #include "platform/processfilmplayer.h"
+#include "platform/profileini.h"
 #include "platform/textfile.h"
 #include "platform/timer.h"
 #include "platform/webview.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/shell.h"
 #include "support/shellfixture.h"
 #include "windows/updatewindow.h"
 

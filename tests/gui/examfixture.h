@@ -3,11 +3,11 @@
 // The whole main window with category C chosen and the exam page shown, in virtual time, with
 // helpers that run an examination slot by slot.
 #include "exam/exampage.h"
-#include "exam/examrules.h"
 #include "exam/examsupport.h"
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/examrules.h"
 #include "support/shellfixture.h"
 
 #include <QBuffer>

@@ -1,12 +1,12 @@
 // The reference library: menu pages, their buttons and hover labels, the viewers and the web
 // view they load into, and the reference pages of the sample program folder.
-#include "app/shell.h"
 #include "platform/artwork.h"
 #include "platform/webview.h"
 #include "platform/widgets/hoverlabel.h"
 #include "platform/widgets/picturebutton.h"
 #include "reference/menupages.h"
 #include "reference/referencetables.h"
+#include "state/shell.h"
 #include "support/tempfolders.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/userstore.h"
 #include "exam/resultstars.h"
+#include "state/userstore.h"
 #include "support/tempfolders.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 // The statistics page inside the main window: reached through "Więcej" and "Statystyki".
-#include "app/shell.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/shell.h"
 #include "stats/piechart.h"
 #include "stats/pieseries.h"
 #include "stats/statspage.h"

@@ -1,4 +1,3 @@
-#include "app/userstore.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
@@ -7,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/userstore.h"
 #include "stats/piechart.h"
 #include "stats/pieseries.h"
 #include "stats/statspage.h"

@@ -1,9 +1,9 @@
 // A process killed in the middle of writing the user's files: every file must be a whole
 // version afterwards, either the last one the writer finished or the one it was writing.
-#include "app/userstore.h"
 #include "crashversions.h"
 #include "platform/profileini.h"
 #include "platform/textfile.h"
+#include "state/userstore.h"
 
 #include <QDir>
 #include <QProcess>

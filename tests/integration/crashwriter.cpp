@@ -1,8 +1,8 @@
 // Writes the statistics and repetition files of a user folder over and over until it is
 // killed: round k stores version k of each file, then prints "k" on its own line, so the test
 // knows which versions were complete before the kill.
-#include "app/userstore.h"
 #include "crashversions.h"
+#include "state/userstore.h"
 
 #include <QCoreApplication>
 #include <cstdio>

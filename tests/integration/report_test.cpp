@@ -1,7 +1,5 @@
 // The examination report: its parameters, the save and print actions, and real PDF files read
 // back with poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm).
-#include "app/userstore.h"
-#include "exam/examrules.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/fakefilmplayer.h"
@@ -10,6 +8,8 @@
 #include "platform/random.h"
 #include "platform/reportengine.h"
 #include "platform/scripteddialogs.h"
+#include "state/examrules.h"
+#include "state/userstore.h"
 #include "stats/examreport.h"
 #include "support/tempfolders.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "app/userstore.h"
 #include "platform/clock.h"
 #include "platform/fakefilmplayer.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
+#include "state/userstore.h"
 #include "support/tempfolders.h"
 
 #include <QTemporaryDir>

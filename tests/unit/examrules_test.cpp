@@ -1,6 +1,6 @@
-#include "exam/examrules.h"
 #include "platform/errors.h"
 #include "platform/random.h"
+#include "state/examrules.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -4,7 +4,7 @@
 // 74, and no file repeats a question with the same media and answer.
 #include "bank/questionbank.h"
 #include "bank/split.h"
-#include "exam/examrules.h"
+#include "state/examrules.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "app/userstore.h"
 #include "platform/errors.h"
+#include "state/userstore.h"
 #include "support/tempfolders.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/userstore.h"
+#include "state/userstore.h"
 
 #include "platform/errors.h"
 #include "platform/profileini.h"

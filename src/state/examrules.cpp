@@ -1,4 +1,4 @@
-#include "exam/examrules.h"
+#include "state/examrules.h"
 
 #include "platform/errors.h"
 #include "platform/random.h"
