@@ -51,13 +51,14 @@ bool sameName(const QByteArray& stored, const QString& wanted) {
     return decode(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
-// The name of a section header ("[name]", blanks around it ignored), or nothing.
+// The name of a section header ("[name]", blanks around it ignored), or nothing. A line with
+// no closing bracket is no header.
 std::optional<QByteArray> sectionName(const QByteArray& text) {
     const QByteArray line = text.trimmed();
-    if (!line.startsWith('['))
-        return std::nullopt;
     const qsizetype close = line.indexOf(']');
-    return line.mid(1, (close < 0 ? line.size() : close) - 1).trimmed();
+    if (!line.startsWith('[') || close < 0)
+        return std::nullopt;
+    return line.mid(1, close - 1).trimmed();
 }
 
 struct Entry {
@@ -76,31 +77,34 @@ std::optional<Entry> entry(const QByteArray& text) {
     return Entry{line.left(equals).trimmed(), line.mid(equals + 1).trimmed()};
 }
 
-// Where a key stands: the first section of the name, and in it the first entry of the key.
+// Where a key stands. Sections of one name count as one section and a key given twice has its
+// last value, as in files read by earlier versions of the program: a write changes the value
+// that a read returns.
 struct Place {
-    qsizetype section = -1;   // the header's line; -1: no such section
-    qsizetype key = -1;       // the entry's line; -1: no such key in the section
-    qsizetype lastEntry = -1; // the section's last entry line (its header when it has none)
+    qsizetype section = -1;   // the first header of the section; -1: no such section
+    qsizetype key = -1;       // the key's last entry line; -1: no such key in the section
+    qsizetype lastEntry = -1; // the last entry line of the section's first part (or its header)
 };
 
 Place find(const QList<Line>& lines, const QString& section, const QString& key) {
     Place place;
+    bool inside = false;
+    bool firstPart = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (const auto name = sectionName(lines[i].text)) {
-            if (place.section >= 0)
-                break; // the section has ended
-            if (sameName(*name, section))
+            inside = sameName(*name, section);
+            firstPart = inside && place.section < 0;
+            if (firstPart)
                 place.section = place.lastEntry = i;
             continue;
         }
-        if (place.section < 0)
+        if (!inside)
             continue;
         if (const auto e = entry(lines[i].text)) {
-            place.lastEntry = i;
-            if (sameName(e->key, key)) {
+            if (firstPart)
+                place.lastEntry = i;
+            if (sameName(e->key, key))
                 place.key = i;
-                break;
-            }
         }
     }
     return place;

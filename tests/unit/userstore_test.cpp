@@ -91,7 +91,7 @@ TEST_F(Store, WriteChangesOneValueAndKeepsEveryOtherLine) {
             << readAll(store.path(stats)).toStdString();
         EXPECT_EQ(store.readini(stats, c.section, c.key, "?"), c.value);
     }
-    // Reading sees the same entries: the first of a section, comments and stray lines none.
+    // Reading sees the same entries; comments and stray lines are none.
     writeAll(store.path(stats), handMade);
     EXPECT_EQ(store.readini(stats, "egzamin", "zdane", "?"), "2");
     EXPECT_EQ(store.readini(stats, "egzamin", "niezdane", "?"), "5");

@@ -1,6 +1,7 @@
-// What the window system is told the windows are called, read back from the X server: the
-// caption is the window's own, with nothing of the toolkit's appended. Runs on the xcb platform
-// under xvfb-run (tests/integration/CMakeLists.txt).
+// What only the real window system shows, on the xcb platform under xvfb-run
+// (tests/integration/CMakeLists.txt): the captions the X server is given, with nothing of the
+// toolkit's appended, and clicks that reach a widget through the window's own event routing.
+#include "learn/learnpage.h"
 #include "platform/messageboxdialogs.h"
 #include "platform/widgets/picturebutton.h"
 #include "support/shellfixture.h"
@@ -55,7 +56,7 @@ QString windowName(QWidget* window) {
     return modern;
 }
 
-class WindowTitle : public ::testing::Test {
+class RealWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection())
@@ -63,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(WindowTitle, TheMainWindowShowsTheCaptionAndNothingMore) {
+TEST_F(RealWindow, TheMainWindowShowsTheCaptionAndNothingMore) {
     ShellFixture f;
     MainWindow& w = f.window();
     w.show();
@@ -74,7 +75,7 @@ TEST_F(WindowTitle, TheMainWindowShowsTheCaptionAndNothingMore) {
     EXPECT_EQ(windowName(&w), "Kelvana 2013 - Zanbor - Kategoria C");
 }
 
-TEST_F(WindowTitle, AuxiliaryWindowsAndBoxesToo) {
+TEST_F(RealWindow, AuxiliaryWindowsAndBoxesToo) {
     AboutWindow about;
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
@@ -91,6 +92,29 @@ TEST_F(WindowTitle, AuxiliaryWindowsAndBoxesToo) {
     });
     dialogs.error(QStringLiteral("Kelvana 2012"), QStringLiteral("Tekst"));
     EXPECT_EQ(boxName, "Kelvana 2012");
+}
+
+// A click at the centre of each film button, delivered to the window as the window system
+// delivers it, reaches the button.
+TEST_F(RealWindow, ClicksOnTheFilmButtonsReachThem) {
+    ShellFixture f;
+    f.setBankLine("0wx.dll", 5, "\"Film\",\"T\",\"film.wmv\",\"3\"");
+    MainWindow& w = f.window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    f.chooseC();
+    w.learnPage().setNumber(5);
+    f.clock.advance(200);
+    for (const char* name : {"replay", "rewind"}) {
+        SCOPED_TRACE(name);
+        QWidget* button = f.find<QWidget>(name);
+        ASSERT_TRUE(button->isVisible());
+        f.player.clearCalls();
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(&w, button->rect().center()));
+        f.clock.advance(200);
+        EXPECT_FALSE(f.player.calls().isEmpty());
+    }
 }
 
 } // namespace
