@@ -346,12 +346,12 @@ const std::vector<Picture> buildQuestionPictures()
         };
         barrier(-5.0, 0.2, 16);
         barrier(5.0, -0.2, 9.5);
-        // signal with the St Andrew's cross
+        // road signal lights; a crossing with half barriers has no St Andrew's cross
         const double d = 8.0, u = 5.4;
         const QPointF base = v.at(u, d);
         const double s = v.px(1, d);
         p.setPen(QPen(QColor(90, 90, 90), 0.14 * s));
-        p.drawLine(base, base - QPointF(0, 3.4 * s));
+        p.drawLine(base, base - QPointF(0, 2.6 * s));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 30, 30));
         p.drawRoundedRect(QRectF(base.x() - 0.55 * s, base.y() - 2.35 * s, 1.1 * s, 0.45 * s), 0.1 * s, 0.1 * s);
@@ -364,15 +364,6 @@ const std::vector<Picture> buildQuestionPictures()
         p.drawEllipse(QPointF(base.x() - 0.28 * s, base.y() - 2.12 * s), 0.17 * s, 0.17 * s);
         p.setBrush(QColor(80, 20, 18));
         p.drawEllipse(QPointF(base.x() + 0.28 * s, base.y() - 2.12 * s), 0.17 * s, 0.17 * s);
-        for (int k = 0; k < 2; ++k) {
-            p.save();
-            p.translate(base - QPointF(0, 3.0 * s));
-            p.rotate(k ? 30 : -30);
-            p.setPen(QPen(col::red, 0.05 * s));
-            p.setBrush(col::white);
-            p.drawRect(QRectF(-0.7 * s, -0.1 * s, 1.4 * s, 0.2 * s));
-            p.restore();
-        }
     });
     add("sygnal_czerwony.jpg", [](QPainter &p) {
         skyAndGround(p, 300);

@@ -666,6 +666,114 @@ void addScenes(std::vector<Picture> &pics)
         carRear(p, v, 2.0, 30, QColor(50, 60, 90), true);
         carFrontLit(p, v, -2.0, 60);
     });
+    add("miasto2.jpg", [](QPainter &p) { // a town street, a delivery lorry ahead
+        const Persp v = view(260);
+        town(p, v, false);
+        truckRear(p, v, 2.0, 36, QColor(220, 220, 215));
+        pedestrian(p, v.at(-6.0, 20), v.px(1.7, 20), QColor(60, 120, 60));
+    });
+    add("miasto3.jpg", [](QPainter &p) { // a town street, a cyclist by the kerb and an oncoming car
+        const Persp v = view(260);
+        town(p, v, false);
+        carRear(p, v, -2.0, 70, QColor(200, 200, 205));
+        cyclistRear(p, v, 3.0, 16);
+        pedestrian(p, v.at(6.4, 26), v.px(1.7, 26), QColor(150, 40, 60));
+    });
+    add("miasto4.jpg", [](QPainter &p) { // a town street, the car ahead braking
+        const Persp v = view(260);
+        town(p, v, false);
+        carRear(p, v, 2.0, 22, QColor(160, 40, 40), true);
+        pedestrian(p, v.at(-6.8, 30), v.px(1.7, 30), QColor(40, 40, 40));
+        pedestrian(p, v.at(-6.2, 34), v.px(1.3, 34), QColor(230, 150, 30));
+    });
+    add("droga5.jpg", [](QPainter &p) { // a country road, a lorry ahead
+        const Persp v = view(260);
+        openRoadScene(p, v, false);
+        truckRear(p, v, 2.0, 40, QColor(40, 90, 160));
+    });
+    add("droga6.jpg", [](QPainter &p) { // a country road without trees, a car ahead
+        const Persp v = view(260);
+        openRoadScene(p, v, true, false);
+        carRear(p, v, 2.0, 45, QColor(230, 200, 60));
+    });
+    add("kokpit2.jpg", [](QPainter &p) { // a car's fuel and temperature gauges
+        QLinearGradient g(0, 0, 0, kHeight);
+        g.setColorAt(0, QColor(40, 42, 46));
+        g.setColorAt(1, QColor(14, 15, 17));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
+        for (auto [x, needle] : {std::pair{130.0, 160.0}, {350.0, 90.0}}) {
+            p.setPen(QPen(QColor(150, 152, 156), 3));
+            p.setBrush(QColor(22, 23, 26));
+            p.drawEllipse(QPointF(x, 170), 85, 85);
+            for (int i = 0; i <= 8; ++i) {
+                const double a = qDegreesToRadians(225.0 - i * 33.75);
+                const QPointF d(std::cos(a), -std::sin(a));
+                p.setPen(QPen(QColor(230, 230, 230), i % 4 == 0 ? 3 : 1.5));
+                p.drawLine(QPointF(x, 170) + d * 62, QPointF(x, 170) + d * 78);
+            }
+            const double a = qDegreesToRadians(needle);
+            p.setPen(QPen(QColor(255, 80, 40), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(x, 170), QPointF(x, 170) + QPointF(std::cos(a), -std::sin(a)) * 66);
+        }
+        // fuel pump and thermometer symbols under the gauges
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 230, 230));
+        p.drawRect(QRectF(120, 214, 16, 22));
+        p.drawRect(QRectF(138, 218, 4, 12));
+        p.drawRect(QRectF(346, 210, 6, 22));
+        p.drawEllipse(QPointF(349, 236), 7, 7);
+        p.setPen(QPen(QColor(24, 24, 26), 26, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(60, 250, 360, 300), 30 * 16, 120 * 16);
+    });
+    add("kokpit_ciezarowy.jpg", [](QPainter &p) { // a lorry's dashboard: speedometer, two air pressure gauges, tachograph
+        QLinearGradient g(0, 0, 0, kHeight);
+        g.setColorAt(0, QColor(58, 60, 64));
+        g.setColorAt(1, QColor(24, 25, 27));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
+        p.setPen(QPen(QColor(150, 152, 156), 3));
+        p.setBrush(QColor(20, 21, 24));
+        p.drawEllipse(QPointF(240, 120), 88, 88);
+        for (int i = 0; i <= 25; ++i) {
+            const double a = qDegreesToRadians(225.0 - i * 10.8);
+            const QPointF d(std::cos(a), -std::sin(a));
+            p.setPen(QPen(QColor(230, 230, 230), i % 5 == 0 ? 3 : 1.5));
+            p.drawLine(QPointF(240, 120) + d * (i % 5 == 0 ? 66 : 72), QPointF(240, 120) + d * 80);
+        }
+        for (int i = 0; i <= 5; ++i) {
+            const double a = qDegreesToRadians(225.0 - i * 54.0);
+            const QPointF at = QPointF(240, 120) + QPointF(std::cos(a), -std::sin(a)) * 50;
+            text(p, QRectF(at.x() - 18, at.y() - 9, 36, 18), QString::number(i * 25), 12, QColor(230, 230, 230));
+        }
+        p.setPen(QPen(QColor(255, 80, 40), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(240, 120), QPointF(240, 120) + QPointF(std::cos(qDegreesToRadians(150.0)), -std::sin(qDegreesToRadians(150.0))) * 64);
+        for (double x : {80.0, 400.0}) {
+            p.setPen(QPen(QColor(150, 152, 156), 3));
+            p.setBrush(QColor(20, 21, 24));
+            p.drawEllipse(QPointF(x, 130), 52, 52);
+            for (int i = 0; i <= 10; ++i) {
+                const double a = qDegreesToRadians(225.0 - i * 27.0);
+                const QPointF d(std::cos(a), -std::sin(a));
+                p.setPen(QPen(QColor(230, 230, 230), 2));
+                p.drawLine(QPointF(x, 130) + d * 38, QPointF(x, 130) + d * 48);
+            }
+            p.setPen(QPen(QColor(255, 80, 40), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(x, 130), QPointF(x, 130) + QPointF(std::cos(qDegreesToRadians(20.0)), -std::sin(qDegreesToRadians(20.0))) * 40);
+        }
+        // tachograph in the dashboard below: display and two card slots
+        p.setPen(QPen(QColor(110, 110, 114), 2));
+        p.setBrush(QColor(36, 37, 40));
+        p.drawRect(QRectF(150, 250, 180, 70));
+        p.setBrush(QColor(90, 150, 110));
+        p.drawRect(QRectF(165, 262, 150, 22));
+        p.setBrush(QColor(12, 12, 14));
+        p.drawRect(QRectF(165, 296, 64, 8));
+        p.drawRect(QRectF(251, 296, 64, 8));
+        // the large steering wheel of a lorry
+        p.setPen(QPen(QColor(24, 24, 26), 30, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(20, 230, 440, 320), 35 * 16, 110 * 16);
+    });
     add("obszar_zabudowany.jpg", [](QPainter &p) { // entering a town: sign D-42
         const Persp v = view(260);
         skyAndGround(p, v.horizon);
@@ -1343,13 +1451,13 @@ void addScenes(std::vector<Picture> &pics)
         struct Lamp {
             QPointF c;
             QColor colour;
-            int type; // 0 dipped, 1 main beam, 2 front fog, 3 rear fog
-            const char *label;
+            int type;          // 0 dipped, 1 main beam, 2 front fog, 3 rear fog
+            const char *label; // a number only: the picture must not name the lamps
         };
-        const Lamp lamps[] = {{{120, 120}, QColor(60, 200, 80), 0, "mijania"},
-                              {{360, 120}, QColor(60, 120, 255), 1, "drogowe"},
-                              {{120, 260}, QColor(60, 200, 80), 2, "przeciwmgłowe przednie"},
-                              {{360, 260}, QColor(255, 170, 0), 3, "przeciwmgłowe tylne"}};
+        const Lamp lamps[] = {{{120, 120}, QColor(60, 200, 80), 0, "1"},
+                              {{360, 120}, QColor(60, 120, 255), 1, "2"},
+                              {{120, 260}, QColor(60, 200, 80), 2, "3"},
+                              {{360, 260}, QColor(255, 170, 0), 3, "4"}};
         for (const Lamp &l : lamps) {
             p.save();
             p.setPen(QPen(l.colour, 5, Qt::SolidLine, Qt::RoundCap));
@@ -1374,8 +1482,8 @@ void addScenes(std::vector<Picture> &pics)
                 p.drawPath(wave);
             }
             p.restore();
-            text(p, QRectF(l.c.x() - 110, l.c.y() + 36, 220, 24), QString::fromUtf8(l.label), 15,
-                 QColor(230, 230, 230));
+            text(p, QRectF(l.c.x() - 110, l.c.y() + 36, 220, 24), QString::fromUtf8(l.label), 18,
+                 QColor(230, 230, 230), true);
         }
     });
     add("rko.jpg", [](QPainter &p) { // chest compressions
@@ -1642,10 +1750,6 @@ void addScenes(std::vector<Picture> &pics)
         field(QPolygonF{{262, 126}, {312, 110}, {312, 200}, {262, 200}}, QColor(250, 200, 60)); // close proximity
         field(QPolygonF{{214, 86}, {266, 86}, {276, 40}, {204, 40}}, QColor(240, 90, 90));      // front
         truckTop(p, QPointF(240, 90), 0, QColor(30, 80, 160));
-        text(p, QRectF(320, 140, 150, 24), QStringLiteral("krawężnikowe"), 14, col::white, true);
-        text(p, QRectF(286, 20, 150, 24), QStringLiteral("przednie"), 14, col::white, true);
-        text(p, QRectF(360, 280, 120, 24), QStringLiteral("szerokokątne"), 14, col::white, true);
-        text(p, QRectF(250, 330, 100, 24), QStringLiteral("główne"), 14, col::white, true);
     });
     add("autobus_dzieci.jpg", [](QPainter &p) { // a bus carrying children, from behind
         skyAndGround(p, 250);
