@@ -312,17 +312,24 @@ std::vector<ContentRow> readSignFacts(const QString &path, const MediaKnown &kno
 namespace {
 
 // Media fields offering several pictures ("a.jpg/b.jpg") get the one used least so far in the
-// bank, counting the lines with a single picture first; ties go to the first one named.
+// bank, counting the lines with a single picture first, then choosing for the lines with the
+// fewest choices first (in line order among equals); ties go to the first picture named.
 void chooseMedia(const BankFile &bank, std::vector<QStringList> &records)
 {
     const int mediaAt = bank.layout == Layout::YesNo ? 2 : 5;
     std::map<QString, int> uses;
-    for (const QStringList &r : records)
-        if (!r[mediaAt].contains(QLatin1Char('/')))
-            ++uses[r[mediaAt]];
-    for (QStringList &r : records) {
-        if (!r[mediaAt].contains(QLatin1Char('/')))
-            continue;
+    std::vector<int> choosing;
+    for (int i = 0; i < int(records.size()); ++i) {
+        if (records[i][mediaAt].contains(QLatin1Char('/')))
+            choosing.push_back(i);
+        else
+            ++uses[records[i][mediaAt]];
+    }
+    std::stable_sort(choosing.begin(), choosing.end(), [&](int a, int b) {
+        return records[a][mediaAt].count(QLatin1Char('/')) < records[b][mediaAt].count(QLatin1Char('/'));
+    });
+    for (int i : choosing) {
+        QStringList &r = records[i];
         const QStringList options = r[mediaAt].split(QLatin1Char('/'));
         QString best = options.first();
         for (const QString &o : options)

@@ -447,6 +447,34 @@ const std::vector<Picture> buildQuestionPictures()
         p.setPen(QPen(QColor(24, 24, 26), 26, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(60, 250, 360, 300), 30 * 16, 120 * 16);
     });
+    add("kokpit3.jpg", [](QPainter &p) { // the same warning lamps while driving faster
+        QLinearGradient g(0, 0, 0, kHeight);
+        g.setColorAt(0, QColor(64, 58, 52));
+        g.setColorAt(1, QColor(18, 19, 21));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
+        dashboardGauge(p, QPointF(140, 160), 95, 95, {QStringLiteral("0"), QStringLiteral("60"),
+                                                       QStringLiteral("120"), QStringLiteral("180"),
+                                                       QStringLiteral("240")});
+        dashboardGauge(p, QPointF(340, 160), 95, 80, {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
+                                                       QStringLiteral("6"), QStringLiteral("8")});
+        // warning lamps: battery, brake, ABS
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 40, 30));
+        p.drawRect(QRectF(176, 292, 30, 18));
+        p.drawRect(QRectF(181, 288, 6, 4));
+        p.drawRect(QRectF(195, 288, 6, 4));
+        p.setPen(QPen(QColor(230, 40, 30), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(240, 300), 12, 12);
+        p.drawArc(QRectF(222, 284, 36, 32), 120 * 16, 120 * 16);
+        p.drawArc(QRectF(222, 284, 36, 32), -60 * 16, 120 * 16);
+        text(p, QRectF(228, 288, 24, 24), QStringLiteral("!"), 16, QColor(230, 40, 30), true);
+        p.setPen(QPen(QColor(255, 170, 0), 3));
+        p.drawEllipse(QPointF(300, 300), 17, 14);
+        text(p, QRectF(280, 288, 40, 24), QStringLiteral("ABS"), 11, QColor(255, 170, 0), true);
+        p.setPen(QPen(QColor(24, 24, 26), 26, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(60, 250, 360, 300), 30 * 16, 120 * 16);
+    });
     add("rowerzysta.jpg", [](QPainter &p) {
         const Persp v = tele(300);
         openRoad(p, v, false);

@@ -686,6 +686,23 @@ void addScenes(std::vector<Picture> &pics)
         pedestrian(p, v.at(-6.8, 30), v.px(1.7, 30), QColor(40, 40, 40));
         pedestrian(p, v.at(-6.2, 34), v.px(1.3, 34), QColor(230, 150, 30));
     });
+    add("miasto5.jpg", [](QPainter &p) { // a town street, cars parked at the right kerb
+        const Persp v = view(260);
+        town(p, v, false);
+        carRear(p, v, 3.3, 26, QColor(90, 90, 96));
+        carRear(p, v, 3.3, 16, QColor(200, 120, 30));
+        pedestrian(p, v.at(5.6, 20), v.px(1.75, 20), QColor(30, 70, 140));
+    });
+    add("miasto6.jpg", [](QPainter &p) { // a town street at dusk, a van ahead
+        const Persp v = view(260);
+        town(p, v, false);
+        QLinearGradient dusk(0, 0, 0, kHeight);
+        dusk.setColorAt(0, QColor(40, 30, 80, 120));
+        dusk.setColorAt(1, QColor(40, 30, 80, 60));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), dusk);
+        truckRear(p, v, 2.0, 28, QColor(240, 240, 240));
+        pedestrian(p, v.at(-6.3, 14), v.px(1.7, 14), QColor(200, 200, 40));
+    });
     add("droga5.jpg", [](QPainter &p) { // a country road, a lorry ahead
         const Persp v = view(260);
         openRoadScene(p, v, false);
@@ -1399,6 +1416,26 @@ void addScenes(std::vector<Picture> &pics)
         p.drawRect(QRectF(90, 76, 56, 40));
         text(p, QRectF(90, 80, 56, 30), QStringLiteral("PL"), 16, col::white, true);
         text(p, QRectF(230, 240, 170, 26), QStringLiteral("B, C"), 18, QColor(40, 40, 60), true);
+    });
+    add("dokumenty2.jpg", [](QPainter &p) { // a driving licence and a vehicle registration certificate
+        studio(p);
+        p.setPen(QPen(QColor(120, 130, 120), 2));
+        p.setBrush(QColor(200, 222, 196));
+        p.drawRoundedRect(QRectF(230, 40, 210, 290), 6, 6);
+        text(p, QRectF(240, 60, 190, 30), QStringLiteral("DOWÓD"), 20, QColor(40, 70, 40), true);
+        text(p, QRectF(240, 90, 190, 30), QStringLiteral("REJESTRACYJNY"), 16, QColor(40, 70, 40), true);
+        p.setPen(QPen(QColor(120, 140, 120), 1.5));
+        for (int i = 0; i < 7; ++i)
+            p.drawLine(QPointF(250, 150 + i * 24), QPointF(420, 150 + i * 24));
+        p.save();
+        p.translate(150, 200);
+        p.rotate(-8);
+        driverCard(p, QRectF(-120, -80, 240, 156));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 51, 153));
+        p.drawRect(QRectF(-108, -70, 40, 28));
+        text(p, QRectF(-108, -68, 40, 22), QStringLiteral("PL"), 12, col::white, true);
+        p.restore();
     });
     add("alkomat.jpg", [](QPainter &p) { // a breathalyser
         studio(p);
