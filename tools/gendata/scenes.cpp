@@ -1432,9 +1432,13 @@ void addScenes(std::vector<Picture> &pics)
         p.rotate(-8);
         driverCard(p, QRectF(-120, -80, 240, 156));
         p.setPen(Qt::NoPen);
+        p.setBrush(QColor(236, 240, 244));
+        p.drawRect(QRectF(-112, -74, 228, 50));
+        text(p, QRectF(-58, -70, 170, 28), QStringLiteral("PRAWO JAZDY"), 17, QColor(150, 30, 60), true,
+             Qt::AlignLeft | Qt::AlignVCenter);
         p.setBrush(QColor(0, 51, 153));
-        p.drawRect(QRectF(-108, -70, 40, 28));
-        text(p, QRectF(-108, -68, 40, 22), QStringLiteral("PL"), 12, col::white, true);
+        p.drawRect(QRectF(-106, -69, 40, 28));
+        text(p, QRectF(-106, -66, 40, 22), QStringLiteral("PL"), 12, col::white, true);
         p.restore();
     });
     add("alkomat.jpg", [](QPainter &p) { // a breathalyser
