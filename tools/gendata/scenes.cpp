@@ -1362,7 +1362,7 @@ void addScenes(std::vector<Picture> &pics)
         dashedSegment(p, QPointF(60, -10), QPointF(60, 370), 3, 18, 14);
         carTop(p, QPointF(160, 170), 0, QColor(40, 90, 200));
         carTop(p, QPointF(104, 300), 0, QColor(210, 40, 40));
-        dimension(p, QPointF(178, 60), QPointF(356, 60), QStringLiteral("1,5 m"));
+        dimension(p, QPointF(178, 60), QPointF(356, 60), QString()); // no figure: the questions ask for it
         pedestrianTop(p, QPointF(280, 230), 0, QColor(120, 60, 40), 1.0);
     });
     add("przystanek_tram.jpg", [](QPainter &p) { // a tram at a stop without an island
@@ -1470,9 +1470,6 @@ void addScenes(std::vector<Picture> &pics)
         p.setPen(QPen(QColor(90, 90, 96), 2));
         p.drawRect(QRectF(196, 120, 28, 150));
         p.drawRect(QRectF(206, 270, 8, 30));
-        p.setBrush(col::white);
-        p.drawRect(QRectF(230, 150, 120, 40));
-        text(p, QRectF(230, 150, 120, 40), QStringLiteral("1,6 mm"), 22, QColor(200, 20, 20), true);
     });
     add("lancuchy.jpg", [](QPainter &p) { // a wheel with snow chains on snow
         studio(p, QColor(210, 220, 232), QColor(240, 244, 248));
@@ -1548,7 +1545,6 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(QColor(230, 190, 160));
         p.drawEllipse(QPointF(264, 224), 10, 7);
         arrowLine(p, QPointF(300, 150), QPointF(300, 210), 5, QColor(220, 40, 40));
-        text(p, QRectF(300, 120, 170, 30), QStringLiteral("30 uciśnięć"), 18, QColor(40, 40, 40), true);
     });
     add("pozycja_boczna.jpg", [](QPainter &p) { // recovery position
         studio(p, QColor(230, 236, 240), QColor(190, 200, 206));
