@@ -777,6 +777,19 @@ void addScenes(std::vector<Picture> &pics)
             p.setPen(QPen(QColor(255, 80, 40), 3, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(x, 130), QPointF(x, 130) + QPointF(std::cos(qDegreesToRadians(20.0)), -std::sin(qDegreesToRadians(20.0))) * 40);
         }
+        // warning lamps below the side gauges: battery on the left, brake and ABS on the right
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 40, 30));
+        p.drawRect(QRectF(66, 200, 26, 15));
+        p.drawRect(QRectF(70, 196, 5, 4));
+        p.drawRect(QRectF(83, 196, 5, 4));
+        p.setPen(QPen(QColor(230, 40, 30), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(378, 207), 10, 10);
+        text(p, QRectF(366, 195, 24, 24), QStringLiteral("!"), 14, QColor(230, 40, 30), true);
+        p.setPen(QPen(QColor(255, 170, 0), 3));
+        p.drawEllipse(QPointF(424, 207), 16, 12);
+        text(p, QRectF(404, 195, 40, 24), QStringLiteral("ABS"), 10, QColor(255, 170, 0), true);
         // tachograph in the dashboard below: display and two card slots
         p.setPen(QPen(QColor(110, 110, 114), 2));
         p.setBrush(QColor(36, 37, 40));
