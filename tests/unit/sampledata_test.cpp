@@ -199,11 +199,14 @@ TEST_F(SampleData, NoPictureOrFilmServesMoreThanTwelveBasicQuestions) {
 
 TEST_F(SampleData, NeitherLengthNorLetterGivesTheSpecialistAnswerAway) {
     // The correct answer is the strictly longest one in at most 40 % of the questions, and each
-    // letter is the correct one in 28 % to 39 % of them.
+    // letter is the correct one in 28 % to 39 % of them. Length must not point the other way
+    // either: the correct answer is the strictly longest, and the strictly shortest, in 20 % to
+    // 40 % of the questions each, so that neither "pick the longest" nor "never the longest" or
+    // "never the shortest" pays.
     for (const char* file : {"02xc.dll", "02x.dll"}) {
         const std::vector<QStringList> records = recordsOf(file);
         ASSERT_GT(records.size(), 100u) << file;
-        int longest = 0;
+        int longest = 0, shortest = 0;
         std::map<QString, int> letters;
         for (const QStringList& r : records) {
             ASSERT_EQ(r.size(), 7) << file;
@@ -212,9 +215,15 @@ TEST_F(SampleData, NeitherLengthNorLetterGivesTheSpecialistAnswerAway) {
             const int k = correct == u"A" ? 0 : correct == u"B" ? 1 : 2;
             const auto length = [&](int a) { return r[bank::specialist::answerA + a].size(); };
             longest += length(k) > length((k + 1) % 3) && length(k) > length((k + 2) % 3);
+            shortest += length(k) < length((k + 1) % 3) && length(k) < length((k + 2) % 3);
         }
         const double n = double(records.size());
         EXPECT_LE(longest / n, 0.40) << file << ": correct answer strictly longest in " << longest;
+        EXPECT_GE(longest / n, 0.20) << file << ": correct answer strictly longest in " << longest;
+        EXPECT_LE(shortest / n, 0.40)
+            << file << ": correct answer strictly shortest in " << shortest;
+        EXPECT_GE(shortest / n, 0.20)
+            << file << ": correct answer strictly shortest in " << shortest;
         for (const char* letter : {"A", "B", "C"}) {
             const double share = letters[QString::fromLatin1(letter)] / n;
             EXPECT_GE(share, 0.28) << file << " " << letter;
