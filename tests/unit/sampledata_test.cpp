@@ -1,7 +1,10 @@
 // The generated sample program folder (data/), read through the program's own bank code: every
 // question of every category splits into its layout, has a valid answer code and a media file the
 // program can show, every exam slot draws from numbers of one points value and a sheet adds up to
-// 74, and no file repeats a question with the same media and answer.
+// 74, and no file repeats a question with the same media and answer. The bank must also not be
+// easy to game: basic texts are many and come back only with another picture of a situation the
+// question points at, no picture serves many basic questions, and in the B and C files neither
+// the length of an answer nor its letter gives the correct one away.
 #include "bank/questionbank.h"
 #include "bank/split.h"
 #include "state/examrules.h"
@@ -9,8 +12,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -34,7 +39,8 @@ struct Category {
 };
 
 // B and C have fixed totals; A, D and T hold 36 specialist questions each.
-constexpr Category kCategories[] = {{"C", 1498}, {"B", 1479}, {"A", 1333}, {"D", 1333}, {"T", 1333}};
+constexpr Category kCategories[] = {
+    {"C", 1498}, {"B", 1479}, {"A", 1333}, {"D", 1333}, {"T", 1333}};
 
 TEST_F(SampleData, EveryQuestionSplitsIntoItsLayoutWithAValidAnswerAndMedia) {
     for (const Category& c : kCategories) {
@@ -51,7 +57,8 @@ TEST_F(SampleData, EveryQuestionSplitsIntoItsLayoutWithAValidAnswerAndMedia) {
 
             const QString text = record[basic ? bank::basic::text : bank::specialist::text];
             EXPECT_FALSE(text.trimmed().isEmpty()) << c.code << " " << n;
-            const QString correct = record[basic ? bank::basic::correct : bank::specialist::correct];
+            const QString correct =
+                record[basic ? bank::basic::correct : bank::specialist::correct];
             const QStringList codes = basic ? QStringList{"T", "N"} : QStringList{"A", "B", "C"};
             EXPECT_TRUE(codes.contains(correct))
                 << c.code << " question " << n << " answer '" << correct.toStdString() << "'";
@@ -110,9 +117,9 @@ TEST_F(SampleData, NoFileRepeatsAQuestionWithTheSameMediaAndAnswer) {
         const char* name;
         bool basic;
     };
-    for (const File& f : {File{"0wx.dll", true}, File{"02x.dll", false}, File{"02xc.dll", false},
-                          File{"bazaa.txt", false}, File{"bazad.txt", false},
-                          File{"bazat.txt", false}}) {
+    for (const File& f :
+         {File{"0wx.dll", true}, File{"02x.dll", false}, File{"02xc.dll", false},
+          File{"bazaa.txt", false}, File{"bazad.txt", false}, File{"bazat.txt", false}}) {
         const QStringList lines = bank::readLines(QString::fromLatin1(f.name));
         ASSERT_GT(lines.size(), 1) << f.name;
         std::map<QString, int> seen;
@@ -145,6 +152,83 @@ TEST_F(SampleData, BanksHoldManyDistinctQuestions) {
             texts.insert(fields.value(0));
         }
         EXPECT_GE(texts.size(), f.atLeast) << f.name;
+    }
+}
+
+// The fields of every question line (line 1 onwards) of a bank file, split by the program.
+std::vector<QStringList> recordsOf(const char* file) {
+    const QStringList lines = bank::readLines(QString::fromLatin1(file));
+    std::vector<QStringList> records;
+    for (int i = 1; i < lines.size(); ++i) {
+        QStringList fields;
+        Split(lines[i], &fields);
+        records.push_back(fields);
+    }
+    return records;
+}
+
+TEST_F(SampleData, BasicQuestionsComeBackOnlyWithAnotherPictureOfTheSituationTheyPointAt) {
+    // A text met on several lines must ask about what its picture shows ("ten znak", "w tej
+    // sytuacji"), and each of its lines must show something else.
+    const QStringList pointing{"ten znak", "tym znak", "tego znaku", "tej sytuacji"};
+    std::map<QString, std::vector<QString>> mediaByText;
+    for (const QStringList& r : recordsOf("0wx.dll"))
+        mediaByText[r.value(bank::basic::text)].push_back(r.value(bank::basic::media));
+    EXPECT_GE(mediaByText.size(), 950u) << "distinct basic question texts";
+    for (const auto& [text, media] : mediaByText) {
+        if (media.size() < 2)
+            continue;
+        const bool pointsAtPicture = std::any_of(
+            pointing.begin(), pointing.end(), [&](const QString& p) { return text.contains(p); });
+        EXPECT_TRUE(pointsAtPicture)
+            << media.size() << " lines without a situation of their own: " << text.toStdString();
+        QSet<QString> distinct(media.begin(), media.end());
+        EXPECT_EQ(distinct.size(), qsizetype(media.size()))
+            << "the same picture twice: " << text.toStdString();
+    }
+}
+
+TEST_F(SampleData, NoPictureOrFilmServesMoreThanTwelveBasicQuestions) {
+    std::map<QString, int> uses;
+    for (const QStringList& r : recordsOf("0wx.dll"))
+        ++uses[r.value(bank::basic::media)];
+    ASSERT_GT(uses.size(), 100u);
+    for (const auto& [media, count] : uses)
+        EXPECT_LE(count, 12) << media.toStdString();
+}
+
+TEST_F(SampleData, NeitherLengthNorLetterGivesTheSpecialistAnswerAway) {
+    // The correct answer is the strictly longest one in at most 40 % of the questions, and each
+    // letter is the correct one in 28 % to 39 % of them. Length must not point the other way
+    // either: the correct answer is the strictly longest, and the strictly shortest, in 20 % to
+    // 40 % of the questions each, so that neither "pick the longest" nor "never the longest" or
+    // "never the shortest" pays.
+    for (const char* file : {"02xc.dll", "02x.dll"}) {
+        const std::vector<QStringList> records = recordsOf(file);
+        ASSERT_GT(records.size(), 100u) << file;
+        int longest = 0, shortest = 0;
+        std::map<QString, int> letters;
+        for (const QStringList& r : records) {
+            ASSERT_EQ(r.size(), 7) << file;
+            const QString correct = r[bank::specialist::correct];
+            ++letters[correct];
+            const int k = correct == u"A" ? 0 : correct == u"B" ? 1 : 2;
+            const auto length = [&](int a) { return r[bank::specialist::answerA + a].size(); };
+            longest += length(k) > length((k + 1) % 3) && length(k) > length((k + 2) % 3);
+            shortest += length(k) < length((k + 1) % 3) && length(k) < length((k + 2) % 3);
+        }
+        const double n = double(records.size());
+        EXPECT_LE(longest / n, 0.40) << file << ": correct answer strictly longest in " << longest;
+        EXPECT_GE(longest / n, 0.20) << file << ": correct answer strictly longest in " << longest;
+        EXPECT_LE(shortest / n, 0.40)
+            << file << ": correct answer strictly shortest in " << shortest;
+        EXPECT_GE(shortest / n, 0.20)
+            << file << ": correct answer strictly shortest in " << shortest;
+        for (const char* letter : {"A", "B", "C"}) {
+            const double share = letters[QString::fromLatin1(letter)] / n;
+            EXPECT_GE(share, 0.28) << file << " " << letter;
+            EXPECT_LE(share, 0.39) << file << " " << letter;
+        }
     }
 }
 

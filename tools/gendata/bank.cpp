@@ -155,7 +155,10 @@ QStringList checkPointsTable()
 
 bool ContentRow::isFilm() const
 {
-    return std::any_of(media.begin(), media.end(), isFilmName);
+    return std::any_of(media.begin(), media.end(), [](const QString &m) {
+        const QStringList options = m.split(QLatin1Char('/'));
+        return std::any_of(options.begin(), options.end(), isFilmName);
+    });
 }
 
 namespace {
@@ -218,17 +221,24 @@ std::vector<ContentRow> readTable(const QString &path, Layout layout, const Medi
         const QStringList codes = layout == Layout::YesNo ? QStringList{"T", "N"} : QStringList{"A", "B", "C"};
         if (!codes.contains(row.answer))
             bad(QStringLiteral("answer must be one of %1, not '%2'").arg(codes.join(QLatin1Char('/')), row.answer));
-        // "-" alone: no media; "-" among alternatives: no media on that use
+        // "-" alone: no media; "-" among alternatives: no media on that use. "|" separates
+        // situations (the row may come back once with each), "/" pictures that show the same
+        // situation equally well (one of them is used, the least used one so far).
         if (cols[2] != QLatin1String("-")) {
             row.media = cols[2].split(QLatin1Char('|'));
+            QStringList all;
             for (QString &m : row.media) {
-                if (m == QLatin1String("-"))
+                if (m == QLatin1String("-")) {
                     m.clear();
-                else if (!known(m))
-                    bad(QStringLiteral("unknown media '%1'").arg(m));
+                    continue;
+                }
+                for (const QString &option : m.split(QLatin1Char('/'))) {
+                    all << option;
+                    if (!known(option))
+                        bad(QStringLiteral("unknown media '%1'").arg(option));
+                }
             }
-            QStringList distinct = row.media;
-            if (distinct.removeDuplicates() != 0)
+            if (all.removeDuplicates() != 0)
                 bad(QStringLiteral("the same media twice among the alternatives"));
         }
         row.question = cols[3];
@@ -265,9 +275,11 @@ std::vector<ContentRow> readSignFacts(const QString &path, const MediaKnown &kno
             bad(QStringLiteral("points must be 1, 2 or 3, not '%1'").arg(cols[0]));
             continue;
         }
+        // a statement is a phrase ("oznacza ...") or a whole question about the sign ("Czy za tym znakiem ...?")
         const QString statement = cols[2];
-        if (statement.isEmpty() || statement.endsWith(QLatin1Char('?'))) {
-            bad(QStringLiteral("the statement must be a phrase without the question mark"));
+        const bool wholeQuestion = statement.startsWith(QLatin1String("Czy ")) && statement.endsWith(QLatin1Char('?'));
+        if (statement.isEmpty() || (!wholeQuestion && statement.endsWith(QLatin1Char('?')))) {
+            bad(QStringLiteral("the statement must be a phrase without the question mark or a question starting with \"Czy\""));
             continue;
         }
         auto picture = [&](const QString &code) -> std::optional<QString> {
@@ -278,9 +290,11 @@ std::vector<ContentRow> readSignFacts(const QString &path, const MediaKnown &kno
             }
             return media;
         };
-        const QString question = QStringLiteral("Czy ten znak %1?").arg(statement);
-        if (const auto media = picture(cols[1]))
-            rows.push_back({where, points, QStringLiteral("T"), {*media}, question, {}});
+        const QString question = wholeQuestion ? statement : QStringLiteral("Czy ten znak %1?").arg(statement);
+        // "-" in the sign column: the statement is true for none of the signs shown
+        if (cols[1] != QLatin1String("-"))
+            if (const auto media = picture(cols[1]))
+                rows.push_back({where, points, QStringLiteral("T"), {*media}, question, {}});
         if (cols[3] == QLatin1String("-"))
             continue;
         for (const QString &other : cols[3].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -293,6 +307,53 @@ std::vector<ContentRow> readSignFacts(const QString &path, const MediaKnown &kno
         }
     }
     return rows;
+}
+
+namespace {
+
+// Media fields offering several pictures ("a.jpg/b.jpg") get the one used least so far in the
+// bank, counting the lines with a single picture first, then choosing for the lines with the
+// fewest choices first (in line order among equals); ties go to the first picture named.
+void chooseMedia(const BankFile &bank, std::vector<QStringList> &records)
+{
+    const int mediaAt = bank.layout == Layout::YesNo ? 2 : 5;
+    std::map<QString, int> uses;
+    std::vector<int> choosing;
+    for (int i = 0; i < int(records.size()); ++i) {
+        if (records[i][mediaAt].contains(QLatin1Char('/')))
+            choosing.push_back(i);
+        else
+            ++uses[records[i][mediaAt]];
+    }
+    std::stable_sort(choosing.begin(), choosing.end(), [&](int a, int b) {
+        return records[a][mediaAt].count(QLatin1Char('/')) < records[b][mediaAt].count(QLatin1Char('/'));
+    });
+    for (int i : choosing) {
+        QStringList &r = records[i];
+        const QStringList options = r[mediaAt].split(QLatin1Char('/'));
+        QString best = options.first();
+        for (const QString &o : options)
+            if (uses[o] < uses[best])
+                best = o;
+        ++uses[best];
+        r[mediaAt] = best;
+    }
+}
+
+} // namespace
+
+QStringList overusedMedia(const BankFile &bank, const std::vector<QStringList> &records, int most)
+{
+    const int mediaAt = bank.layout == Layout::YesNo ? 2 : 5;
+    std::map<QString, int> uses;
+    for (const QStringList &r : records)
+        if (r.size() > mediaAt && !r[mediaAt].isEmpty())
+            ++uses[r[mediaAt]];
+    QStringList found;
+    for (const auto &[media, count] : uses)
+        if (count > most)
+            found << QStringLiteral("%1: %2 serves %3 questions, more than %4").arg(bank.file, media).arg(count).arg(most);
+    return found;
 }
 
 std::vector<QStringList> fillBank(const BankFile &bank, const std::vector<ContentRow> &rows, QStringList &errors)
@@ -379,6 +440,7 @@ std::vector<QStringList> fillBank(const BankFile &bank, const std::vector<Conten
             }
         }
     }
+    chooseMedia(bank, records);
     return records;
 }
 

@@ -42,7 +42,8 @@ struct ContentRow {
     QString where;       // "file:line", for messages
     int points = 0;      // 3, 2 or 1: which points range the row is used for
     QString answer;      // "T"/"N" or "A"/"B"/"C"
-    QStringList media;   // interchangeable pictures (empty: no media)
+    QStringList media;   // situations the row is shown in, each "a.jpg" or "a.jpg/b.jpg" (pictures that
+                         // show it equally well); empty: no media
     QString question;
     QStringList answers; // three answers for ThreeAnswer rows
     bool isFilm() const;
@@ -62,6 +63,9 @@ std::vector<ContentRow> readSignFacts(const QString &path, const MediaKnown &kno
 // used once in the range of its points; when a range has more numbers than rows, rows come back
 // with their next alternative picture (never twice with the same one). Problems go to `errors`.
 std::vector<QStringList> fillBank(const BankFile &bank, const std::vector<ContentRow> &rows, QStringList &errors);
+
+// Pictures and films serving more than `most` lines of a bank ("file: media serves n questions").
+QStringList overusedMedia(const BankFile &bank, const std::vector<QStringList> &records, int most);
 
 // Lines of a bank that repeat an earlier line's question, media and answer ("line a = line b").
 QStringList duplicateLines(const BankFile &bank, const std::vector<QStringList> &records);

@@ -125,6 +125,20 @@ void checkBank(const BankFile &bank, const QString &outDir, const QString &media
             records.push_back(*r);
     for (const QString &d : duplicateLines(bank, records))
         rep.fail(d);
+    if (yesNo)
+        for (const QString &o : overusedMedia(bank, records, 12))
+            rep.fail(o);
+    // how often the correct answer is strictly the longest or the shortest of the three (a
+    // learner must not be able to pick it by its length)
+    int longest = 0, shortest = 0;
+    if (!yesNo)
+        for (const QStringList &r : records) {
+            if (r.size() != bank.fieldCount() || !codes.contains(r[answerAt]))
+                continue;
+            const int k = r[answerAt][0].unicode() - 'A';
+            longest += r[1 + k].size() > r[1 + (k + 1) % 3].size() && r[1 + k].size() > r[1 + (k + 2) % 3].size();
+            shortest += r[1 + k].size() < r[1 + (k + 1) % 3].size() && r[1 + k].size() < r[1 + (k + 2) % 3].size();
+        }
     QSet<QString> pairs;
     for (const QStringList &r : records)
         if (r.size() == bank.fieldCount())
@@ -143,8 +157,12 @@ void checkBank(const BankFile &bank, const QString &outDir, const QString &media
                  .arg(pointsCount[2])
                  .arg(pointsCount[1])
                  .arg(films)
-                 .arg(noMedia)
-          << Qt::endl;
+                 .arg(noMedia);
+    if (!yesNo)
+        out() << QStringLiteral(", correct answer strictly longest in %1, strictly shortest in %2")
+                     .arg(longest)
+                     .arg(shortest);
+    out() << Qt::endl;
 }
 
 void checkFilm(const QString &path, Report &rep)

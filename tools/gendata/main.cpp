@@ -87,6 +87,9 @@ int generate(const QString &outDir, const QString &contentDir, const QString &fr
         banks.push_back(errors.isEmpty() ? fillBank(bank, rows, errors) : std::vector<QStringList>{});
         if (errors.isEmpty())
             errors << duplicateLines(bank, banks.back());
+        // a learner must not meet one picture again and again among the basic questions
+        if (errors.isEmpty() && bank.layout == Layout::YesNo)
+            errors << overusedMedia(bank, banks.back(), 12);
     }
     for (const QString &p : checkPointsTable())
         errors << p;

@@ -346,12 +346,12 @@ const std::vector<Picture> buildQuestionPictures()
         };
         barrier(-5.0, 0.2, 16);
         barrier(5.0, -0.2, 9.5);
-        // signal with the St Andrew's cross
+        // road signal lights; a crossing with half barriers has no St Andrew's cross
         const double d = 8.0, u = 5.4;
         const QPointF base = v.at(u, d);
         const double s = v.px(1, d);
         p.setPen(QPen(QColor(90, 90, 90), 0.14 * s));
-        p.drawLine(base, base - QPointF(0, 3.4 * s));
+        p.drawLine(base, base - QPointF(0, 2.6 * s));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 30, 30));
         p.drawRoundedRect(QRectF(base.x() - 0.55 * s, base.y() - 2.35 * s, 1.1 * s, 0.45 * s), 0.1 * s, 0.1 * s);
@@ -364,15 +364,6 @@ const std::vector<Picture> buildQuestionPictures()
         p.drawEllipse(QPointF(base.x() - 0.28 * s, base.y() - 2.12 * s), 0.17 * s, 0.17 * s);
         p.setBrush(QColor(80, 20, 18));
         p.drawEllipse(QPointF(base.x() + 0.28 * s, base.y() - 2.12 * s), 0.17 * s, 0.17 * s);
-        for (int k = 0; k < 2; ++k) {
-            p.save();
-            p.translate(base - QPointF(0, 3.0 * s));
-            p.rotate(k ? 30 : -30);
-            p.setPen(QPen(col::red, 0.05 * s));
-            p.setBrush(col::white);
-            p.drawRect(QRectF(-0.7 * s, -0.1 * s, 1.4 * s, 0.2 * s));
-            p.restore();
-        }
     });
     add("sygnal_czerwony.jpg", [](QPainter &p) {
         skyAndGround(p, 300);
@@ -437,6 +428,34 @@ const std::vector<Picture> buildQuestionPictures()
                                                        QStringLiteral("120"), QStringLiteral("180"),
                                                        QStringLiteral("240")});
         dashboardGauge(p, QPointF(340, 160), 95, 120, {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
+                                                       QStringLiteral("6"), QStringLiteral("8")});
+        // warning lamps: battery, brake, ABS
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 40, 30));
+        p.drawRect(QRectF(176, 292, 30, 18));
+        p.drawRect(QRectF(181, 288, 6, 4));
+        p.drawRect(QRectF(195, 288, 6, 4));
+        p.setPen(QPen(QColor(230, 40, 30), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(240, 300), 12, 12);
+        p.drawArc(QRectF(222, 284, 36, 32), 120 * 16, 120 * 16);
+        p.drawArc(QRectF(222, 284, 36, 32), -60 * 16, 120 * 16);
+        text(p, QRectF(228, 288, 24, 24), QStringLiteral("!"), 16, QColor(230, 40, 30), true);
+        p.setPen(QPen(QColor(255, 170, 0), 3));
+        p.drawEllipse(QPointF(300, 300), 17, 14);
+        text(p, QRectF(280, 288, 40, 24), QStringLiteral("ABS"), 11, QColor(255, 170, 0), true);
+        p.setPen(QPen(QColor(24, 24, 26), 26, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(60, 250, 360, 300), 30 * 16, 120 * 16);
+    });
+    add("kokpit3.jpg", [](QPainter &p) { // the same warning lamps while driving faster
+        QLinearGradient g(0, 0, 0, kHeight);
+        g.setColorAt(0, QColor(64, 58, 52));
+        g.setColorAt(1, QColor(18, 19, 21));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
+        dashboardGauge(p, QPointF(140, 160), 95, 95, {QStringLiteral("0"), QStringLiteral("60"),
+                                                       QStringLiteral("120"), QStringLiteral("180"),
+                                                       QStringLiteral("240")});
+        dashboardGauge(p, QPointF(340, 160), 95, 80, {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
                                                        QStringLiteral("6"), QStringLiteral("8")});
         // warning lamps: battery, brake, ABS
         p.setPen(Qt::NoPen);

@@ -666,6 +666,144 @@ void addScenes(std::vector<Picture> &pics)
         carRear(p, v, 2.0, 30, QColor(50, 60, 90), true);
         carFrontLit(p, v, -2.0, 60);
     });
+    add("miasto2.jpg", [](QPainter &p) { // a town street, a delivery lorry ahead
+        const Persp v = view(260);
+        town(p, v, false);
+        truckRear(p, v, 2.0, 36, QColor(220, 220, 215));
+        pedestrian(p, v.at(-6.0, 20), v.px(1.7, 20), QColor(60, 120, 60));
+    });
+    add("miasto3.jpg", [](QPainter &p) { // a town street, a cyclist by the kerb and an oncoming car
+        const Persp v = view(260);
+        town(p, v, false);
+        carRear(p, v, -2.0, 70, QColor(200, 200, 205));
+        cyclistRear(p, v, 3.0, 16);
+        pedestrian(p, v.at(6.4, 26), v.px(1.7, 26), QColor(150, 40, 60));
+    });
+    add("miasto4.jpg", [](QPainter &p) { // a town street, the car ahead braking
+        const Persp v = view(260);
+        town(p, v, false);
+        carRear(p, v, 2.0, 22, QColor(160, 40, 40), true);
+        pedestrian(p, v.at(-6.8, 30), v.px(1.7, 30), QColor(40, 40, 40));
+        pedestrian(p, v.at(-6.2, 34), v.px(1.3, 34), QColor(230, 150, 30));
+    });
+    add("miasto5.jpg", [](QPainter &p) { // a town street, cars parked at the right kerb
+        const Persp v = view(260);
+        town(p, v, false);
+        carRear(p, v, 3.3, 26, QColor(90, 90, 96));
+        carRear(p, v, 3.3, 16, QColor(200, 120, 30));
+        pedestrian(p, v.at(5.6, 20), v.px(1.75, 20), QColor(30, 70, 140));
+    });
+    add("miasto6.jpg", [](QPainter &p) { // a town street at dusk, a van ahead
+        const Persp v = view(260);
+        town(p, v, false);
+        QLinearGradient dusk(0, 0, 0, kHeight);
+        dusk.setColorAt(0, QColor(40, 30, 80, 120));
+        dusk.setColorAt(1, QColor(40, 30, 80, 60));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), dusk);
+        truckRear(p, v, 2.0, 28, QColor(240, 240, 240));
+        pedestrian(p, v.at(-6.3, 14), v.px(1.7, 14), QColor(200, 200, 40));
+    });
+    add("droga5.jpg", [](QPainter &p) { // a country road, a lorry ahead
+        const Persp v = view(260);
+        openRoadScene(p, v, false);
+        truckRear(p, v, 2.0, 40, QColor(40, 90, 160));
+    });
+    add("droga6.jpg", [](QPainter &p) { // a country road without trees, a car ahead
+        const Persp v = view(260);
+        openRoadScene(p, v, true, false);
+        carRear(p, v, 2.0, 45, QColor(230, 200, 60));
+    });
+    add("kokpit2.jpg", [](QPainter &p) { // a car's fuel and temperature gauges
+        QLinearGradient g(0, 0, 0, kHeight);
+        g.setColorAt(0, QColor(40, 42, 46));
+        g.setColorAt(1, QColor(14, 15, 17));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
+        for (auto [x, needle] : {std::pair{130.0, 160.0}, {350.0, 90.0}}) {
+            p.setPen(QPen(QColor(150, 152, 156), 3));
+            p.setBrush(QColor(22, 23, 26));
+            p.drawEllipse(QPointF(x, 170), 85, 85);
+            for (int i = 0; i <= 8; ++i) {
+                const double a = qDegreesToRadians(225.0 - i * 33.75);
+                const QPointF d(std::cos(a), -std::sin(a));
+                p.setPen(QPen(QColor(230, 230, 230), i % 4 == 0 ? 3 : 1.5));
+                p.drawLine(QPointF(x, 170) + d * 62, QPointF(x, 170) + d * 78);
+            }
+            const double a = qDegreesToRadians(needle);
+            p.setPen(QPen(QColor(255, 80, 40), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(x, 170), QPointF(x, 170) + QPointF(std::cos(a), -std::sin(a)) * 66);
+        }
+        // fuel pump and thermometer symbols under the gauges
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 230, 230));
+        p.drawRect(QRectF(120, 214, 16, 22));
+        p.drawRect(QRectF(138, 218, 4, 12));
+        p.drawRect(QRectF(346, 210, 6, 22));
+        p.drawEllipse(QPointF(349, 236), 7, 7);
+        p.setPen(QPen(QColor(24, 24, 26), 26, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(60, 250, 360, 300), 30 * 16, 120 * 16);
+    });
+    add("kokpit_ciezarowy.jpg", [](QPainter &p) { // a lorry's dashboard: speedometer, two air pressure gauges, tachograph
+        QLinearGradient g(0, 0, 0, kHeight);
+        g.setColorAt(0, QColor(58, 60, 64));
+        g.setColorAt(1, QColor(24, 25, 27));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
+        p.setPen(QPen(QColor(150, 152, 156), 3));
+        p.setBrush(QColor(20, 21, 24));
+        p.drawEllipse(QPointF(240, 120), 88, 88);
+        for (int i = 0; i <= 25; ++i) {
+            const double a = qDegreesToRadians(225.0 - i * 10.8);
+            const QPointF d(std::cos(a), -std::sin(a));
+            p.setPen(QPen(QColor(230, 230, 230), i % 5 == 0 ? 3 : 1.5));
+            p.drawLine(QPointF(240, 120) + d * (i % 5 == 0 ? 66 : 72), QPointF(240, 120) + d * 80);
+        }
+        for (int i = 0; i <= 5; ++i) {
+            const double a = qDegreesToRadians(225.0 - i * 54.0);
+            const QPointF at = QPointF(240, 120) + QPointF(std::cos(a), -std::sin(a)) * 50;
+            text(p, QRectF(at.x() - 18, at.y() - 9, 36, 18), QString::number(i * 25), 12, QColor(230, 230, 230));
+        }
+        p.setPen(QPen(QColor(255, 80, 40), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(240, 120), QPointF(240, 120) + QPointF(std::cos(qDegreesToRadians(150.0)), -std::sin(qDegreesToRadians(150.0))) * 64);
+        for (double x : {80.0, 400.0}) {
+            p.setPen(QPen(QColor(150, 152, 156), 3));
+            p.setBrush(QColor(20, 21, 24));
+            p.drawEllipse(QPointF(x, 130), 52, 52);
+            for (int i = 0; i <= 10; ++i) {
+                const double a = qDegreesToRadians(225.0 - i * 27.0);
+                const QPointF d(std::cos(a), -std::sin(a));
+                p.setPen(QPen(QColor(230, 230, 230), 2));
+                p.drawLine(QPointF(x, 130) + d * 38, QPointF(x, 130) + d * 48);
+            }
+            p.setPen(QPen(QColor(255, 80, 40), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(x, 130), QPointF(x, 130) + QPointF(std::cos(qDegreesToRadians(20.0)), -std::sin(qDegreesToRadians(20.0))) * 40);
+        }
+        // warning lamps below the side gauges: battery on the left, brake and ABS on the right
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 40, 30));
+        p.drawRect(QRectF(66, 200, 26, 15));
+        p.drawRect(QRectF(70, 196, 5, 4));
+        p.drawRect(QRectF(83, 196, 5, 4));
+        p.setPen(QPen(QColor(230, 40, 30), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(378, 207), 10, 10);
+        text(p, QRectF(366, 195, 24, 24), QStringLiteral("!"), 14, QColor(230, 40, 30), true);
+        p.setPen(QPen(QColor(255, 170, 0), 3));
+        p.drawEllipse(QPointF(424, 207), 16, 12);
+        text(p, QRectF(404, 195, 40, 24), QStringLiteral("ABS"), 10, QColor(255, 170, 0), true);
+        // tachograph in the dashboard below: display and two card slots
+        p.setPen(QPen(QColor(110, 110, 114), 2));
+        p.setBrush(QColor(36, 37, 40));
+        p.drawRect(QRectF(150, 250, 180, 70));
+        p.setBrush(QColor(90, 150, 110));
+        p.drawRect(QRectF(165, 262, 150, 22));
+        p.setBrush(QColor(12, 12, 14));
+        p.drawRect(QRectF(165, 296, 64, 8));
+        p.drawRect(QRectF(251, 296, 64, 8));
+        // the large steering wheel of a lorry
+        p.setPen(QPen(QColor(24, 24, 26), 30, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(20, 230, 440, 320), 35 * 16, 110 * 16);
+    });
     add("obszar_zabudowany.jpg", [](QPainter &p) { // entering a town: sign D-42
         const Persp v = view(260);
         skyAndGround(p, v.horizon);
@@ -1237,7 +1375,7 @@ void addScenes(std::vector<Picture> &pics)
         dashedSegment(p, QPointF(60, -10), QPointF(60, 370), 3, 18, 14);
         carTop(p, QPointF(160, 170), 0, QColor(40, 90, 200));
         carTop(p, QPointF(104, 300), 0, QColor(210, 40, 40));
-        dimension(p, QPointF(178, 60), QPointF(356, 60), QStringLiteral("1,5 m"));
+        dimension(p, QPointF(178, 60), QPointF(356, 60), QString()); // no figure: the questions ask for it
         pedestrianTop(p, QPointF(280, 230), 0, QColor(120, 60, 40), 1.0);
     });
     add("przystanek_tram.jpg", [](QPainter &p) { // a tram at a stop without an island
@@ -1292,6 +1430,30 @@ void addScenes(std::vector<Picture> &pics)
         text(p, QRectF(90, 80, 56, 30), QStringLiteral("PL"), 16, col::white, true);
         text(p, QRectF(230, 240, 170, 26), QStringLiteral("B, C"), 18, QColor(40, 40, 60), true);
     });
+    add("dokumenty2.jpg", [](QPainter &p) { // a driving licence and a vehicle registration certificate
+        studio(p);
+        p.setPen(QPen(QColor(120, 130, 120), 2));
+        p.setBrush(QColor(200, 222, 196));
+        p.drawRoundedRect(QRectF(230, 40, 210, 290), 6, 6);
+        text(p, QRectF(240, 60, 190, 30), QStringLiteral("DOWÓD"), 20, QColor(40, 70, 40), true);
+        text(p, QRectF(240, 90, 190, 30), QStringLiteral("REJESTRACYJNY"), 16, QColor(40, 70, 40), true);
+        p.setPen(QPen(QColor(120, 140, 120), 1.5));
+        for (int i = 0; i < 7; ++i)
+            p.drawLine(QPointF(250, 150 + i * 24), QPointF(420, 150 + i * 24));
+        p.save();
+        p.translate(150, 200);
+        p.rotate(-8);
+        driverCard(p, QRectF(-120, -80, 240, 156));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(236, 240, 244));
+        p.drawRect(QRectF(-112, -74, 228, 50));
+        text(p, QRectF(-58, -70, 170, 28), QStringLiteral("PRAWO JAZDY"), 17, QColor(150, 30, 60), true,
+             Qt::AlignLeft | Qt::AlignVCenter);
+        p.setBrush(QColor(0, 51, 153));
+        p.drawRect(QRectF(-106, -69, 40, 28));
+        text(p, QRectF(-106, -66, 40, 22), QStringLiteral("PL"), 12, col::white, true);
+        p.restore();
+    });
     add("alkomat.jpg", [](QPainter &p) { // a breathalyser
         studio(p);
         p.setPen(QPen(QColor(40, 40, 44), 2));
@@ -1321,9 +1483,6 @@ void addScenes(std::vector<Picture> &pics)
         p.setPen(QPen(QColor(90, 90, 96), 2));
         p.drawRect(QRectF(196, 120, 28, 150));
         p.drawRect(QRectF(206, 270, 8, 30));
-        p.setBrush(col::white);
-        p.drawRect(QRectF(230, 150, 120, 40));
-        text(p, QRectF(230, 150, 120, 40), QStringLiteral("1,6 mm"), 22, QColor(200, 20, 20), true);
     });
     add("lancuchy.jpg", [](QPainter &p) { // a wheel with snow chains on snow
         studio(p, QColor(210, 220, 232), QColor(240, 244, 248));
@@ -1343,13 +1502,13 @@ void addScenes(std::vector<Picture> &pics)
         struct Lamp {
             QPointF c;
             QColor colour;
-            int type; // 0 dipped, 1 main beam, 2 front fog, 3 rear fog
-            const char *label;
+            int type;          // 0 dipped, 1 main beam, 2 front fog, 3 rear fog
+            const char *label; // a number only: the picture must not name the lamps
         };
-        const Lamp lamps[] = {{{120, 120}, QColor(60, 200, 80), 0, "mijania"},
-                              {{360, 120}, QColor(60, 120, 255), 1, "drogowe"},
-                              {{120, 260}, QColor(60, 200, 80), 2, "przeciwmgłowe przednie"},
-                              {{360, 260}, QColor(255, 170, 0), 3, "przeciwmgłowe tylne"}};
+        const Lamp lamps[] = {{{120, 120}, QColor(60, 200, 80), 0, "1"},
+                              {{360, 120}, QColor(60, 120, 255), 1, "2"},
+                              {{120, 260}, QColor(60, 200, 80), 2, "3"},
+                              {{360, 260}, QColor(255, 170, 0), 3, "4"}};
         for (const Lamp &l : lamps) {
             p.save();
             p.setPen(QPen(l.colour, 5, Qt::SolidLine, Qt::RoundCap));
@@ -1374,8 +1533,8 @@ void addScenes(std::vector<Picture> &pics)
                 p.drawPath(wave);
             }
             p.restore();
-            text(p, QRectF(l.c.x() - 110, l.c.y() + 36, 220, 24), QString::fromUtf8(l.label), 15,
-                 QColor(230, 230, 230));
+            text(p, QRectF(l.c.x() - 110, l.c.y() + 36, 220, 24), QString::fromUtf8(l.label), 18,
+                 QColor(230, 230, 230), true);
         }
     });
     add("rko.jpg", [](QPainter &p) { // chest compressions
@@ -1399,7 +1558,6 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(QColor(230, 190, 160));
         p.drawEllipse(QPointF(264, 224), 10, 7);
         arrowLine(p, QPointF(300, 150), QPointF(300, 210), 5, QColor(220, 40, 40));
-        text(p, QRectF(300, 120, 170, 30), QStringLiteral("30 uciśnięć"), 18, QColor(40, 40, 40), true);
     });
     add("pozycja_boczna.jpg", [](QPainter &p) { // recovery position
         studio(p, QColor(230, 236, 240), QColor(190, 200, 206));
@@ -1642,10 +1800,6 @@ void addScenes(std::vector<Picture> &pics)
         field(QPolygonF{{262, 126}, {312, 110}, {312, 200}, {262, 200}}, QColor(250, 200, 60)); // close proximity
         field(QPolygonF{{214, 86}, {266, 86}, {276, 40}, {204, 40}}, QColor(240, 90, 90));      // front
         truckTop(p, QPointF(240, 90), 0, QColor(30, 80, 160));
-        text(p, QRectF(320, 140, 150, 24), QStringLiteral("krawężnikowe"), 14, col::white, true);
-        text(p, QRectF(286, 20, 150, 24), QStringLiteral("przednie"), 14, col::white, true);
-        text(p, QRectF(360, 280, 120, 24), QStringLiteral("szerokokątne"), 14, col::white, true);
-        text(p, QRectF(250, 330, 100, 24), QStringLiteral("główne"), 14, col::white, true);
     });
     add("autobus_dzieci.jpg", [](QPainter &p) { // a bus carrying children, from behind
         skyAndGround(p, 250);

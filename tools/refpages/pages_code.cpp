@@ -56,8 +56,9 @@ Page kodeks() {
          "sygnały świetlne, znaki drogowe, przepisy ustawy."},
         {"piesi", "Ruch pieszych (art. 11–15)",
          "Pieszy korzysta z chodnika lub drogi dla pieszych, a gdy ich nie ma – z pobocza lub "
-         "lewej strony jezdni. Pieszy wchodzący na przejście i znajdujący się na nim ma "
-         "pierwszeństwo przed pojazdem (z wyjątkiem tramwaju). Kierujący zbliżający się do "
+         "lewej strony jezdni. Pieszy znajdujący się na przejściu ma pierwszeństwo przed "
+         "każdym pojazdem, a pieszy wchodzący na przejście – przed pojazdem z wyjątkiem "
+         "tramwaju. Kierujący zbliżający się do "
          "przejścia zmniejsza prędkość i zachowuje szczególną ostrożność."},
         {"pojazdy", "Ruch pojazdów (art. 16–33)",
          "Ruch prawostronny: jedź możliwie blisko prawej krawędzi jezdni. Prędkość dostosuj do "

@@ -383,7 +383,8 @@ const QList<Sign> markings = {
      "Wyznacza krawędź jezdni; wolno przez nią przejechać."},
     {"P-7b", "linia krawędziowa ciągła",
      "Wyznacza krawędź jezdni i oznacza zakaz wjazdu na pobocze kierującemu pojazdem "
-     "samochodowym."},
+     "samochodowym, z wyjątkiem wjazdu w celu zatrzymania lub postoju, jeżeli nie są one "
+     "zabronione."},
     {"P-8a", "strzałka kierunkowa na wprost", "Z tego pasa jedziesz tylko prosto."},
     {"P-8b", "strzałka kierunkowa w lewo",
      "Z tego pasa skręcasz tylko w lewo (albo zawracasz, jeśli to dozwolone)."},
