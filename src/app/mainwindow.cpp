@@ -25,6 +25,7 @@
 #include "windows/startupupdatecheck.h"
 #include "windows/updatewindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -337,9 +338,16 @@ void MainWindow::showPage(Page page) {
     if (page != Page::Category)
         ensurePages();
     PageControl1->setCurrentIndex(int(page) - 1);
+    // The page's keys reach it: the keyboard focus goes to the page, unless it is already on
+    // one of its controls.
+    QWidget* shown = PageControl1->currentWidget();
+    if (shown && !shown->isAncestorOf(QApplication::focusWidget()))
+        shown->setFocus(Qt::OtherFocusReason);
 }
 
-Page MainWindow::activePage() const { return Page(PageControl1->currentIndex() + 1); }
+Page MainWindow::activePage() const {
+    return Page(PageControl1->currentIndex() + 1);
+}
 
 void MainWindow::showHelpWindow() {
     if (!helpform)
@@ -363,12 +371,14 @@ void MainWindow::highlight(PictureButton* button) {
     button->setColor(look::lightYellow);
 }
 
-void MainWindow::showLeftMenu() { leftpanel->show(); }
+void MainWindow::showLeftMenu() {
+    leftpanel->show();
+}
 
 int MainWindow::lastQuestion() const {
-    const QString stored = services_.store.readini(UserStore::statsFile(state_.kategoria),
-                                                   QStringLiteral("last"),
-                                                   QStringLiteral("pytanie"), QStringLiteral("1"));
+    const QString stored =
+        services_.store.readini(UserStore::statsFile(state_.kategoria), QStringLiteral("last"),
+                                QStringLiteral("pytanie"), QStringLiteral("1"));
     try {
         return StrToInt(stored);
     } catch (const ConvertError&) {
@@ -448,7 +458,9 @@ void MainWindow::statystykibuttonClick() {
     showPage(Page::Statistics);
 }
 
-void MainWindow::AdvSmoothButton74Click() { updateform->show(); }
+void MainWindow::AdvSmoothButton74Click() {
+    updateform->show();
+}
 
 void MainWindow::AdvSmoothButton75Click() {
     if (!aboutform)
@@ -456,14 +468,18 @@ void MainWindow::AdvSmoothButton75Click() {
     aboutform->exec();
 }
 
-void MainWindow::savebox() { learnPage().savebox(); }
+void MainWindow::savebox() {
+    learnPage().savebox();
+}
 
 void MainWindow::closebuttonClick() {
     savebox();
     Q_EMIT terminateRequested();
 }
 
-void MainWindow::minimizebuttonClick() { showMinimized(); }
+void MainWindow::minimizebuttonClick() {
+    showMinimized();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     ErrorHandler::run([this] { savebox(); });

@@ -91,8 +91,10 @@ void ExamPage::draw() {
     loadPlaceholder(QStringLiteral("empty2.jpg"));
     AdvSmoothGauge1->show();
     setDial(exam::dial15);
-    for (PictureButton* b : numberButtons_)
+    for (PictureButton* b : numberButtons_) {
         b->setColor(look::skyBlue);
+        b->setAccessibleDescription(QString());
+    }
     ExamSheet& sheet = state_.sheet;
     for (int k = 1; k <= ExamSheet::count; ++k) {
         sheet.odp[k].clear();
@@ -173,6 +175,7 @@ void ExamPage::abandonDraw() {
     showClock(false);
     for (PictureButton* b : numberButtons_) {
         b->setColor(look::skyBlue);
+        b->setAccessibleDescription(QString());
         b->setEnabled(false);
     }
     loadPlaceholder(QStringLiteral("empty.jpg"));

@@ -42,6 +42,11 @@ void ExamPage::koniecClick() {
     for (int k = 1; k <= ExamSheet::count; ++k) {
         const bool right = !sheet.odp[k].isEmpty() && sheet.odp[k] == sheet.prawodp[k];
         numberButtons_[k - 1]->setColor(right ? look::lightGreen : look::lightRed);
+        // What the colour shows, in words.
+        numberButtons_[k - 1]->setAccessibleDescription(right ? QStringLiteral("poprawna")
+                                                        : sheet.odp[k].isEmpty()
+                                                            ? QStringLiteral("bez odpowiedzi")
+                                                            : QStringLiteral("błędna"));
     }
 
     // 8.-11.
@@ -139,6 +144,7 @@ void ExamPage::numberButtonClick(int slot) {
         setBoxColor(memoodpatest, correct == u"A" ? look::lightGreen : look::white);
         setBoxColor(memoodpbtest, correct == u"B" ? look::lightGreen : look::white);
         setBoxColor(memoodpctest, correct == u"C" ? look::lightGreen : look::white);
+        markCorrect({Atest, Btest, Ctest}, correct);
     }
 }
 
@@ -173,6 +179,8 @@ void ExamPage::kolorprzycisku(const QString& code) {
                                   : code == u"B" ? Btest
                                   : code == u"C" ? Ctest
                                                  : nullptr;
-    for (PictureButton* b : {Taktest, Nietest, Atest, Btest, Ctest})
+    for (PictureButton* b : {Taktest, Nietest, Atest, Btest, Ctest}) {
         b->setColor(b == marked ? look::lightYellow : look::skyBlue);
+        b->setAccessibleDescription(b == marked ? QStringLiteral("zaznaczona") : QString());
+    }
 }

@@ -85,6 +85,7 @@ ExamPage::ExamPage(ProgramState& state, Services services, Shell& shell, QWidget
     buildQuestionPanels();
     buildSheetGroup();
     buildTimers();
+    nameControls();
 }
 
 void ExamPage::buildMedia() {
@@ -163,6 +164,7 @@ void ExamPage::buildSheetGroup() {
             button(QStringLiteral("AdvSmoothButton%1").arg(41 + slot), QString::number(slot),
                    GroupBox4, look::serif(15, true), QRect(11 + 51 * column, rowTops[row], 45, 35));
         b->setStatusColor(badgeYellow);
+        b->setAccessibleName(QStringLiteral("Pytanie %1").arg(slot));
         connect(b, &PictureButton::clicked, this,
                 guarded([this, slot] { numberButtonClick(slot); }));
         numberButtons_[slot - 1] = b;
@@ -175,6 +177,10 @@ void ExamPage::buildSheetGroup() {
     Label4->hide();
 
     pktylabel = label(QStringLiteral("pktylabel"), QString(), GroupBox4, look::serif(27), navy);
+    // Every control of the group has a name of its own: a screen reader would otherwise name
+    // the unnamed ones after the group's title.
+    GroupBox4->setAccessibleName(QStringLiteral("Numer pytania"));
+    pktylabel->setAccessibleName(QStringLiteral("Punkty za pytanie"));
     pktylabel->setGeometry(16, 221, 150, 40);
     labelmin =
         label(QStringLiteral("labelmin"), QStringLiteral("25"), GroupBox4, look::serif(27), silver);
@@ -230,6 +236,7 @@ void ExamPage::buildSheetGroup() {
 
     AdvSmoothGauge1 = new AnswerGauge(QStringLiteral("AdvSmoothGauge1"), GroupBox4);
     AdvSmoothGauge1->setGeometry(288, 243, 126, 120);
+    AdvSmoothGauge1->setAccessibleName(QStringLiteral("Czas na odpowiedź"));
     AdvSmoothGauge1->setToolTip(
         QStringLiteral("Wyświetla czas jaki pozostał na udzielenie odpowiedzi."));
     setDial(exam::dial15);
@@ -237,6 +244,7 @@ void ExamPage::buildSheetGroup() {
     raportpanel = new QFrame(GroupBox4);
     raportpanel->setObjectName(QStringLiteral("raportpanel"));
     raportpanel->setGeometry(278, 269, 145, 94);
+    raportpanel->setAccessibleName(QStringLiteral("Raport z testu"));
     raportpanel->setStyleSheet(QStringLiteral(
         "#raportpanel { background: rgba(255, 255, 255, 150); border: 1px solid #9fb6d3; "
         "border-radius: 6px; }"));
@@ -258,6 +266,7 @@ void ExamPage::buildSheetGroup() {
     raportpanel->hide();
 
     Panel4 = new ResultStars(GroupBox4);
+    Panel4->setAccessibleName(QStringLiteral("Wyniki ostatnich egzaminów"));
     Panel4->move(176, 323);
 }
 
@@ -308,8 +317,10 @@ void ExamPage::cleancaptions() {
 }
 
 void ExamPage::resetAnswerButtons() {
-    for (PictureButton* b : {Atest, Btest, Ctest, Taktest, Nietest})
+    for (PictureButton* b : {Atest, Btest, Ctest, Taktest, Nietest}) {
         b->setColor(look::skyBlue);
+        b->setAccessibleDescription(QString());
+    }
 }
 
 void ExamPage::setDial(const exam::Dial& dial) {

@@ -84,6 +84,10 @@ public:
     QSpinBox* numertest() const { return numertest_; }
     PictureButton* numberButton(int slot) const { return numberButtons_[slot - 1]; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void nameControls();
+
 private:
     // Construction.
     void buildMedia();

@@ -10,16 +10,16 @@ ResultStars::ResultStars(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Panel4"));
     setFixedSize(96, 37);
     setToolTip(QStringLiteral("Wynik ostatnich 5 testów w danej kategorii."));
-    static const char* const hints[] = {"Wynik ostatniego testu.", "Wynik przedostatniego testu.",
-                                        "Wynik trzeciego testu wstecz.",
-                                        "Wynik czwartego testu wstecz.",
-                                        "Wynik piątego testu wstecz."};
+    static const char* const hints[] = {
+        "Wynik ostatniego testu.", "Wynik przedostatniego testu.", "Wynik trzeciego testu wstecz.",
+        "Wynik czwartego testu wstecz.", "Wynik piątego testu wstecz."};
     for (int k = 0; k < 5; ++k) {
         auto* star = new QLabel(this);
         star->setObjectName(QStringLiteral("starimage%1").arg(k + 1));
         star->setGeometry(3 + 18 * k, 10, 16, 16);
         star->setScaledContents(true);
         star->setToolTip(QString::fromUtf8(hints[k]));
+        star->setAccessibleName(QStringLiteral("Egzamin %1: brak wyniku").arg(k + 1));
         stars_[k] = star;
     }
 }
@@ -39,9 +39,9 @@ void ResultStars::gwiazdki(const QString& kategoria, const UserStore& store) {
     if (!codes.contains(kategoria))
         return;
     for (int k = 0; k < 5; ++k) {
-        const QString history = store.readini(UserStore::statsFile(kategoria),
-                                              QStringLiteral("stats"), QStringLiteral("wyniki"),
-                                              QStringLiteral("0"));
+        const QString history =
+            store.readini(UserStore::statsFile(kategoria), QStringLiteral("stats"),
+                          QStringLiteral("wyniki"), QStringLiteral("0"));
         if (history.size() <= k)
             continue;
         const QString picture = pictureFor(history[k]);
@@ -52,5 +52,12 @@ void ResultStars::gwiazdki(const QString& kategoria, const UserStore& store) {
             continue;
         stars_[k]->setPixmap(QPixmap(path));
         stars_[k]->setProperty("picture", picture);
+        // What the star's colour says, in words.
+        const QChar outcome = history[k];
+        stars_[k]->setAccessibleName(QStringLiteral("Egzamin %1: %2")
+                                         .arg(k + 1)
+                                         .arg(outcome == u'1'   ? QStringLiteral("zdany")
+                                              : outcome == u'0' ? QStringLiteral("niezdany")
+                                                                : QStringLiteral("brak wyniku")));
     }
 }

@@ -24,8 +24,11 @@ void LearnPage::answerPressed(PictureButton* button) {
     const bool isBasic = button == AdvSmoothButton32 || button == AdvSmoothButton33;
     const Answer* group = isBasic ? basic : specialist;
     const int size = isBasic ? 2 : 3;
-    for (int i = 0; i < size; ++i)
+    for (int i = 0; i < size; ++i) {
         group[i].button->setColor(group[i].button == button ? look::lightYellow : look::skyBlue);
+        group[i].button->setAccessibleDescription(
+            group[i].button == button ? QStringLiteral("zaznaczona") : QString());
+    }
     for (int i = 0; i < size; ++i) {
         if (group[i].button == button)
             state_.wybranaodp = QString::fromLatin1(group[i].code);
@@ -34,7 +37,9 @@ void LearnPage::answerPressed(PictureButton* button) {
         check();
 }
 
-void LearnPage::sprawdzbuttonClick() { check(); }
+void LearnPage::sprawdzbuttonClick() {
+    check();
+}
 
 void LearnPage::kolorprzyciskutest() {
     if (state_.powtorkatrwa)
@@ -48,6 +53,7 @@ void LearnPage::kolorprzyciskutest() {
     setBoxColor(memoodpa, correct == u"A" ? look::lightGreen : look::white);
     setBoxColor(memoodpb, correct == u"B" ? look::lightGreen : look::white);
     setBoxColor(memoodpc, correct == u"C" ? look::lightGreen : look::white);
+    markCorrect({AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36}, correct);
 }
 
 void LearnPage::check() {

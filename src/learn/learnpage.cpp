@@ -65,6 +65,7 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
     buildNavigation();
     buildRepetition();
     buildChecking();
+    nameControls();
 }
 
 namespace {
@@ -327,8 +328,10 @@ void LearnPage::clearTexts() {
 
 void LearnPage::resetAnswerButtons() {
     for (PictureButton* b : {AdvSmoothButton32, AdvSmoothButton33, AdvSmoothButton34,
-                             AdvSmoothButton35, AdvSmoothButton36})
+                             AdvSmoothButton35, AdvSmoothButton36}) {
         b->setColor(look::skyBlue);
+        b->setAccessibleDescription(QString());
+    }
 }
 
 void LearnPage::clearAnswerLabel() {

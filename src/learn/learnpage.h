@@ -89,6 +89,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMedia();
@@ -96,6 +97,7 @@ private:
     void buildNavigation();
     void buildRepetition();
     void buildChecking();
+    void nameControls();
 
     struct Lookup {
         std::optional<bank::Location> location;

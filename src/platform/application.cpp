@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/accessibility.h"
 #include "platform/errorhandler.h"
 
 #include <fontconfig/fontconfig.h>
@@ -24,6 +25,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(startingFontConfigLoad(argc), argv) {
     fontConfigLoad.join();
     setApplicationName(QStringLiteral("Kelvana 2012"));
+    accessibility::install();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -65,6 +65,8 @@ PieChart::PieChart(const QString& name, const QString& seriesName, QWidget* pare
 
 void PieChart::setTitle(const QString& title) {
     title_ = title;
+    // A screen reader hears the chart as its title and, as its description, the legend.
+    setAccessibleName(title);
     update();
 }
 
@@ -75,6 +77,7 @@ void PieChart::setLegendReversed(bool reversed) {
 
 void PieChart::clear() {
     series_->clear();
+    setAccessibleDescription(legendTexts().join(QStringLiteral(", ")));
     update();
 }
 
@@ -82,6 +85,7 @@ void PieChart::add(double value, const QString& label, const QColor& color) {
     PieSlice* slice = series_->append(label, value);
     slice->setColor(color);
     slice->setBorderColor(color.darker(150));
+    setAccessibleDescription(legendTexts().join(QStringLiteral(", ")));
     update();
 }
 

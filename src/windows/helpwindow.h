@@ -15,9 +15,15 @@ public:
 
     // The text of the rules, one entry a line, trailing blanks included.
     static QStringList lines();
+    // The keys of the trainer, shown after the rules.
+    static QStringList keyLines();
 
     QPlainTextEdit* memo() const { return memo1_; }
     PictureButton* okButton() const { return ok_; }
+
+protected:
+    // Esc closes the window, as OK does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPlainTextEdit* memo1_;

@@ -136,7 +136,10 @@ TEST(HelpWindow, ShowsTheRulesWithoutWaitingAndOkOnlyHidesIt) {
     ASSERT_NE(memo, nullptr);
     EXPECT_EQ(memo->geometry(), QRect(8, 8, 425, 305));
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')), rules);
+    // The rules first, then the keys.
+    const QStringList shown = memo->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(shown.mid(0, rules.size()), rules);
+    EXPECT_EQ(shown.mid(rules.size()), HelpWindow::keyLines());
 
     help.show(); // returns at once: nothing modal
     EXPECT_TRUE(help.isVisible());

@@ -1,5 +1,7 @@
 #include "platform/widgets/answergauge.h"
 
+#include "platform/accessibility.h"
+
 #include "platform/look.h"
 
 #include <QPainter>
@@ -47,6 +49,7 @@ void AnswerGauge::setValue(int value) {
         return;
     value_ = std::clamp(value, 0, maximum_);
     update();
+    accessibility::valueChanged(this);
 }
 
 QString AnswerGauge::valueText() const {

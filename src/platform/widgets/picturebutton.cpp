@@ -4,6 +4,7 @@
 
 #include "platform/look.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -80,7 +81,9 @@ void PictureButton::setStatusVisible(bool visible) {
     update();
 }
 
-QSize PictureButton::sizeHint() const { return {120, 35}; }
+QSize PictureButton::sizeHint() const {
+    return {120, 35};
+}
 
 void PictureButton::enterEvent(QEnterEvent* event) {
     hovered_ = true;
@@ -118,8 +121,7 @@ void paintBody(QPainter& p, const QSize& size, const QColor& base, bool enabled,
 // The body drawn once per size, colour and state and shared by every button that looks so:
 // an antialiased rounded outline costs far more than copying its pixels, and a page recolours
 // many buttons at a time.
-QPixmap bodyPicture(const QSize& size, qreal ratio, const QColor& base, bool enabled,
-                    bool focus) {
+QPixmap bodyPicture(const QSize& size, qreal ratio, const QColor& base, bool enabled, bool focus) {
     const QString key = QStringLiteral("PictureButton/%1x%2@%3/%4/%5%6")
                             .arg(size.width())
                             .arg(size.height())
@@ -162,7 +164,8 @@ PictureButton::Layout PictureButton::layOut() const {
         }
         return inner.size();
     }();
-    const QSize size = picture.size().scaled(available, Qt::KeepAspectRatio)
+    const QSize size = picture.size()
+                           .scaled(available, Qt::KeepAspectRatio)
                            .boundedTo(picture.size() / picture.devicePixelRatio() * 2);
     switch (layout_) {
     case PictureLayout::Above:
@@ -177,9 +180,9 @@ PictureButton::Layout PictureButton::layOut() const {
         layout.caption = inner.adjusted(size.width() + 6, 0, 0, 0);
         break;
     case PictureLayout::Only:
-        layout.picture = QRect(inner.left() + (inner.width() - size.width()) / 2,
-                               inner.top() + (inner.height() - size.height()) / 2, size.width(),
-                               size.height());
+        layout.picture =
+            QRect(inner.left() + (inner.width() - size.width()) / 2,
+                  inner.top() + (inner.height() - size.height()) / 2, size.width(), size.height());
         layout.caption = QRect();
         break;
     }
@@ -188,12 +191,12 @@ PictureButton::Layout PictureButton::layOut() const {
 
 textpicture::Drawing PictureButton::captionDrawing(const QSize& room, bool enabled) const {
     return textpicture::Drawing{text(),
-                             font(),
-                             enabled ? QColor(20, 30, 60) : QColor(120, 125, 135),
-                             room,
-                             int(captionAlignment_ | Qt::TextWordWrap),
-                             devicePixelRatioF(),
-                             logicalDpiY()};
+                                font(),
+                                enabled ? QColor(20, 30, 60) : QColor(120, 125, 135),
+                                room,
+                                int(captionAlignment_ | Qt::TextWordWrap),
+                                devicePixelRatioF(),
+                                logicalDpiY()};
 }
 
 textpicture::Drawing PictureButton::captionDrawing() const {
@@ -230,6 +233,22 @@ bool PictureButton::event(QEvent* event) {
     if (event->type() == QEvent::Polish && onPage_)
         setAttribute(Qt::WA_OpaquePaintEvent);
     return handled;
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    // The arrows belong to the page (the previous and next question), not to moving the focus.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
+        event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::paintEvent(QPaintEvent* event) {
@@ -294,4 +313,18 @@ QPixmap PictureButton::badge() const {
         badges_.removeFirst();
     badges_.append({key, badge});
     return badge;
+}
+
+void markCorrect(std::initializer_list<PictureButton*> abc, const QString& correct) {
+    const QString separator = QStringLiteral(", ");
+    const QString mark = QStringLiteral("prawidłowa");
+    char16_t letter = u'A';
+    for (PictureButton* button : abc) {
+        QStringList parts = button->accessibleDescription().split(separator, Qt::SkipEmptyParts);
+        parts.removeAll(mark);
+        if (correct == QString(QChar(letter)))
+            parts << mark;
+        button->setAccessibleDescription(parts.join(separator));
+        ++letter;
+    }
 }

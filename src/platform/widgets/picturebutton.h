@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPixmap>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 // A rounded button with a background colour, an optional picture (above, beside or instead of
@@ -58,6 +59,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses the focused button, as Space does; the arrows go to the page.
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -94,3 +97,7 @@ private:
     bool hovered_ = false;
     bool onPage_ = false;
 };
+
+// Says in the description of the answer buttons A, B and C (given in that order) which one is
+// correct ("prawidłowa"), keeping what else the descriptions say (which one was chosen).
+void markCorrect(std::initializer_list<PictureButton*> abc, const QString& correct);

@@ -1,5 +1,7 @@
 #include "platform/widgets/progressbar.h"
 
+#include "platform/accessibility.h"
+
 #include "platform/widgets/pagebackground.h"
 
 #include "platform/look.h"
@@ -26,6 +28,7 @@ void ProgressBar::setPosition(double position) {
         return;
     position_ = position;
     update();
+    accessibility::valueChanged(this);
 }
 
 QString ProgressBar::text() const {

@@ -14,6 +14,9 @@ TextBox::TextBox(const QString& objectName, int padding, QWidget* parent)
     : QPlainTextEdit(parent) {
     setObjectName(objectName);
     setReadOnly(true);
+    // Text to read, not to edit: it never takes the keyboard focus, so the page's keys (the
+    // arrows, the answers) stay with the page. Screen readers read it as a named text.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     // The rim (1 px) is outside the contents, so scroll bars stay inside it; the padding lies
     // between the rim and the text area. Both are painted by event() below.

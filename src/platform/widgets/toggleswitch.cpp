@@ -1,13 +1,14 @@
 #include "platform/widgets/toggleswitch.h"
 
+#include "platform/accessibility.h"
 #include "platform/look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-ToggleSwitch::ToggleSwitch(const QString& name, const QString& onCaption,
-                           const QString& offCaption, QWidget* parent)
+ToggleSwitch::ToggleSwitch(const QString& name, const QString& onCaption, const QString& offCaption,
+                           QWidget* parent)
     : QWidget(parent), onCaption_(onCaption), offCaption_(offCaption) {
     setObjectName(name);
     setFont(look::sans(11, true));
@@ -20,6 +21,7 @@ void ToggleSwitch::setState(bool on) {
         return;
     on_ = on;
     update();
+    accessibility::stateChanged(this, on_);
 }
 
 void ToggleSwitch::toggleByUser() {
@@ -27,6 +29,7 @@ void ToggleSwitch::toggleByUser() {
         return;
     on_ = !on_;
     update();
+    accessibility::stateChanged(this, on_);
     Q_EMIT stateChanged(on_);
 }
 
@@ -71,4 +74,11 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     const QRectF textRect = on_ ? track.adjusted(r / 2 + 4, 0, -knob - 6, 0)
                                 : track.adjusted(knob + 6, 0, -r / 2 - 4, 0);
     p.drawText(textRect, Qt::AlignCenter, caption());
+
+    // The focus mark: a dark ring around the track.
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(30, 60, 110), 1.5, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), r + 1, r + 1);
+    }
 }

@@ -13,6 +13,8 @@ public:
     bool state() const { return on_; }
     void setState(bool on);
     QString caption() const { return on_ ? onCaption_ : offCaption_; }
+    // Changes the state as a click does, with stateChanged; nothing while disabled.
+    void toggleByUser();
 
     QSize sizeHint() const override { return {150, 28}; }
 
@@ -25,8 +27,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void toggleByUser();
-
     QString onCaption_;
     QString offCaption_;
     bool on_ = true;

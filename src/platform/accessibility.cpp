@@ -1,0 +1,195 @@
+#include "platform/accessibility.h"
+
+#include "platform/widgets/answergauge.h"
+#include "platform/widgets/picturebutton.h"
+#include "platform/widgets/progressbar.h"
+#include "platform/widgets/toggleswitch.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+
+#include <algorithm>
+
+namespace accessibility {
+
+namespace {
+
+QString joined(const QStringList& parts) {
+    QStringList kept;
+    for (const QString& part : parts) {
+        if (!part.trimmed().isEmpty())
+            kept << part.trimmed();
+    }
+    return kept.join(QStringLiteral(", "));
+}
+
+// A picture button: a push button named by its caption, else by its tooltip; its badge
+// ("3 pkt.", "Prawidłowa", "Test w toku...") is part of its description.
+class AccessibleButton : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(PictureButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {}
+
+    PictureButton* button() const { return static_cast<PictureButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: {
+            if (!button()->accessibleName().isEmpty())
+                return button()->accessibleName();
+            // A caption that is only a sign ("◀") names nothing: the tooltip does.
+            const QString caption = button()->text().simplified();
+            const bool words = std::any_of(caption.begin(), caption.end(),
+                                           [](QChar c) { return c.isLetterOrNumber(); });
+            return words ? caption : button()->toolTip();
+        }
+        case QAccessible::Description:
+            return joined(
+                {button()->accessibleDescription(),
+                 button()->isStatusVisible() ? button()->statusCaption() : QString(),
+                 button()->toolTip() == text(QAccessible::Name) ? QString() : button()->toolTip()});
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            button()->click(); // a disabled button does nothing
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+// The switch that records wrong answers: a check box, checked while it records.
+class AccessibleSwitch : public QAccessibleWidget {
+public:
+    explicit AccessibleSwitch(ToggleSwitch* toggle)
+        : QAccessibleWidget(toggle, QAccessible::CheckBox) {}
+
+    ToggleSwitch* toggle() const { return static_cast<ToggleSwitch*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && toggle()->accessibleName().isEmpty())
+            return toggle()->caption();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = toggle()->state();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction()) {
+            toggle()->toggleByUser();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+};
+
+// A progress bar with a value: the learning progress (0..100 %) and the answer-time gauge
+// (the seconds left).
+class AccessibleProgress : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleProgress(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            if (const auto* bar = qobject_cast<ProgressBar*>(widget()))
+                return bar->text();
+            if (const auto* gauge = qobject_cast<AnswerGauge*>(widget()))
+                return QStringLiteral("Pozostało %1 s").arg(gauge->value());
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override {
+        if (const auto* bar = qobject_cast<ProgressBar*>(widget()))
+            return bar->maximum() > 0 ? bar->position() * 100 / bar->maximum() : 0.0;
+        if (const auto* gauge = qobject_cast<AnswerGauge*>(widget()))
+            return gauge->value();
+        return {};
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override {
+        if (const auto* gauge = qobject_cast<AnswerGauge*>(widget()))
+            return gauge->maximum();
+        return 100;
+    }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (auto* button = qobject_cast<PictureButton*>(object))
+        return new AccessibleButton(button);
+    if (auto* toggle = qobject_cast<ToggleSwitch*>(object))
+        return new AccessibleSwitch(toggle);
+    if (qobject_cast<ProgressBar*>(object) || qobject_cast<AnswerGauge*>(object))
+        return new AccessibleProgress(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void install() {
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(factory);
+    installed = true;
+}
+
+void valueChanged(QWidget* widget) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleValueInterface* value = iface ? iface->valueInterface() : nullptr;
+    if (!value)
+        return;
+    QAccessibleValueChangeEvent event(widget, value->currentValue());
+    QAccessible::updateAccessibility(&event);
+}
+
+void nameChanged(QWidget* widget) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void descriptionChanged(QWidget* widget) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void stateChanged(QWidget* widget, bool checked) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+    Q_UNUSED(checked);
+}
+
+} // namespace accessibility

@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+// What assistive technology (screen readers, the desktop's accessibility bus) learns of the
+// widgets that paint themselves: their roles, names, states and values. Qt asks the factory
+// installed here for each of them; the widgets of the toolkit keep Qt's own interfaces.
+namespace accessibility {
+
+// Installs the factory once; the application object calls it.
+void install();
+
+// Tells listeners that a widget's value changed (the answer time, the learning progress).
+void valueChanged(QWidget* widget);
+// Tells listeners that a widget's name or description changed.
+void nameChanged(QWidget* widget);
+void descriptionChanged(QWidget* widget);
+// Tells listeners that a check box's state changed.
+void stateChanged(QWidget* widget, bool checked);
+
+} // namespace accessibility
