@@ -2,6 +2,7 @@
 // click on its button, so it obeys the same rules: outside the answer time the answer buttons
 // are disabled and the key does nothing.
 #include "exam/exampage.h"
+#include "platform/widgets/answerkeys.h"
 #include "platform/widgets/picturebutton.h"
 
 #include <QKeyEvent>
@@ -15,16 +16,7 @@ void ExamPage::nameControls() {
     memoodpbtest->setAccessibleName(QStringLiteral("Odpowiedź B"));
     memoodpctest->setAccessibleName(QStringLiteral("Odpowiedź C"));
     NextTestButton->setToolTip(QStringLiteral("Następne pytanie (Enter)"));
-    const struct {
-        PictureButton* button;
-        const char* tip;
-    } answers[] = {{Taktest, "Odpowiedź TAK (klawisz T)"},
-                   {Nietest, "Odpowiedź NIE (klawisz N)"},
-                   {Atest, "Odpowiedź A (klawisz A)"},
-                   {Btest, "Odpowiedź B (klawisz B)"},
-                   {Ctest, "Odpowiedź C (klawisz C)"}};
-    for (const auto& answer : answers)
-        answer.button->setToolTip(QString::fromUtf8(answer.tip));
+    answerkeys::setKeyTips(answerButtons());
     // Tab follows the page as it is read: the sheet, its buttons, then the answers.
     QList<QWidget*> order{AdvSmoothButton80};
     for (PictureButton* b : numberButtons_)
@@ -36,36 +28,13 @@ void ExamPage::nameControls() {
 }
 
 void ExamPage::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const bool basic = paneltaknietest->isVisible();
-    const bool specialist = panelabctest->isVisible();
     PictureButton* target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_T:
-        target = basic ? Taktest : nullptr;
-        break;
-    case Qt::Key_N:
-        target = basic ? Nietest : nullptr;
-        break;
-    case Qt::Key_A:
-        target = specialist ? Atest : nullptr;
-        break;
-    case Qt::Key_B:
-        target = specialist ? Btest : nullptr;
-        break;
-    case Qt::Key_C:
-        target = specialist ? Ctest : nullptr;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        target = NextTestButton;
-        break;
-    default:
-        break;
+    if (answerkeys::plain(event)) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            target = NextTestButton;
+        else if (paneltaknietest->isVisible() || panelabctest->isVisible())
+            target = answerkeys::answerButton(event->key(), answerButtons(),
+                                              paneltaknietest->isVisible());
     }
     if (!target) {
         QWidget::keyPressEvent(event);
@@ -73,4 +42,8 @@ void ExamPage::keyPressEvent(QKeyEvent* event) {
     }
     target->click();
     event->accept();
+}
+
+answerkeys::Buttons ExamPage::answerButtons() const {
+    return {Taktest, Nietest, Atest, Btest, Ctest};
 }

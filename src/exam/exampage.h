@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/answerkeys.h"
 #include "state/programstate.h"
 #include "state/services.h"
 #include "state/shell.h"
@@ -87,6 +88,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void nameControls();
+    answerkeys::Buttons answerButtons() const;
 
 private:
     // Construction.

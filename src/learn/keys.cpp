@@ -4,6 +4,7 @@
 // meant for the widget that has the focus (typing in the number field, moving in the list)
 // stays there.
 #include "learn/learnpage.h"
+#include "platform/widgets/answerkeys.h"
 #include "platform/widgets/picturebutton.h"
 
 #include "platform/widgets/progressbar.h"
@@ -36,16 +37,7 @@ void LearnPage::nameControls() {
     memoodpc->setAccessibleName(QStringLiteral("Odpowiedź C"));
     odplabel->setAccessibleDescription(QStringLiteral("Wynik sprawdzenia"));
     sprawdzbutton->setToolTip(QStringLiteral("Sprawdź odpowiedź (Enter)"));
-    const struct {
-        PictureButton* button;
-        const char* tip;
-    } answers[] = {{AdvSmoothButton32, "Odpowiedź TAK (klawisz T)"},
-                   {AdvSmoothButton33, "Odpowiedź NIE (klawisz N)"},
-                   {AdvSmoothButton34, "Odpowiedź A (klawisz A)"},
-                   {AdvSmoothButton35, "Odpowiedź B (klawisz B)"},
-                   {AdvSmoothButton36, "Odpowiedź C (klawisz C)"}};
-    for (const auto& answer : answers)
-        answer.button->setToolTip(QString::fromUtf8(answer.tip));
+    answerkeys::setKeyTips(answerButtons());
     // Tab follows the page as it is read: the number, the list, checking, the film, answers.
     QWidget* order[] = {AdvSmoothButton29,
                         numeredit,
@@ -76,41 +68,19 @@ void LearnPage::nameControls() {
 }
 
 void LearnPage::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    const bool basic = paneltaknie->isVisible();
-    const bool specialist = panelabc->isVisible();
     PictureButton* target = nullptr;
-    switch (event->key()) {
-    case Qt::Key_T:
-        target = basic ? AdvSmoothButton32 : nullptr;
-        break;
-    case Qt::Key_N:
-        target = basic ? AdvSmoothButton33 : nullptr;
-        break;
-    case Qt::Key_A:
-        target = specialist ? AdvSmoothButton34 : nullptr;
-        break;
-    case Qt::Key_B:
-        target = specialist ? AdvSmoothButton35 : nullptr;
-        break;
-    case Qt::Key_C:
-        target = specialist ? AdvSmoothButton36 : nullptr;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Enter in the number field shows the question typed there.
-        target = numeredit->hasFocus() ? nullptr : sprawdzbutton;
-        break;
-    case Qt::Key_Menu:
-        PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(dopowtorkilistbox1->rect().center()));
-        event->accept();
-        return;
-    default:
-        break;
+    if (answerkeys::plain(event)) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            // Enter in the number field shows the question typed there.
+            target = numeredit->hasFocus() ? nullptr : sprawdzbutton;
+        } else if (event->key() == Qt::Key_Menu) {
+            PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(dopowtorkilistbox1->rect().center()));
+            event->accept();
+            return;
+        } else if (paneltaknie->isVisible() || panelabc->isVisible()) {
+            target =
+                answerkeys::answerButton(event->key(), answerButtons(), paneltaknie->isVisible());
+        }
     }
     if (!target) {
         QWidget::keyPressEvent(event);
@@ -118,4 +88,9 @@ void LearnPage::keyPressEvent(QKeyEvent* event) {
     }
     target->click();
     event->accept();
+}
+
+answerkeys::Buttons LearnPage::answerButtons() const {
+    return {AdvSmoothButton32, AdvSmoothButton33, AdvSmoothButton34, AdvSmoothButton35,
+            AdvSmoothButton36};
 }

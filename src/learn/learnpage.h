@@ -2,6 +2,7 @@
 
 #include "bank/questionbank.h"
 #include "platform/picture.h"
+#include "platform/widgets/answerkeys.h"
 #include "state/programstate.h"
 #include "state/services.h"
 #include "state/shell.h"
@@ -98,6 +99,7 @@ private:
     void buildRepetition();
     void buildChecking();
     void nameControls();
+    answerkeys::Buttons answerButtons() const;
 
     struct Lookup {
         std::optional<bank::Location> location;
