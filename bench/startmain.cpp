@@ -6,8 +6,6 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/messageboxdialogs.h"
-#include "platform/modules.h"
-#include "platform/picturecache.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "state/userstore.h"
@@ -45,12 +43,9 @@ private:
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    modules::setFolder(QStringLiteral(KELVANA_MODULES_DIR));
     const QString title = QStringLiteral("Kelvana 2012");
     Application::setApplicationName(title);
     Application::setApplicationDisplayName(QStringLiteral("Kelvana"));
-    // As the trainer does: the backgrounds drawn for this screen are kept for the next start.
-    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);

@@ -3,22 +3,17 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/messageboxdialogs.h"
-#include "platform/picturecache.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "state/userstore.h"
 
 #include <QScreen>
-#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
     const QString title = QStringLiteral("Kelvana 2012");
     Application::setApplicationName(title);
     Application::setApplicationDisplayName(QStringLiteral("Kelvana"));
-
-    // The backgrounds drawn for this screen are kept for the next start.
-    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);

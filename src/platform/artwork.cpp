@@ -1,7 +1,5 @@
 #include "platform/artwork.h"
 
-#include "platform/ahead.h"
-#include "platform/picturecache.h"
 #include "platform/artworkpaint.h"
 #include "platform/bakedart.h"
 #include "platform/look.h"
@@ -472,53 +470,6 @@ QImage pageBackgroundImage(const QSize& size) {
 
 QPixmap pageBackground(const QSize& size) {
     return QPixmap::fromImage(pageBackgroundImage(size));
-}
-
-Ahead::Ahead(Draw draw, const QSize& size, Kept kept) : draw_(std::move(draw)), size_(size) {
-    if (size.isEmpty())
-        return; // nothing to expect: drawn when taken
-    auto promise = std::make_shared<std::promise<QImage>>();
-    image_ = promise->get_future();
-    ahead::run([promise, draw = draw_, size, kept = std::move(kept)] {
-        // A kept picture is one of this build of the drawing code (the time this file was
-        // compiled) with the same part left undrawn.
-        const QRect unshown = kept.unshown ? kept.unshown(size) : QRect();
-        const QString version = QStringLiteral(__DATE__ " " __TIME__ " %1,%2,%3,%4")
-                                    .arg(unshown.x())
-                                    .arg(unshown.y())
-                                    .arg(unshown.width())
-                                    .arg(unshown.height());
-        QImage image;
-        try {
-            if (!kept.name.isEmpty())
-                image = picturecache::read(kept.name, size, version);
-            if (!image.isNull()) {
-                promise->set_value(image);
-                return;
-            }
-            image = draw(size);
-        } catch (...) {
-            promise->set_exception(std::current_exception());
-            return;
-        }
-        // Kept for the next start, after the other work queued for the first paint (queued
-        // before the picture is handed over: whatever its taker queues comes after).
-        if (!kept.name.isEmpty())
-            ahead::run([name = kept.name, image, version, unshown] {
-                picturecache::write(name, image, version, unshown);
-            });
-        promise->set_value(image);
-    });
-}
-
-QPixmap Ahead::take(const QSize& size) {
-    QImage image;
-    if (image_.valid() && size == size_)
-        image = image_.get();
-    else if (draw_)
-        image = draw_(size);
-    image_ = {};
-    return QPixmap::fromImage(std::move(image));
 }
 
 static QPixmap drawnLogo() {

@@ -6,9 +6,6 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
-#include <future>
-
 // The program's own pictures (backgrounds, logo, button pictures), drawn in code so that they
 // scale cleanly and need no files beside the program. Pictures of questions, stars and results
 // are data and come from the program folder instead.
@@ -21,36 +18,12 @@ enum class MoreIcon { Statistics, Updates, About };
 QPixmap mainBackground(const QSize& size);
 // Background of a page of the page host (937 x 648).
 QPixmap pageBackground(const QSize& size);
-// The two backgrounds as images: these may be drawn on any thread. `covered`, a part of the
+// The two backgrounds as images. `covered`, a part of the
 // window's background that something opaque always covers (most of it lies under the content
 // panel), is not drawn: its pixels are left undefined.
 QImage mainBackgroundImage(const QSize& size, const QRect& covered);
 QImage pageBackgroundImage(const QSize& size);
 
-// A background drawn before it is needed (on the worker of ahead.h), for the size it will most
-// likely be needed at (the window's, known before the splash; the page host's, fixed).
-class Ahead {
-public:
-    using Draw = std::function<QImage(const QSize&)>;
-    // A background kept between starts (picturecache.h) under `name`; `unshown` is the part
-    // of a picture of that size that its drawing leaves undrawn.
-    struct Kept {
-        QString name;
-        std::function<QRect(const QSize&)> unshown;
-    };
-    Ahead() = default;
-    // Starts drawing at once, or reading the picture kept from an earlier start; for an empty
-    // size, draws when taken.
-    Ahead(Draw draw, const QSize& size, Kept kept = {});
-    // The picture for `size`: the one drawn ahead when it was started for this size (waited
-    // for if it is not done yet), otherwise one drawn here. Once taken, the next is drawn here.
-    QPixmap take(const QSize& size);
-
-private:
-    Draw draw_ = nullptr;
-    QSize size_;
-    std::future<QImage> image_;
-};
 // The program's logo with its name, about 420 x 120.
 QPixmap logo();
 // Pictures of the left menu buttons, 48 x 48.

@@ -55,19 +55,6 @@ TEST(BakedArt, TheStoredFormTakesOnlyItsOwnBytes) {
     EXPECT_TRUE(bakedart::encode(QImage()).isEmpty());
 }
 
-TEST(BakedArt, ABackgroundDrawnAheadIsTheOneDrawnInPlace) {
-    const QSize asked(800, 600);
-    artwork::Ahead ahead([](const QSize& size) { return artwork::mainBackgroundImage(size, {}); },
-                         asked);
-    EXPECT_EQ(ahead.take(asked).toImage(), artwork::mainBackground(asked).toImage());
-    // Taken once; another size, or a second take, is drawn in place.
-    const QSize other(640, 480);
-    EXPECT_EQ(ahead.take(other).toImage(), artwork::mainBackground(other).toImage());
-    artwork::Ahead page(artwork::pageBackgroundImage, {937, 648});
-    EXPECT_EQ(page.take({300, 200}).toImage(), artwork::pageBackground({300, 200}).toImage());
-    EXPECT_TRUE(artwork::Ahead().take(asked).isNull());
-}
-
 TEST(BakedArt, TheWindowBackgroundLeavesOnlyWhatIsCoveredUndrawn) {
     const QSize size(1000, 700);
     const QRect covered(100, 50, 700, 500);

@@ -1,6 +1,4 @@
-// libkelvana-net.so: the web view's fetching of http(s) pages over Qt Network, in a module of
-// its own so that the network libraries load only when a page is first fetched.
-#include "platform/modules.h"
+// The web view's fetching of http(s) pages over Qt Network.
 #include "platform/remotefetch.h"
 
 #include <QNetworkAccessManager>
@@ -50,24 +48,25 @@ public:
                              if (progress)
                                  progress(received, total);
                          });
-        QObject::connect(reply, &QNetworkReply::finished, &context_,
-                         [this, reply, finished = std::move(finished)] {
-                             if (reply != reply_)
-                                 return;
-                             reply_ = nullptr;
-                             reply->deleteLater();
-                             Answer answer;
-                             if (reply->error() != QNetworkReply::NoError) {
-                                 answer.error = networkReason(reply);
-                             } else {
-                                 answer.body = reply->readAll();
-                                 answer.contentType =
-                                     reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
-                                 answer.url = reply->url();
-                             }
-                             // The callback may end this fetcher: nothing of it is used after.
-                             finished(answer);
-                         });
+        QObject::connect(
+            reply, &QNetworkReply::finished, &context_,
+            [this, reply, finished = std::move(finished)] {
+                if (reply != reply_)
+                    return;
+                reply_ = nullptr;
+                reply->deleteLater();
+                Answer answer;
+                if (reply->error() != QNetworkReply::NoError) {
+                    answer.error = networkReason(reply);
+                } else {
+                    answer.body = reply->readAll();
+                    answer.contentType =
+                        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+                    answer.url = reply->url();
+                }
+                // The callback may end this fetcher: nothing of it is used after.
+                finished(answer);
+            });
     }
 
     void abandon() override {
@@ -88,8 +87,6 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT RemoteFetch* kelvana_net_create_fetch(int interfaceVersion) {
-    if (interfaceVersion != modules::interfaceVersion)
-        return nullptr;
-    return new NetworkFetch;
+std::unique_ptr<RemoteFetch> remotefetch::create() {
+    return std::make_unique<NetworkFetch>();
 }
