@@ -103,18 +103,6 @@ private:
     const QLabel* background_;
 };
 
-// The window's background for a window of `size`. Under the content panel, which paints all of
-// itself, only its rim and rounded corners show the background; the rest is not drawn.
-QRect coveredByPanel(const QSize& size) {
-    const Centring at = centre(size.width(), size.height());
-    const int rim = ContentPanel::rimWidth;
-    return QRect(at.panel, QSize(mainPanelWidth, mainPanelHeight)).adjusted(rim, rim, -rim, -rim);
-}
-
-QImage windowBackground(const QSize& size) {
-    return artwork::mainBackgroundImage(size, coveredByPanel(size));
-}
-
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
@@ -459,7 +447,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::FormResize() {
     mainbackgroundimg->setGeometry(rect());
     if (mainbackgroundimg->pixmap().size() != size())
-        mainbackgroundimg->setPixmap(QPixmap::fromImage(windowBackground(size())));
+        mainbackgroundimg->setPixmap(artwork::mainBackground(size()));
     const Centring at = centre(frameGeometry().width(), frameGeometry().height());
     mainpanel->move(at.panel);
     minimizebutton->move(at.minimizeButton);

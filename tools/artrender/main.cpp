@@ -1,57 +1,47 @@
-// kelvana-artbake OUTDIR: draws the program's fixed-size pictures (bakelist.h) and writes each
-// in the baked form (bakedart.h) to OUTDIR/NAME, with OUTDIR/baked.qrc listing them for rcc.
-// It runs at build time, on the offscreen platform, with the fonts of the build machine.
-#include "artbake/bakelist.h"
-#include "platform/bakedart.h"
+// kelvana-artrender OUTDIR: draws the program's pictures (picturelist.h) once and writes each as
+// OUTDIR/pictures/NAME.png, with OUTDIR/pictures.qrc listing them. The program does not run it:
+// its output is kept in resources/, and it is run by hand when a picture's drawing changes
+// (tools/artrender/README.md).
+#include "picturelist.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QSaveFile>
 
 #include <cstdio>
 
-namespace {
-
-bool save(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        std::fprintf(stderr, "kelvana-artbake: cannot write %s: %s\n", qPrintable(path),
-                     qPrintable(file.errorString()));
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: kelvana-artbake OUTDIR\n");
+        std::fprintf(stderr, "usage: kelvana-artrender OUTDIR\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    bakedart::setEnabled(false);
 
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "kelvana-artbake: cannot make %s\n", argv[1]);
+    if (!out.mkpath(QStringLiteral("pictures"))) {
+        std::fprintf(stderr, "kelvana-artrender: cannot make %s/pictures\n", argv[1]);
         return 1;
     }
-    QByteArray qrc = "<RCC>\n  <qresource prefix=\"/art\">\n";
-    for (const artbake::Picture& picture : artbake::pictures()) {
+    QByteArray qrc = "<RCC>\n  <qresource prefix=\"/\">\n";
+    for (const artrender::Picture& picture : artrender::pictures()) {
+        const QString file = QStringLiteral("pictures/") + picture.name + QStringLiteral(".png");
         const QImage image = picture.draw();
-        const QByteArray data = bakedart::encode(image);
-        if (data.isEmpty()) {
-            std::fprintf(stderr, "kelvana-artbake: %s: no picture in a stored format\n",
-                         qPrintable(picture.name));
+        QImageWriter writer(out.filePath(file), "png");
+        writer.setQuality(0); // the smallest file: zlib's highest level
+        if (!writer.write(image)) {
+            std::fprintf(stderr, "kelvana-artrender: cannot write %s: %s\n", qPrintable(file),
+                         qPrintable(writer.errorString()));
             return 1;
         }
-        if (!save(out.filePath(picture.name), data))
-            return 1;
-        qrc += "    <file>" + picture.name.toUtf8() + "</file>\n";
+        qrc += "    <file>" + file.toUtf8() + "</file>\n";
     }
     qrc += "  </qresource>\n</RCC>\n";
-    return save(out.filePath(QStringLiteral("baked.qrc")), qrc) ? 0 : 1;
+    QSaveFile list(out.filePath(QStringLiteral("pictures.qrc")));
+    if (!list.open(QIODevice::WriteOnly) || list.write(qrc) != qrc.size() || !list.commit()) {
+        std::fprintf(stderr, "kelvana-artrender: cannot write pictures.qrc\n");
+        return 1;
+    }
+    return 0;
 }

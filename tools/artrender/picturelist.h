@@ -6,16 +6,15 @@
 #include <functional>
 #include <vector>
 
-// The pictures kelvana-artbake stores in the program, each under the name its drawing function
-// looks it up by (bakedart::image). Every fixed-size picture of artwork and windowart is here;
-// the backgrounds, drawn for the size asked, are not.
-namespace artbake {
+// The program's pictures kelvana-artrender writes, each under the file name the program loads it
+// by (resources/pictures/NAME.png, platform/artwork.h).
+namespace artrender {
 
 struct Picture {
     QString name;
-    std::function<QImage()> draw; // the picture through its public function
+    std::function<QImage()> draw;
 };
 
 const std::vector<Picture>& pictures();
 
-} // namespace artbake
+} // namespace artrender

@@ -1,7 +1,6 @@
-#include "platform/artwork.h"
+#include "paint/artwork.h"
 
-#include "platform/artworkpaint.h"
-#include "platform/bakedart.h"
+#include "paint/artworkpaint.h"
 #include "platform/look.h"
 
 #include <QFontMetricsF>
@@ -304,26 +303,15 @@ void fillAroundCircle(QPainter& p, const QRect& picture, const QBrush& brush,
 
 } // namespace
 
-
-QImage mainBackgroundImage(const QSize& size, const QRect& covered) {
-    if (size.isEmpty())
-        return QImage();
+void paintMainBackground(QPainter& p, const QSize& size) {
     const qreal w = size.width(), h = size.height(), horizon = h * 0.58;
-
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    // What is covered is never shown: it is left as it is, not even cleared, so that its
-    // memory is not touched either (a fresh full-screen picture costs as much in first touches
-    // of its pages as in drawing).
-    const QRect hidden = covered & image.rect();
-    if (!hidden.isEmpty())
-        p.setClipRegion(QRegion(image.rect()) - hidden);
+    const QRect area(QPoint(0, 0), size);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, QColor(13, 30, 66));
     sky.setColorAt(0.58, QColor(28, 78, 132));
     sky.setColorAt(1, QColor(14, 88, 108));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(area, sky);
 
     // a wide glow on the horizon
     QRadialGradient glow(QPointF(0, 0), w * 0.62);
@@ -332,7 +320,7 @@ QImage mainBackgroundImage(const QSize& size, const QRect& covered) {
     glow.setColorAt(1, alpha(look::skyBlue, 0));
     QBrush glowBrush(glow);
     glowBrush.setTransform(QTransform().translate(w / 2, horizon).scale(1, 0.28));
-    fillOval(p, image.rect(), glowBrush, QPointF(w / 2, horizon), w * 0.62, w * 0.62 * 0.28);
+    fillOval(p, area, glowBrush, QPointF(w / 2, horizon), w * 0.62, w * 0.62 * 0.28);
 
     // gentle far hills
     QPainterPath hills;
@@ -405,7 +393,15 @@ QImage mainBackgroundImage(const QSize& size, const QRect& covered) {
     QRadialGradient vignette(QPointF(w / 2, h / 2), reach);
     vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
     vignette.setColorAt(1, QColor(4, 10, 26, 110));
-    fillAroundCircle(p, image.rect(), vignette, QPointF(w / 2, h / 2), reach * 0.55);
+    fillAroundCircle(p, area, vignette, QPointF(w / 2, h / 2), reach * 0.55);
+}
+
+QImage mainBackgroundImage(const QSize& size, const QRect&) {
+    if (size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    paintMainBackground(p, size);
     p.end();
     return image;
 }
@@ -539,6 +535,8 @@ static QPixmap drawnLogo() {
     });
 }
 
-QPixmap logo() { return bakedart::pixmap(QStringLiteral("logo"), drawnLogo); }
+QPixmap logo() {
+    return drawnLogo();
+}
 
 } // namespace artwork

@@ -1,5 +1,7 @@
 #pragma once
 
+class QPainter;
+
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -22,6 +24,8 @@ QPixmap pageBackground(const QSize& size);
 // window's background that something opaque always covers (most of it lies under the content
 // panel), is not drawn: its pixels are left undefined.
 QImage mainBackgroundImage(const QSize& size, const QRect& covered);
+// Paints the window's background over `size` with `p`.
+void paintMainBackground(QPainter& p, const QSize& size);
 QImage pageBackgroundImage(const QSize& size);
 
 // The program's logo with its name, about 420 x 120.

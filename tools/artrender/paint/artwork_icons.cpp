@@ -1,7 +1,6 @@
-#include "platform/artwork.h"
+#include "paint/artwork.h"
 
-#include "platform/artworkpaint.h"
-#include "platform/bakedart.h"
+#include "paint/artworkpaint.h"
 #include "platform/look.h"
 
 #include <QLinearGradient>
@@ -553,9 +552,7 @@ static QPixmap drawnMenuIcon(MenuIcon icon) {
 }
 
 QPixmap menuIcon(MenuIcon icon) {
-    static const char* const names[] = {"learn", "exam", "code", "vehicles", "signs", "category", "more"};
-    return bakedart::pixmap(QStringLiteral("menu-") + QLatin1String(names[int(icon)]),
-                            [icon] { return drawnMenuIcon(icon); });
+    return drawnMenuIcon(icon);
 }
 
 static QPixmap drawnCategoryPicture(QChar code) {
@@ -584,11 +581,7 @@ static QPixmap drawnCategoryPicture(QChar code) {
 }
 
 QPixmap categoryPicture(QChar code) {
-    const QChar upper = code.toUpper();
-    const QString name = QStringLiteral("ABCDT").contains(upper)
-                             ? QStringLiteral("category-") + upper
-                             : QStringLiteral("category-card"); // the licence card of the others
-    return bakedart::pixmap(name, [code] { return drawnCategoryPicture(code); });
+    return drawnCategoryPicture(code);
 }
 
 } // namespace artwork

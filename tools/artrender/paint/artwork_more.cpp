@@ -1,7 +1,6 @@
-#include "platform/artwork.h"
+#include "paint/artwork.h"
 
-#include "platform/artworkpaint.h"
-#include "platform/bakedart.h"
+#include "paint/artworkpaint.h"
 #include "platform/look.h"
 
 #include <QPainter>
@@ -161,9 +160,7 @@ static QPixmap drawnMoreIcon(MoreIcon icon) {
 }
 
 QPixmap moreIcon(MoreIcon icon) {
-    static const char* const names[] = {"statistics", "updates", "about"};
-    return bakedart::pixmap(QStringLiteral("more-") + QLatin1String(names[int(icon)]),
-                            [icon] { return drawnMoreIcon(icon); });
+    return drawnMoreIcon(icon);
 }
 
 static QPixmap drawnMinimizeGlyph() {
@@ -175,7 +172,9 @@ static QPixmap drawnMinimizeGlyph() {
     });
 }
 
-QPixmap minimizeGlyph() { return bakedart::pixmap(QStringLiteral("glyph-minimize"), drawnMinimizeGlyph); }
+QPixmap minimizeGlyph() {
+    return drawnMinimizeGlyph();
+}
 
 static QPixmap drawnCloseGlyph() {
     return picture({18, 16}, [](QPainter& p) {
@@ -188,7 +187,9 @@ static QPixmap drawnCloseGlyph() {
     });
 }
 
-QPixmap closeGlyph() { return bakedart::pixmap(QStringLiteral("glyph-close"), drawnCloseGlyph); }
+QPixmap closeGlyph() {
+    return drawnCloseGlyph();
+}
 
 static QPixmap drawnRewindGlyph() {
     return picture({28, 28}, [](QPainter& p) {
@@ -199,7 +200,9 @@ static QPixmap drawnRewindGlyph() {
     });
 }
 
-QPixmap rewindGlyph() { return bakedart::pixmap(QStringLiteral("glyph-rewind"), drawnRewindGlyph); }
+QPixmap rewindGlyph() {
+    return drawnRewindGlyph();
+}
 
 static QPixmap drawnReplayGlyph() {
     return picture({28, 28}, [](QPainter& p) {
@@ -219,6 +222,8 @@ static QPixmap drawnReplayGlyph() {
     });
 }
 
-QPixmap replayGlyph() { return bakedart::pixmap(QStringLiteral("glyph-replay"), drawnReplayGlyph); }
+QPixmap replayGlyph() {
+    return drawnReplayGlyph();
+}
 
 } // namespace artwork

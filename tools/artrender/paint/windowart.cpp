@@ -1,8 +1,7 @@
-#include "windows/windowart.h"
+#include "paint/windowart.h"
 
-#include "windows/windowartpaint.h"
+#include "paint/windowartpaint.h"
 
-#include "platform/bakedart.h"
 #include "platform/look.h"
 
 #include <QFontMetricsF>
@@ -12,7 +11,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
-#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
@@ -320,7 +318,9 @@ static QImage drawnSplash() {
     return flattenOnKey(art, navy);
 }
 
-QImage splash() { return bakedart::orDrawn(QStringLiteral("splash"), drawnSplash); }
+QImage splash() {
+    return drawnSplash();
+}
 
 QPixmap aboutBackground(const QSize& size) {
     QPixmap pixmap(size);
@@ -422,7 +422,7 @@ static QPixmap drawnAboutPicture() {
 }
 
 QPixmap aboutPicture() {
-    return bakedart::pixmap(QStringLiteral("about-picture"), drawnAboutPicture);
+    return drawnAboutPicture();
 }
 
 static QPixmap drawnTick() {
@@ -452,7 +452,9 @@ static QPixmap drawnTick() {
     return pixmap;
 }
 
-QPixmap tick() { return bakedart::pixmap(QStringLiteral("tick"), drawnTick); }
+QPixmap tick() {
+    return drawnTick();
+}
 
 static QPixmap drawnCross() {
     QPixmap pixmap(73, 73);
@@ -481,14 +483,8 @@ static QPixmap drawnCross() {
     return pixmap;
 }
 
-QPixmap cross() { return bakedart::pixmap(QStringLiteral("cross"), drawnCross); }
-
-void centreOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+QPixmap cross() {
+    return drawnCross();
 }
 
 } // namespace windowart

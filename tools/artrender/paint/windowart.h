@@ -5,9 +5,7 @@
 #include <QPixmap>
 #include <QSize>
 
-class QWidget;
-
-// Pictures of the small windows (splash, about, answer message), drawn in code.
+// Pictures of the small windows (splash, about, answer message).
 namespace windowart {
 
 // The splash window's see-through colour: pixels of exactly this colour in splash() are cut
@@ -30,8 +28,5 @@ QPixmap aboutPicture();
 // and a red cross (73 x 73).
 QPixmap tick();
 QPixmap cross();
-
-// Moves a top-level window so that its client area is centred on its screen.
-void centreOnScreen(QWidget* window);
 
 } // namespace windowart

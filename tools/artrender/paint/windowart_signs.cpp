@@ -1,4 +1,4 @@
-#include "windows/windowartpaint.h"
+#include "paint/windowartpaint.h"
 
 #include "platform/look.h"
 

@@ -1,0 +1,73 @@
+#include "platform/artwork.h"
+
+namespace artwork {
+
+namespace {
+
+// A stored picture at `size`, scaled when it was drawn for another.
+QPixmap scaledTo(const QString& name, const QSize& size) {
+    if (size.isEmpty())
+        return QPixmap();
+    const QImage stored = image(name);
+    if (stored.size() == size || stored.isNull())
+        return QPixmap::fromImage(stored);
+    return QPixmap::fromImage(stored.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace
+
+QImage image(const QString& name) {
+    return QImage(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+}
+
+QPixmap pixmap(const QString& name) {
+    return QPixmap::fromImage(image(name));
+}
+
+QPixmap mainBackground(const QSize& size) {
+    return scaledTo(QStringLiteral("window-background"), size);
+}
+
+QPixmap pageBackground(const QSize& size) {
+    return scaledTo(QStringLiteral("page-background"), size);
+}
+
+QPixmap logo() {
+    return pixmap(QStringLiteral("logo"));
+}
+
+QPixmap menuIcon(MenuIcon icon) {
+    static const char* const names[] = {"learn", "exam",     "code", "vehicles",
+                                        "signs", "category", "more"};
+    return pixmap(QStringLiteral("menu-") + QLatin1String(names[int(icon)]));
+}
+
+QPixmap categoryPicture(QChar code) {
+    const QChar upper = code.toUpper();
+    return pixmap(QStringLiteral("ABCDT").contains(upper)
+                      ? QStringLiteral("category-") + upper
+                      : QStringLiteral("category-card")); // the licence card of the others
+}
+
+QPixmap moreIcon(MoreIcon icon) {
+    static const char* const names[] = {"statistics", "updates", "about"};
+    return pixmap(QStringLiteral("more-") + QLatin1String(names[int(icon)]));
+}
+
+QPixmap minimizeGlyph() {
+    return pixmap(QStringLiteral("glyph-minimize"));
+}
+
+QPixmap closeGlyph() {
+    return pixmap(QStringLiteral("glyph-close"));
+}
+
+QPixmap rewindGlyph() {
+    return pixmap(QStringLiteral("glyph-rewind"));
+}
+
+QPixmap replayGlyph() {
+    return pixmap(QStringLiteral("glyph-replay"));
+}
+
+} // namespace artwork

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QChar>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The program's own pictures (backgrounds, logo, button pictures, the small windows' pictures),
+// PNG files compiled into the program from resources/pictures/ (":/pictures/NAME.png").
+// Pictures of questions, stars and results are data and come from the program folder instead.
+namespace artwork {
+
+// The picture `name` as stored; a null image when the program holds none by that name.
+QImage image(const QString& name);
+QPixmap pixmap(const QString& name);
+
+enum class MenuIcon { Learn, Exam, Code, Vehicles, Signs, Category, More };
+enum class MoreIcon { Statistics, Updates, About };
+
+// Behind everything in the main window, scaled to the size asked.
+QPixmap mainBackground(const QSize& size);
+// Background of a page of the page host (937 x 648; scaled to any other size asked).
+QPixmap pageBackground(const QSize& size);
+// The program's logo with its name, about 420 x 120.
+QPixmap logo();
+// Pictures of the left menu buttons, 48 x 48.
+QPixmap menuIcon(MenuIcon icon);
+// Pictures of the category buttons (a motorcycle for A, a car for B, a lorry for C, a bus for D,
+// a tractor for T, a licence card for any other), 96 x 96.
+QPixmap categoryPicture(QChar code);
+// Pictures of the more page's buttons, 96 x 96.
+QPixmap moreIcon(MoreIcon icon);
+// Window buttons, 18 x 16.
+QPixmap minimizeGlyph();
+QPixmap closeGlyph();
+// Film buttons of the learning page, 28 x 28.
+QPixmap rewindGlyph();
+QPixmap replayGlyph();
+
+} // namespace artwork

@@ -1,0 +1,42 @@
+#include "windows/windowart.h"
+
+#include "platform/artwork.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace windowart {
+
+QImage splash() {
+    return artwork::image(QStringLiteral("splash"));
+}
+
+QPixmap aboutBackground(const QSize& size) {
+    const QImage stored = artwork::image(QStringLiteral("about-background"));
+    if (stored.size() == size || stored.isNull())
+        return QPixmap::fromImage(stored);
+    return QPixmap::fromImage(stored.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QPixmap aboutPicture() {
+    return artwork::pixmap(QStringLiteral("about-picture"));
+}
+
+QPixmap tick() {
+    return artwork::pixmap(QStringLiteral("tick"));
+}
+
+QPixmap cross() {
+    return artwork::pixmap(QStringLiteral("cross"));
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+} // namespace windowart
