@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
