@@ -37,7 +37,7 @@ LearnPage::Lookup LearnPage::lookUp(int n) {
 void LearnPage::numerChange(int n) {
     Lookup lookup = n == 0 ? Lookup{} : lookUp(n);
 
-    // 1. Reset the answer state left by the previous question.
+    // Reset the answer state left by the previous question.
     state_.wybranaodp.clear();
     for (QPlainTextEdit* m : {memoodpa, memoodpb, memoodpc})
         setBoxColor(m, look::white);
@@ -51,14 +51,14 @@ void LearnPage::numerChange(int n) {
     sprawdzbutton->setEnabled(true);
     state_.canadd = true;
 
-    // 2.-4.
+    // No film plays; the question shown is recorded as the last one, outside the repetition.
     services_.player.close();
     state_.wspolnych = bank::wspolnych;
     if (!state_.powtorkatrwa)
         services_.store.writeini(UserStore::statsFile(state_.kategoria), QStringLiteral("last"),
                                  QStringLiteral("pytanie"), QString::number(n));
 
-    // 5. No question: the empty picture; the texts of the previous question stay.
+    // No question: the empty picture; the texts of the previous question stay.
     if (n == 0) {
         Panel1->hide();
         ImageTest->show();
