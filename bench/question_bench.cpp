@@ -20,7 +20,6 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/fakefilmplayer.h"
-#include "platform/modules.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
 #include "state/programstate.h"
@@ -245,7 +244,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("KELVANA_UPDATE_SITE"))
         qputenv("KELVANA_UPDATE_SITE", "http://127.0.0.1:9");
     Application app(argc, argv);
-    modules::setFolder(QStringLiteral(KELVANA_MODULES_DIR));
     QDir::setCurrent(QStringLiteral(KELVANA_SAMPLE_DATA));
     for (const char* what : {"questions", "draws", "exams"}) {
         const std::string flag = std::string("--") + what + "=";

@@ -7,8 +7,6 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "platform/modules.h"
-#include "platform/picturecache.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
@@ -18,7 +16,6 @@
 #include <QFile>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -45,11 +42,8 @@ qint64 peakKb(qint64 pid) {
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    modules::setFolder(QStringLiteral(KELVANA_MODULES_DIR));
     const QString title = QStringLiteral("Kelvana 2012");
     Application::setApplicationName(title);
-    // As the trainer does: the backgrounds drawn for this screen are kept for the next start.
-    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     QTemporaryDir userFolder;
     ScriptedDialogs dialogs;

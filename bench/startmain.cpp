@@ -1,20 +1,20 @@
 // The trainer's start-up for measurement: the same start as src/app/main.cpp, with the splash
-// interval fixed at build time (KELVANA_SPLASH_MS) and an end at the first paint of the
-// category page (TabSheet1). Run it with the program folder (data/) as the working directory.
+// interval fixed at build time (KELVANA_SPLASH_MS, one second unless set), printing the time
+// from launch to the splash's first paint and to the category page's (TabSheet1), and ending
+// there. Run it with the program folder (data/) as the working directory.
+#include "launchclock.h"
+
 #include "app/mainwindow.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/messageboxdialogs.h"
-#include "platform/modules.h"
-#include "platform/picturecache.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "state/userstore.h"
 
 #include <QEvent>
 #include <QScreen>
-#include <QStandardPaths>
 #include <cstdio>
 
 #ifndef KELVANA_SPLASH_MS
@@ -23,34 +23,40 @@
 
 namespace {
 
-// Ends the event loop at the first paint of the watched widget.
-class QuitOnFirstPaint : public QObject {
+// Reports the first paint of the splash (Form2) and of the category page (TabSheet1), and
+// ends the event loop at the latter.
+class FirstPaints : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
-            QCoreApplication::exit(0);
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const QWidget* window = static_cast<QWidget*>(watched)->window();
+            if (!splash_ && window->objectName() == QLatin1String("Form2")) {
+                splash_ = true;
+                reportSinceLaunch("splash_first_paint_ms");
+            } else if (!page_ && watched->objectName() == QLatin1String("TabSheet1")) {
+                page_ = true;
+                reportSinceLaunch("category_first_paint_ms");
+                QCoreApplication::exit(0);
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool seen_ = false;
+    bool splash_ = false;
+    bool page_ = false;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
-    modules::setFolder(QStringLiteral(KELVANA_MODULES_DIR));
     const QString title = QStringLiteral("Kelvana 2012");
     Application::setApplicationName(title);
     Application::setApplicationDisplayName(QStringLiteral("Kelvana"));
-    // As the trainer does: the backgrounds drawn for this screen are kept for the next start.
-    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);
@@ -58,6 +64,8 @@ int main(int argc, char** argv) {
     ProcessFilmPlayer player(QStringLiteral(KELVANA_FILM_HELPER));
     Random random;
 
+    FirstPaints paints;
+    app.installEventFilter(&paints);
     MainWindow window(Services{QtClock::instance(), dialogs, store, player, random}, nullptr,
                       KELVANA_SPLASH_MS);
     dialogs.setParent(&window);
@@ -69,9 +77,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no category page (TabSheet1)\n");
         return 1;
     }
-    QuitOnFirstPaint quitter;
-    page->installEventFilter(&quitter);
-
     if (QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();

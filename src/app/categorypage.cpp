@@ -7,7 +7,6 @@
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/look.h"
-#include "platform/widgets/captionlabel.h"
 #include "platform/widgets/picturebutton.h"
 #include "state/userstore.h"
 
@@ -56,11 +55,11 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
         buttons_[i] = button;
     }
 
-    Label7 = new CaptionLabel(
-        QStringLiteral("Label7"),
+    Label7 = new QLabel(
         QStringLiteral("program edukacyjny wg zasad obowiązujących od 19 stycznia 2013, zawiera "
                        "pytania przykładowe, nie pochodzące z oficjalnej bazy."),
         this);
+    Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFont(look::serif(13));
     Label7->setWordWrap(true);
     Label7->setAlignment(Qt::AlignCenter);
@@ -68,11 +67,6 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(60, 70, 100));
     Label7->setPalette(palette);
     Label7->setGeometry(118, 560, 700, 48);
-    // The page's texts are drawn ahead, for its first paint (platform/textpicture.h).
-    Label7->drawAhead();
-    for (PictureButton* button : buttons_)
-        if (button->isVisibleTo(this))
-            button->drawCaptionAhead();
 }
 
 

@@ -5,7 +5,6 @@
 
 class MainWindow;
 class PictureButton;
-class CaptionLabel;
 class QLabel;
 
 // The category page (TabSheet1): one button per category code; this edition shows only C.
@@ -27,6 +26,6 @@ public:
 private:
     MainWindow& window_;
     std::array<PictureButton*, 5> buttons_{};
-    CaptionLabel* Label7 = nullptr;
+    QLabel* Label7 = nullptr;
     QLabel* logo_ = nullptr;
 };

@@ -3,20 +3,15 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/messageboxdialogs.h"
-#include "platform/picturecache.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
 #include "state/userstore.h"
 
 #include <QScreen>
-#include <QStandardPaths>
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
     const QString title = Application::applicationName();
-
-    // The backgrounds drawn for this screen are kept for the next start.
-    picturecache::setFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
 
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);

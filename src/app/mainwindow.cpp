@@ -5,7 +5,6 @@
 #include "app/morepage.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
-#include "platform/ahead.h"
 #include "platform/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
@@ -40,8 +39,7 @@ const QString kelvana = QStringLiteral("Kelvana");
 // The page host draws one light background behind every page.
 class PageHost : public QStackedWidget {
 public:
-    PageHost(artwork::Ahead background, QWidget* parent)
-        : QStackedWidget(parent), ahead_(std::move(background)) {
+    explicit PageHost(QWidget* parent) : QStackedWidget(parent) {
         // It draws its whole area: nothing beneath it needs painting when a page changes.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -50,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (background_.size() != size()) {
-            background_ = ahead_.take(size());
+            background_ = artwork::pageBackground(size());
             // Panels on the pages that paint all of themselves take their background from it.
             setProperty("pageBackground", background_);
         }
@@ -58,7 +56,6 @@ protected:
     }
 
 private:
-    artwork::Ahead ahead_;
     QPixmap background_;
 };
 
@@ -107,36 +104,13 @@ private:
     const QLabel* background_;
 };
 
-// The window's background for a window of `size`. Under the content panel, which paints all of
-// itself, only its rim and rounded corners show the background; the rest is not drawn.
-QRect coveredByPanel(const QSize& size) {
-    const Centring at = centre(size.width(), size.height());
-    const int rim = ContentPanel::rimWidth;
-    return QRect(at.panel, QSize(mainPanelWidth, mainPanelHeight)).adjusted(rim, rim, -rim, -rim);
-}
-
-QImage windowBackground(const QSize& size) {
-    return artwork::mainBackgroundImage(size, coveredByPanel(size));
-}
-
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
-    // What the first screens show is drawn on the ahead thread while the splash stands, in the
-    // order needed: the splash's caption (queued by the splash), the backgrounds (the window's
-    // for the size it will most likely have, its screen's available area, which it is shown
-    // over), and the category page's texts (queued by the page).
     {
         SplashWindow splash(services_.clock, nullptr, splashMs);
-        const QScreen* screen = this->screen();
-        // Both are kept between starts (picturecache.h), when the program keeps pictures.
-        mainBackgroundAhead_ =
-            artwork::Ahead(windowBackground, screen ? screen->availableGeometry().size() : QSize(),
-                           {QStringLiteral("window-background"), coveredByPanel});
-        pageBackgroundAhead_ = artwork::Ahead(artwork::pageBackgroundImage, pageHostSize,
-                                              {QStringLiteral("page-background"), {}});
         splash.exec();
     }
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
@@ -151,8 +125,6 @@ MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     showPage(Page::Category);
     resetFlags();
     highlight(AdvSmoothButton31);
-    // Then the faces the other pages use first.
-    ahead::prepareFonts();
 
     // The other pages and the update checks follow the category page's first paint
     // (ensurePages). The about, help and answer windows are made when first shown: most
@@ -250,7 +222,7 @@ void MainWindow::buildLeftMenu() {
 // it, right after the category page is first on the screen (or as soon as anything needs them,
 // whichever comes first), so the window appears without waiting for pages nobody sees yet.
 void MainWindow::buildPages() {
-    PageControl1 = new PageHost(std::move(pageBackgroundAhead_), mainpanel);
+    PageControl1 = new PageHost(mainpanel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(QRect(QPoint(151, 1), pageHostSize));
 
@@ -496,7 +468,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::FormResize() {
     mainbackgroundimg->setGeometry(rect());
     if (mainbackgroundimg->pixmap().size() != size())
-        mainbackgroundimg->setPixmap(mainBackgroundAhead_.take(size()));
+        mainbackgroundimg->setPixmap(artwork::mainBackground(size()));
     const Centring at = centre(frameGeometry().width(), frameGeometry().height());
     mainpanel->move(at.panel);
     minimizebutton->move(at.minimizeButton);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/artwork.h"
 #include "state/programstate.h"
 #include "state/services.h"
 #include "state/shell.h"
@@ -96,9 +95,6 @@ private:
     Services services_;
     ProgramState state_;
 
-    // The window's and the page host's backgrounds, drawn on a worker from before the splash.
-    artwork::Ahead mainBackgroundAhead_;
-    artwork::Ahead pageBackgroundAhead_;
     QLabel* mainbackgroundimg = nullptr;
     QWidget* mainpanel = nullptr;
     QWidget* leftpanel = nullptr;

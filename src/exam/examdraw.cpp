@@ -65,7 +65,7 @@ void ExamPage::nowytestClick() {
 }
 
 void ExamPage::draw() {
-    // 1.-4. The page of a running examination.
+    // The page of a running examination: clock shown, number buttons on, answers off.
     raportpanel->hide();
     showClock(true);
     Label4->hide();
@@ -78,7 +78,7 @@ void ExamPage::draw() {
     cleancaptions();
     Label2->clear();
 
-    // 5.-8.
+    // No film plays; the examination is marked running, with no question and no points yet.
     services_.player.close();
     nowytest->setStatusVisible(true);
     for (Timer* t : {Timer1, Timer2, Timer3})
@@ -87,7 +87,7 @@ void ExamPage::draw() {
     state_.globalint = 0;
     state_.punktow = 0;
 
-    // 9.-12.
+    // The placeholder picture, a full dial, blue number buttons and an empty sheet.
     loadPlaceholder(QStringLiteral("empty2.jpg"));
     AdvSmoothGauge1->show();
     setDial(exam::dial15);
@@ -101,7 +101,8 @@ void ExamPage::draw() {
         sheet.prawodp[k].clear();
     }
 
-    // 13.-16. A bank file that is missing or too short leaves no half-drawn examination behind.
+    // The sheet is drawn from the bank; a bank file that is missing or too short leaves no
+    // half-drawn examination behind.
     try {
         readSheet();
     } catch (...) {
@@ -109,7 +110,7 @@ void ExamPage::draw() {
         throw;
     }
 
-    // 17.-21.
+    // The first question: white answer boxes, its number button marked, the dial full.
     state_.globalint = 1;
     for (QPlainTextEdit* m : {memoodpatest, memoodpbtest, memoodpctest})
         setBoxColor(m, look::white);

@@ -23,7 +23,7 @@ const QColor passGreen{0, 128, 0};
 }
 
 void ExamPage::koniecClick() {
-    // 1.-4. Stop everything that runs the examination.
+    // Stop everything that runs the examination.
     Panel2->hide();
     ImageTest2->show();
     NextTestButton->setEnabled(false);
@@ -33,7 +33,7 @@ void ExamPage::koniecClick() {
     nowytest->setStatusVisible(false);
     state_.testtrwa = false;
 
-    // 5.-7. The review state: every slot green when answered right, red otherwise.
+    // The review state: every slot green when answered right, red otherwise.
     pktylabel->clear();
     AdvSmoothGauge1->setMaximum(15);
     AdvSmoothGauge1->setValue(15);
@@ -49,7 +49,7 @@ void ExamPage::koniecClick() {
                                                             : QStringLiteral("błędna"));
     }
 
-    // 8.-11.
+    // The question on screen goes: no film, no number, empty texts, answers and buttons off.
     services_.player.close();
     Panel2->update();
     numertest_->setValue(0);
@@ -60,12 +60,12 @@ void ExamPage::koniecClick() {
     NextTestButton->setEnabled(false);
     koniec->setEnabled(false);
 
-    // 12. A statistics value that cannot be read or written is reported after the page has
-    // reached its review state.
+    // The verdict is shown and recorded; a statistics value that cannot be read or written is
+    // reported after the page has reached its review state.
     KeptError kept;
     kept.run([this] { judgeAndRecord(); });
 
-    // 13.
+    // The page is idle again: the clock makes way for the rules label.
     state_.globalint = 0;
     showClock(false);
     Label4->show();

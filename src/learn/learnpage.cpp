@@ -78,9 +78,6 @@ constexpr int repetitionLeft = 550;
 void LearnPage::buildMedia() {
     ImageTest = picture::newArea(QStringLiteral("ImageTest"), this);
     ImageTest->setGeometry(16, 14, 480, 360);
-    // It overlaps no other widget of the page; on top of them it is painted after them, so
-    // the texts of a new question are painted while its picture still decodes (picture::load).
-    ImageTest->raise();
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

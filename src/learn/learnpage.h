@@ -105,10 +105,9 @@ private:
         std::optional<bank::Location> location;
         QStringList record;
         std::exception_ptr error; // the lookup's failure, reported in its place
-        // The record's media field as resolved, and its picture decoding on a worker thread.
+        // The record's media field as resolved.
         QString mediaField;
         bank::Media media;
-        picture::Reading picture;
     };
     Lookup lookUp(int n);
     void showMedia(const QString& field, Lookup& lookup);

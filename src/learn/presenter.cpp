@@ -13,9 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-// The question is read from the bank before anything else, so that its picture decodes on
-// another core while this thread writes the statistics and fills the page. A failure of the
-// lookup is kept and reported where the lookup stands in the order of the steps.
+// The question is read from the bank before anything else. A failure of the lookup is kept
+// and reported where the lookup stands in the order of the steps.
 LearnPage::Lookup LearnPage::lookUp(int n) {
     Lookup lookup;
     try {
@@ -28,8 +27,6 @@ LearnPage::Lookup LearnPage::lookUp(int n) {
         if (media < lookup.record.size()) {
             lookup.mediaField = lookup.record[media];
             lookup.media = bank::resolveMedia(lookup.mediaField);
-            if (lookup.media.kind == bank::MediaKind::Picture)
-                lookup.picture = picture::readLater(lookup.media.path);
         }
     } catch (...) {
         lookup.error = std::current_exception();
@@ -40,7 +37,7 @@ LearnPage::Lookup LearnPage::lookUp(int n) {
 void LearnPage::numerChange(int n) {
     Lookup lookup = n == 0 ? Lookup{} : lookUp(n);
 
-    // 1. Reset the answer state left by the previous question.
+    // Reset the answer state left by the previous question.
     state_.wybranaodp.clear();
     for (QPlainTextEdit* m : {memoodpa, memoodpb, memoodpc})
         setBoxColor(m, look::white);
@@ -54,14 +51,14 @@ void LearnPage::numerChange(int n) {
     sprawdzbutton->setEnabled(true);
     state_.canadd = true;
 
-    // 2.-4.
+    // No film plays; the question shown is recorded as the last one, outside the repetition.
     services_.player.close();
     state_.wspolnych = bank::wspolnych;
     if (!state_.powtorkatrwa)
         services_.store.writeini(UserStore::statsFile(state_.kategoria), QStringLiteral("last"),
                                  QStringLiteral("pytanie"), QString::number(n));
 
-    // 5. No question: the empty picture; the texts of the previous question stay.
+    // No question: the empty picture; the texts of the previous question stay.
     if (n == 0) {
         Panel1->hide();
         ImageTest->show();
@@ -138,8 +135,7 @@ void LearnPage::showMedia(const QString& field, Lookup& lookup) {
     case bank::MediaKind::Picture:
         Panel1->hide();
         ImageTest->show();
-        picture::load(ImageTest, media.path,
-                      field == lookup.mediaField ? &lookup.picture : nullptr);
+        picture::load(ImageTest, media.path);
         rewind->hide();
         replay->hide();
         break;

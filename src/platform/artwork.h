@@ -1,62 +1,33 @@
 #pragma once
 
+#include <QChar>
 #include <QImage>
 #include <QPixmap>
-#include <QRect>
 #include <QSize>
 #include <QString>
 
-#include <functional>
-#include <future>
-
-// The program's own pictures (backgrounds, logo, button pictures), drawn in code so that they
-// scale cleanly and need no files beside the program. Pictures of questions, stars and results
-// are data and come from the program folder instead.
+// The program's own pictures (backgrounds, logo, button pictures, the small windows' pictures),
+// PNG files compiled into the program from resources/pictures/ (":/pictures/NAME.png").
+// Pictures of questions, stars and results are data and come from the program folder instead.
 namespace artwork {
+
+// The picture `name` as stored; a null image when the program holds none by that name.
+QImage image(const QString& name);
+QPixmap pixmap(const QString& name);
 
 enum class MenuIcon { Learn, Exam, Code, Vehicles, Signs, Category, More };
 enum class MoreIcon { Statistics, Updates, About };
 
-// Behind everything in the main window (any size; drawn for the size asked).
+// Behind everything in the main window, scaled to the size asked.
 QPixmap mainBackground(const QSize& size);
-// Background of a page of the page host (937 x 648).
+// Background of a page of the page host (937 x 648; scaled to any other size asked).
 QPixmap pageBackground(const QSize& size);
-// The two backgrounds as images: these may be drawn on any thread. `covered`, a part of the
-// window's background that something opaque always covers (most of it lies under the content
-// panel), is not drawn: its pixels are left undefined.
-QImage mainBackgroundImage(const QSize& size, const QRect& covered);
-QImage pageBackgroundImage(const QSize& size);
-
-// A background drawn before it is needed (on the worker of ahead.h), for the size it will most
-// likely be needed at (the window's, known before the splash; the page host's, fixed).
-class Ahead {
-public:
-    using Draw = std::function<QImage(const QSize&)>;
-    // A background kept between starts (picturecache.h) under `name`; `unshown` is the part
-    // of a picture of that size that its drawing leaves undrawn.
-    struct Kept {
-        QString name;
-        std::function<QRect(const QSize&)> unshown;
-    };
-    Ahead() = default;
-    // Starts drawing at once, or reading the picture kept from an earlier start; for an empty
-    // size, draws when taken.
-    Ahead(Draw draw, const QSize& size, Kept kept = {});
-    // The picture for `size`: the one drawn ahead when it was started for this size (waited
-    // for if it is not done yet), otherwise one drawn here. Once taken, the next is drawn here.
-    QPixmap take(const QSize& size);
-
-private:
-    Draw draw_ = nullptr;
-    QSize size_;
-    std::future<QImage> image_;
-};
 // The program's logo with its name, about 420 x 120.
 QPixmap logo();
 // Pictures of the left menu buttons, 48 x 48.
 QPixmap menuIcon(MenuIcon icon);
 // Pictures of the category buttons (a motorcycle for A, a car for B, a lorry for C, a bus for D,
-// a tractor for T), 96 x 96.
+// a tractor for T, a licence card for any other), 96 x 96.
 QPixmap categoryPicture(QChar code);
 // Pictures of the more page's buttons, 96 x 96.
 QPixmap moreIcon(MoreIcon icon);

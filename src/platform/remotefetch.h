@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-// One page fetched over http(s), for the web view. The fetching itself (Qt Network) lives in the
-// module libkelvana-net.so (src/modules/net.cpp), loaded the first time a page is fetched.
+// One page fetched over http(s), for the web view: a seam over Qt Network
+// (platform/networkfetch.cpp).
 class RemoteFetch {
 public:
     struct Answer {
@@ -32,11 +32,7 @@ public:
 
 namespace remotefetch {
 
-// A fetcher from the network module; null when the module cannot be loaded, with `error` set.
-std::unique_ptr<RemoteFetch> create(QString* error);
-
-// The module's entry point: a fetcher for interfaceVersion, else null.
-using Create = RemoteFetch* (*)(int interfaceVersion);
-inline constexpr char createSymbol[] = "kelvana_net_create_fetch";
+// A fetcher over the network.
+std::unique_ptr<RemoteFetch> create();
 
 } // namespace remotefetch

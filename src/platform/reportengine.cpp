@@ -1,6 +1,5 @@
 #include "platform/reportengine.h"
 
-#include "platform/modules.h"
 #include "platform/pdfinfo.h"
 #include "platform/textfile.h"
 
@@ -147,21 +146,6 @@ void QtReportEngine::setParameter(const QString& name, const QString& value) {
 
 void QtReportEngine::setProjectFile(const QString& path) {
     projectFile_ = path;
-}
-
-std::unique_ptr<ReportPrinter> QtReportEngine::installedPrinter() {
-    const QString module = QStringLiteral("print");
-    QString error;
-    const auto installed = reinterpret_cast<reportprinter::Installed>(
-        modules::resolve(module, reportprinter::installedSymbol, &error));
-    if (!installed)
-        throw KelvanaError(QStringLiteral("Nie można wydrukować raportu. ") + error);
-    bool versionOk = false;
-    std::unique_ptr<ReportPrinter> printer(installed(modules::interfaceVersion, &versionOk));
-    if (!versionOk)
-        throw KelvanaError(QStringLiteral("Nie można wydrukować raportu. ") +
-                           modules::otherVersionError(module));
-    return printer;
 }
 
 QString QtReportEngine::filledDefinition() const {

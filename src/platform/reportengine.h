@@ -30,8 +30,7 @@ public:
 
 class QPagedPaintDevice;
 
-// A printer a print run draws on: an installed one, from the print module (libkelvana-print.so,
-// src/modules/print.cpp, loaded on the first print run), or a stand-in.
+// A printer a print run draws on: an installed one (platform/systemprinter.cpp) or a stand-in.
 class ReportPrinter {
 public:
     virtual ~ReportPrinter() = default;
@@ -41,14 +40,13 @@ public:
     virtual QPagedPaintDevice& start(const QString& title, const QString& creator) = 0;
 };
 
+class QPrinter;
+
 namespace reportprinter {
-// The print module's entry points. `installed` answers the system's default printer, else the
-// first installed one, else null; `wrap` takes a QPrinter of the caller's. Both set
-// `versionOk` to false, and answer null, for another interface version.
-using Installed = ReportPrinter* (*)(int interfaceVersion, bool* versionOk);
-inline constexpr char installedSymbol[] = "kelvana_print_installed";
-using Wrap = ReportPrinter* (*)(int interfaceVersion, bool* versionOk, void* qprinter);
-inline constexpr char wrapSymbol[] = "kelvana_print_wrap";
+// The system's default printer, else the first installed one, else null.
+std::unique_ptr<ReportPrinter> installed();
+// A QPrinter of the caller's, set up for a job as an installed printer is.
+std::unique_ptr<ReportPrinter> wrap(std::unique_ptr<QPrinter> printer);
 } // namespace reportprinter
 
 // "Drukuj" with no printer installed.
@@ -78,7 +76,7 @@ public:
     // Hands out the printer a print run uses; null when none is installed.
     using PrinterSource = std::function<std::unique_ptr<ReportPrinter>()>;
 
-    explicit QtReportEngine(PrinterSource printers = installedPrinter);
+    explicit QtReportEngine(PrinterSource printers = reportprinter::installed);
     ~QtReportEngine() override;
 
     void setParameter(const QString& name, const QString& value) override;
@@ -86,10 +84,6 @@ public:
     void setDestination(Destination destination) override { destination_ = destination; }
     void setOutputFileName(const QString& path) override { outputFileName_ = path; }
     void execute() override;
-
-    // The system's default printer, else the first installed one; null when there is none.
-    // Loads the print module: a KelvanaError when it cannot.
-    static std::unique_ptr<ReportPrinter> installedPrinter();
 
     // The definition read and filled as a run would (FileOpenError when it cannot be read).
     QString filledDefinition() const;

@@ -128,15 +128,8 @@ void WebView::loadLocal(const QString& path, const QString& fragment) {
 }
 
 void WebView::loadRemote(const QUrl& url) {
-    if (!fetch_) {
-        QString error;
-        fetch_ = remotefetch::create(&error);
-        if (!fetch_) {
-            showError(error);
-            finishLater();
-            return;
-        }
-    }
+    if (!fetch_)
+        fetch_ = remotefetch::create();
     loading_ = true;
     fetch_->get(
         url, transferTimeoutMs_,

@@ -3,8 +3,9 @@
 #include <QFont>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
-// Pictures of the reference buttons, drawn in code (96 x 96 on transparency).
+// Pictures of the reference buttons (96 x 96 on transparency, from the program's pictures).
 namespace referenceart {
 
 // The picture of AdvSmoothButton<number> (1 to 21).

@@ -2,11 +2,11 @@
 
 #include "platform/look.h"
 #include "platform/timer.h"
-#include "platform/widgets/captionlabel.h"
 #include "windows/windowart.h"
 
 #include <QBitmap>
 #include <QLabel>
+#include <algorithm>
 
 SplashWindow::SplashWindow(Clock& clock, QWidget* parent, int intervalMs)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -15,7 +15,8 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent, int intervalMs)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(751, 462);
 
-    label1_ = new CaptionLabel(QStringLiteral("Label1"), QStringLiteral("kategoria C"), this);
+    label1_ = new QLabel(QStringLiteral("kategoria C"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(look::serif(24));
     label1_->setAttribute(Qt::WA_TranslucentBackground);
     label1_->setAutoFillBackground(false);
@@ -23,11 +24,8 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent, int intervalMs)
     palette.setColor(QPalette::WindowText, look::maroon);
     label1_->setPalette(palette);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // 120 x 29, wider when the serif face in use needs it: the caption is drawn ahead and the
-    // label takes its width before the splash is first painted (exec), so that the window's
-    // thread loads no font for it.
-    label1_->setGeometry(376, 280, 120, 29);
-    label1_->drawAhead(true);
+    // 120 x 29, wider when the serif face in use needs it.
+    label1_->setGeometry(376, 280, std::max(120, label1_->sizeHint().width()), 29);
 
     const QImage art = windowart::splash();
     image1_ = new QLabel(this);
@@ -55,7 +53,6 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent, int intervalMs)
 }
 
 int SplashWindow::exec() {
-    label1_->settle();
     if (expired_)
         return result();
     return QDialog::exec();

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class CaptionLabel;
 class Clock;
 class QLabel;
 class Timer;
@@ -15,19 +14,18 @@ class SplashWindow : public QDialog {
 public:
     explicit SplashWindow(Clock& clock, QWidget* parent = nullptr, int intervalMs = 1000);
 
-    // Returns at once when the splash has already closed itself. The caption, drawn ahead since
-    // the splash was made, takes its width first.
+    // Returns at once when the splash has already closed itself.
     int exec() override;
 
     QLabel* picture() const { return image1_; }
-    CaptionLabel* caption() const { return label1_; }
+    QLabel* caption() const { return label1_; }
     Timer* timer() const { return timer1_; }
 
 private:
     void timer1Timer();
 
     QLabel* image1_;
-    CaptionLabel* label1_;
+    QLabel* label1_;
     Timer* timer1_;
     bool expired_ = false;
 };

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-// Pictures of the small windows (splash, about, answer message), drawn in code.
+// Pictures of the small windows (splash, about, answer message), from the program's pictures
+// (platform/artwork.h), and their placing on the screen.
 namespace windowart {
 
 // The splash window's see-through colour: pixels of exactly this colour in splash() are cut
@@ -20,7 +21,7 @@ inline const QColor splashKey{0, 176, 80};
 // category caption.
 QImage splash();
 
-// Background of the about window, drawn for the size asked.
+// Background of the about window (688 x 380), scaled to the size asked.
 QPixmap aboutBackground(const QSize& size);
 // A lorry on a road under a warning sign, 344 x 257, on a transparent background. The left
 // 110 pixels are kept nearly empty (the about text lies over them).

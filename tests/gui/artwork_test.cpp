@@ -1,7 +1,6 @@
 #include "platform/artwork.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -111,17 +110,11 @@ TEST(Artwork, EveryCategoryHasItsOwnPictureAndUnknownOnesShareTheCard) {
     EXPECT_EQ(artwork::categoryPicture(QChar('c')).toImage(), images[2]);
 }
 
-TEST(Artwork, BackgroundsFollowTheAskedSizeAndTheMainOneIsQuick) {
+TEST(Artwork, BackgroundsFollowTheAskedSize) {
     EXPECT_EQ(artwork::mainBackground({1089, 650}).size(), QSize(1089, 650));
+    EXPECT_EQ(artwork::mainBackground({1366, 768}).size(), QSize(1366, 768));
     EXPECT_EQ(artwork::pageBackground({400, 300}).size(), QSize(400, 300));
     EXPECT_TRUE(artwork::mainBackground({0, 0}).isNull());
-    artwork::mainBackground({1920, 1080}); // warm up fonts and gradients
-    QElapsedTimer timer;
-    timer.start();
-    const QPixmap background = artwork::mainBackground({1920, 1080});
-    // About 15 ms in a release build; the bound leaves room for slow or debug builds.
-    EXPECT_LT(timer.elapsed(), 250);
-    EXPECT_FALSE(background.isNull());
 }
 
 // Writes every picture as a PNG, and two contact sheets showing them on the grounds they are

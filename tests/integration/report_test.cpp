@@ -4,7 +4,6 @@
 #include "platform/errorhandler.h"
 #include "platform/fakefilmplayer.h"
 #include "platform/fakereportengine.h"
-#include "platform/modules.h"
 #include "platform/random.h"
 #include "platform/reportengine.h"
 #include "platform/scripteddialogs.h"
@@ -25,17 +24,6 @@ namespace {
 
 const QString installedDefinition =
     QStringLiteral(KELVANA_SAMPLE_DATA "/../install/userdata/testy.rav");
-
-// A QPrinter of the test's own, set up for a job by the print module as an installed printer is.
-std::unique_ptr<ReportPrinter> throughPrintModule(std::unique_ptr<QPrinter> printer) {
-    const auto wrap = reinterpret_cast<reportprinter::Wrap>(
-        modules::resolve(QStringLiteral("print"), reportprinter::wrapSymbol));
-    if (!wrap)
-        return nullptr;
-    bool versionOk = false;
-    return std::unique_ptr<ReportPrinter>(
-        wrap(modules::interfaceVersion, &versionOk, printer.release()));
-}
 
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -244,7 +232,7 @@ TEST_F(Report, PrintingGoesToThePrinterWithoutADialog) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printed);
-        return throughPrintModule(std::move(printer));
+        return reportprinter::wrap(std::move(printer));
     });
     ErrorHandler::run([&] { r.AdvSmoothButton23Click(); });
     EXPECT_TRUE(dialogs.shown().isEmpty());
@@ -258,19 +246,6 @@ TEST_F(Report, PrintingGoesToThePrinterWithoutADialog) {
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Creator:\\s+Kelvana, raport z testu")))
         << info.toStdString();
-}
-
-TEST_F(Report, PrintingWithoutThePrintModuleShowsAnErrorBox) {
-    // The printers come from a module beside the program, loaded on the first print run.
-    const QString folder = modules::folder();
-    QTemporaryDir empty;
-    modules::setFolder(empty.path());
-    ErrorHandler::run([&] { real(QtReportEngine::installedPrinter).AdvSmoothButton23Click(); });
-    modules::setFolder(folder);
-    ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_EQ(dialogs.errors()[0].text,
-              "Nie można wydrukować raportu. W folderze programu brakuje pliku "
-              "libkelvana-print.so albo nie można go wczytać.");
 }
 
 TEST_F(Report, SavedPdfCarriesCategoryPointsVerdictAndAllBankNumbers) {

@@ -1,7 +1,6 @@
 // The update check against a real HTTP server on 127.0.0.1, started by each test.
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "platform/modules.h"
 #include "platform/scripteddialogs.h"
 #include "platform/timer.h"
 #include "platform/webview.h"
@@ -248,35 +247,6 @@ TEST(WebView, FailedLoadsShowTheErrorPage) {
         EXPECT_TRUE(view.toPlainText().contains(row.reason)) << view.toPlainText().toStdString();
         EXPECT_TRUE(view.toPlainText().contains(row.address));
     }
-}
-
-TEST(WebView, WithoutTheNetworkModuleAWebAddressEndsInTheErrorPage) {
-    // The web view's fetching is a module beside the program, loaded with the first web address.
-    // A program folder without it still shows local pages, and a web address its error page.
-    HttpServer server;
-    server.titled("/strona", "20");
-    const QString folder = modules::folder();
-    QTemporaryDir empty;
-    modules::setFolder(empty.path());
-    WebView view(QStringLiteral("v"));
-    QSignalSpy loaded(&view, &WebView::documentComplete);
-    view.load(server.site() + "/strona");
-    EXPECT_EQ(loaded.count(), 0); // reported from the event loop, as every load
-    EXPECT_FALSE(view.isLoading());
-    ASSERT_TRUE(loaded.wait(waitMs));
-    modules::setFolder(folder);
-    EXPECT_TRUE(view.showsErrorPage());
-    EXPECT_EQ(view.title(), WebView::errorTitle());
-    EXPECT_TRUE(view.toPlainText().contains("brakuje pliku libkelvana-net.so"))
-        << view.toPlainText().toStdString();
-    QCoreApplication::processEvents(); // anything else it posted
-    EXPECT_EQ(loaded.count(), 1);
-
-    // With the module back in its place the same view fetches the page.
-    view.load(server.site() + "/strona");
-    ASSERT_TRUE(waitForDocument(&view));
-    EXPECT_FALSE(view.showsErrorPage());
-    EXPECT_EQ(view.title(), "20");
 }
 
 TEST(StartupUpdateCheck, ShowsTheUpdateWindowOnlyForAnotherVersion) {

@@ -189,33 +189,26 @@ PictureButton::Layout PictureButton::layOut() const {
     return layout;
 }
 
-textpicture::Drawing PictureButton::captionDrawing(const QSize& room, bool enabled) const {
-    return textpicture::Drawing{text(),
-                                font(),
-                                enabled ? QColor(20, 30, 60) : QColor(120, 125, 135),
-                                room,
-                                int(captionAlignment_ | Qt::TextWordWrap),
-                                devicePixelRatioF(),
-                                logicalDpiY()};
-}
-
-textpicture::Drawing PictureButton::captionDrawing() const {
-    return captionDrawing(layOut().caption.size(), isEnabled());
-}
-
-void PictureButton::drawCaptionAhead() {
-    captionAhead_.start(captionDrawing());
+PictureButton::CaptionDrawing PictureButton::captionDrawing(const QSize& room, bool enabled) const {
+    return CaptionDrawing{text(), font(), enabled ? QColor(20, 30, 60) : QColor(120, 125, 135),
+                          room, devicePixelRatioF()};
 }
 
 QPixmap PictureButton::caption(const QSize& room, bool enabled) const {
     // One drawing kept for each of the two colours: buttons are enabled and disabled often.
     Caption& kept = captions_[enabled ? 1 : 0];
-    const textpicture::Drawing drawing = captionDrawing(room, enabled);
-    if (kept.picture.isNull() || !(kept.drawing == drawing)) {
-        QImage drawn = captionAhead_.take(drawing);
-        if (drawn.isNull())
-            drawn = textpicture::draw(drawing);
-        kept = Caption{QPixmap::fromImage(std::move(drawn)), drawing};
+    const CaptionDrawing drawing = captionDrawing(room, enabled);
+    if ((kept.picture.isNull() || !(kept.drawing == drawing)) && !room.isEmpty()) {
+        QPixmap drawn(room * drawing.ratio);
+        drawn.setDevicePixelRatio(drawing.ratio);
+        drawn.fill(Qt::transparent);
+        QPainter p(&drawn);
+        p.setFont(drawing.font);
+        p.setPen(drawing.colour);
+        p.drawText(QRect(QPoint(0, 0), room), int(captionAlignment_ | Qt::TextWordWrap),
+                   drawing.text);
+        p.end();
+        kept = Caption{drawn, drawing};
     }
     return kept.picture;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/textpicture.h"
-
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPixmap>
+#include <QSize>
+#include <QString>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -50,12 +50,6 @@ public:
     // corners and so all of itself (pagebackground.h). Off unless set.
     void setOnPage(bool onPage);
 
-    // Queues the caption's picture on the ahead thread (textpicture.h), for the button's
-    // present text, font, size and picture: the first paint then takes it.
-    void drawCaptionAhead();
-    // What the caption's picture is drawn from now.
-    textpicture::Drawing captionDrawing() const;
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -71,17 +65,25 @@ private:
         QRect caption;
     };
     Layout layOut() const;
-    textpicture::Drawing captionDrawing(const QSize& room, bool enabled) const;
+    // What a caption's picture is drawn from; equal drawings give equal pictures.
+    struct CaptionDrawing {
+        QString text;
+        QFont font;
+        QColor colour;
+        QSize room;
+        qreal ratio = 1;
+        bool operator==(const CaptionDrawing& other) const = default;
+    };
+    CaptionDrawing captionDrawing(const QSize& room, bool enabled) const;
     // The caption, laid out and drawn once for its text, font, colour and room: the 32
     // question buttons of an examination repaint together, and laying out their numbers each
     // time cost more than the rest of their painting.
     QPixmap caption(const QSize& room, bool enabled) const;
     struct Caption {
         QPixmap picture;
-        textpicture::Drawing drawing;
+        CaptionDrawing drawing;
     };
     mutable Caption captions_[2]; // disabled, enabled
-    mutable textpicture::Ahead captionAhead_;
     // The status badge, drawn once for its caption, colour and the button's width; a few are
     // kept, as the points of the check button take turns.
     QPixmap badge() const;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+
+// Pictures of the small windows (splash, about, answer message).
+namespace windowart {
+
+// The splash window's see-through colour: pixels of exactly this colour in splash() are cut
+// out of the window by its mask.
+inline const QColor splashKey{0, 176, 80};
+
+// The splash picture, 751 x 462: a rounded card with a roadside warning sign and a road, on
+// the key colour. Its edge pixels are never the key colour, so the mask cuts cleanly; its
+// inside never holds the key colour either. The area around (376, 280) is left free for the
+// category caption.
+QImage splash();
+
+// Background of the about window, drawn for the size asked.
+QPixmap aboutBackground(const QSize& size);
+// A lorry on a road under a warning sign, 344 x 257, on a transparent background. The left
+// 110 pixels are kept nearly empty (the about text lies over them).
+QPixmap aboutPicture();
+
+// Answer pictures of the message window, on transparent backgrounds: a green tick (105 x 105)
+// and a red cross (73 x 73).
+QPixmap tick();
+QPixmap cross();
+
+} // namespace windowart
