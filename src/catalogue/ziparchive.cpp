@@ -3,6 +3,7 @@
 #include "catalogue/importerror.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <zip.h>
 
 namespace catalogue {
@@ -42,6 +43,9 @@ QString reasonOf(int code) {
 } // namespace
 
 ZipArchive ZipArchive::openFile(const QString& path, const QString& label) {
+    // libzip takes an empty file for an empty archive; to the learner it is no zip at all.
+    if (QFileInfo(path).size() == 0)
+        fail(label, reasonOf(ZIP_ER_NOZIP));
     int code = 0;
     zip* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!archive)
@@ -50,6 +54,8 @@ ZipArchive ZipArchive::openFile(const QString& path, const QString& label) {
 }
 
 ZipArchive ZipArchive::openBytes(const QByteArray& bytes, const QString& label) {
+    if (bytes.isEmpty())
+        fail(label, reasonOf(ZIP_ER_NOZIP));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.constData(), quint64(bytes.size()), 0,
