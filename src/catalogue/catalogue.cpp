@@ -9,7 +9,17 @@ namespace catalogue {
 namespace {
 
 enum Column {
-    Number, Text, AnswerA, AnswerB, AnswerC, Correct, Media, Scope, Points, Categories, ColumnCount
+    Number,
+    Text,
+    AnswerA,
+    AnswerB,
+    AnswerC,
+    Correct,
+    Media,
+    Scope,
+    Points,
+    Categories,
+    ColumnCount
 };
 
 // The header names, as written in the catalogue.
@@ -54,10 +64,9 @@ Catalogue readCatalogue(const QByteArray& xlsx, const QString& label) {
                 if (column[i] < 0)
                     missing << QStringLiteral("\"%1\"").arg(headerNames[i]);
             if (!missing.isEmpty())
-                throw ImportError(
-                    QStringLiteral("W pliku \"%1\" brak kolumn katalogu pytań: %2. "
-                                   "Czy to na pewno katalog pytań egzaminacyjnych?")
-                        .arg(label, missing.join(QStringLiteral(", "))));
+                throw ImportError(QStringLiteral("W pliku \"%1\" brak kolumn katalogu pytań: %2. "
+                                                 "Czy to na pewno katalog pytań egzaminacyjnych?")
+                                      .arg(label, missing.join(QStringLiteral(", "))));
             return;
         }
         CatalogueQuestion q;

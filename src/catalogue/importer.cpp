@@ -30,9 +30,13 @@ namespace {
 const QString mediaFolder = QStringLiteral("obrazki_kelvac");
 const QString filmFolder = QStringLiteral("obrazki_kelvac/filmy");
 
-[[noreturn]] void fail(const QString& message) { throw ImportError(message); }
+[[noreturn]] void fail(const QString& message) {
+    throw ImportError(message);
+}
 
-QString name(const QString& path) { return QFileInfo(path).fileName(); }
+QString name(const QString& path) {
+    return QFileInfo(path).fileName();
+}
 
 void checkCancel(const std::atomic<bool>* cancel) {
     if (cancel && cancel->load())
@@ -156,9 +160,8 @@ ImportResult importCatalogue(const ImportRequest& request,
     const QString target = QDir::cleanPath(QDir(request.target).absolutePath());
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() &&
-        (!targetInfo.isDir() ||
-         !QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                               QDir::System)))
+        (!targetInfo.isDir() || !QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                      QDir::Hidden | QDir::System)))
         fail(QStringLiteral("Folder docelowy \"%1\" już istnieje i nie jest pusty. "
                             "Podaj nowy albo pusty folder.")
                  .arg(target));
@@ -237,8 +240,9 @@ ImportResult importCatalogue(const ImportRequest& request,
         checkCancel(cancel);
         if (!media.has(field)) {
             for (const int i : users)
-                mediaNotes.push_back({i, QStringLiteral("brak pliku mediów „%1”").arg(
-                                             questions[i].media.trimmed())});
+                mediaNotes.push_back(
+                    {i,
+                     QStringLiteral("brak pliku mediów „%1”").arg(questions[i].media.trimmed())});
             ++done;
             continue;
         }
@@ -299,8 +303,7 @@ ImportResult importCatalogue(const ImportRequest& request,
     const auto mediaField = [&](int i) { return mediaFieldName(questions[i].media); };
     auto writeFile = [&](const QString& fileName, const QByteArray& bytes) {
         QFile file(root + u'/' + fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.flush())
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             fail(QStringLiteral("Nie można zapisać pliku \"%1\": %2.")
                      .arg(file.fileName(), file.errorString()));
     };
@@ -365,8 +368,8 @@ ImportResult importCatalogue(const ImportRequest& request,
         QStringList numbers;
         for (const int n : r.numbers)
             numbers << QString::number(n);
-        line(QStringLiteral("  %1: %2").arg(numberOf(questions[r.question]),
-                                             numbers.join(QStringLiteral(", "))));
+        line(QStringLiteral("  %1: %2")
+                 .arg(numberOf(questions[r.question]), numbers.join(QStringLiteral(", "))));
     }
     if (placement.repeated.empty())
         line(QStringLiteral("  brak"));

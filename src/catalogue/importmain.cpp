@@ -44,18 +44,17 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     try {
-        const auto result = catalogue::importCatalogue(
-            request, [&](const catalogue::ImportProgress& p) {
+        const auto result =
+            catalogue::importCatalogue(request, [&](const catalogue::ImportProgress& p) {
                 const int percent = p.total > 0 ? int(p.done * 100 / p.total) : 0;
                 if (p.stage == lastStage && (percent == lastPercent || percent % 10 != 0))
                     return;
                 if (p.stage != lastStage)
                     print(stdout, p.stage + QStringLiteral("...\n"));
                 else
-                    print(stdout, QStringLiteral("  %1% (%2 z %3)\n")
-                                      .arg(percent)
-                                      .arg(p.done)
-                                      .arg(p.total));
+                    print(
+                        stdout,
+                        QStringLiteral("  %1% (%2 z %3)\n").arg(percent).arg(p.done).arg(p.total));
                 lastStage = p.stage;
                 lastPercent = percent;
             });

@@ -24,8 +24,8 @@ QImage fitPicture(const QByteArray& bytes) {
     const QImage source = reader.read();
     if (source.isNull())
         return {};
-    const QImage scaled = source.scaled(pictureWidth, pictureHeight, Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation);
+    const QImage scaled =
+        source.scaled(pictureWidth, pictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage canvas(pictureWidth, pictureHeight, QImage::Format_RGB32);
     canvas.fill(QColor(128, 128, 128));
     QPainter painter(&canvas);

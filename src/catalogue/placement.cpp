@@ -38,7 +38,9 @@ bool hasCategory(const QString& list, const QString& kategoria) {
     return false;
 }
 
-QString quoted(const QString& text) { return QStringLiteral("„%1”").arg(text.trimmed()); }
+QString quoted(const QString& text) {
+    return QStringLiteral("„%1”").arg(text.trimmed());
+}
 
 } // namespace
 
@@ -62,8 +64,8 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
     out.kategoria = kategoria;
     const int total = bank::categoryTotal(kategoria);
     if (!exam::hasSpecialistRanges(kategoria) || total <= bank::wspolnych)
-        throw ImportError(QStringLiteral("Kategoria %1 nie ma ustalonej numeracji pytań.")
-                              .arg(kategoria));
+        throw ImportError(
+            QStringLiteral("Kategoria %1 nie ma ustalonej numeracji pytań.").arg(kategoria));
     out.basic.assign(bank::wspolnych + 1, -1);
     out.specialist.assign(total - bank::wspolnych + 1, -1);
 

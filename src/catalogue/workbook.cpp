@@ -15,8 +15,8 @@ constexpr int maxColumns = 16384; // XFD
 constexpr int maxRows = 1048576;
 
 [[noreturn]] void fail(const QString& label, const QString& reason) {
-    throw ImportError(
-        QStringLiteral("Plik \"%1\" nie jest poprawnym skoroszytem katalogu: %2.").arg(label, reason));
+    throw ImportError(QStringLiteral("Plik \"%1\" nie jest poprawnym skoroszytem katalogu: %2.")
+                          .arg(label, reason));
 }
 
 // A reader that refuses document type declarations: a workbook part never has one, so no
@@ -186,8 +186,7 @@ struct Package {
     // Id -> (type, target part) of a part's relationships.
     QHash<QString, std::pair<QString, QString>> relationships(const QString& partName) const {
         const QString relsName = folderOf(partName) + QStringLiteral("_rels/") +
-                                 partName.mid(folderOf(partName).size()) +
-                                 QStringLiteral(".rels");
+                                 partName.mid(folderOf(partName).size()) + QStringLiteral(".rels");
         QHash<QString, std::pair<QString, QString>> out;
         const QByteArray bytes = part(relsName, false);
         if (bytes.isEmpty())

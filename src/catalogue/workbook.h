@@ -13,7 +13,7 @@ namespace catalogue {
 inline constexpr qint64 xmlPartLimit = 200LL << 20;
 
 struct SheetRow {
-    int number = 0; // 1-based row number of the sheet
+    int number = 0;                             // 1-based row number of the sheet
     std::vector<std::pair<int, QString>> cells; // 0-based column, text; in the order written
     QString cell(int column) const;
     bool blank() const; // no cell holds anything but blanks

@@ -58,8 +58,8 @@ ZipArchive ZipArchive::openBytes(const QByteArray& bytes, const QString& label) 
         fail(label, reasonOf(ZIP_ER_NOZIP));
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.constData(), quint64(bytes.size()), 0,
-                                                    &error);
+    zip_source_t* source =
+        zip_source_buffer_create(bytes.constData(), quint64(bytes.size()), 0, &error);
     if (!source) {
         const int code = zip_error_code_zip(&error);
         zip_error_fini(&error);
@@ -90,14 +90,18 @@ ZipArchive::~ZipArchive() {
         zip_discard(archive_);
 }
 
-qint64 ZipArchive::entryCount() const { return archive_ ? zip_get_num_entries(archive_, 0) : 0; }
+qint64 ZipArchive::entryCount() const {
+    return archive_ ? zip_get_num_entries(archive_, 0) : 0;
+}
 
 QString ZipArchive::name(qint64 index) const {
     const char* raw = zip_get_name(archive_, quint64(index), 0);
     return raw ? QString::fromUtf8(raw) : QString();
 }
 
-bool ZipArchive::isFolder(qint64 index) const { return name(index).endsWith(u'/'); }
+bool ZipArchive::isFolder(qint64 index) const {
+    return name(index).endsWith(u'/');
+}
 
 quint64 ZipArchive::claimedSize(qint64 index) const {
     zip_stat_t stat;
@@ -145,8 +149,8 @@ bool ZipArchive::stream(qint64 index, qint64 limit,
 QByteArray ZipArchive::read(qint64 index, qint64 limit) const {
     QByteArray bytes;
     // The claimed size is only a hint for the first allocation, never trusted past the limit.
-    bytes.reserve(qsizetype(std::min<quint64>(claimedSize(index), quint64(std::min<qint64>(
-                                                                       limit, 64 << 20)))));
+    bytes.reserve(qsizetype(
+        std::min<quint64>(claimedSize(index), quint64(std::min<qint64>(limit, 64 << 20)))));
     stream(index, limit, [&](const char* data, qint64 size) {
         bytes.append(data, qsizetype(size));
         return true;

@@ -10,11 +10,12 @@
 namespace workbooks {
 
 QStringList catalogueHeader() {
-    return {"Lp", "Numer pytania", "Pytanie", "Odpowiedź A", "Odpowiedź B", "Odpowiedź C",
-            "Poprawna odp", "Media", "Zakres struktury", "Liczba punktów", "Kategorie",
-            "Migowy pytanie", "Migowy A", "Migowy B", "Migowy C", "Pytanie ENG", "Odp A ENG",
-            "Odp B ENG", "Odp C ENG", "Pytanie DE", "Odp A DE", "Odp B DE", "Odp C DE",
-            "Pytanie UA", "Odp A UA", "Odp B UA", "Odp C UA"};
+    return {"Lp",          "Numer pytania",  "Pytanie",   "Odpowiedź A",      "Odpowiedź B",
+            "Odpowiedź C", "Poprawna odp",   "Media",     "Zakres struktury", "Liczba punktów",
+            "Kategorie",   "Migowy pytanie", "Migowy A",  "Migowy B",         "Migowy C",
+            "Pytanie ENG", "Odp A ENG",      "Odp B ENG", "Odp C ENG",        "Pytanie DE",
+            "Odp A DE",    "Odp B DE",       "Odp C DE",  "Pytanie UA",       "Odp A UA",
+            "Odp B UA",    "Odp C UA"};
 }
 
 void writeXlsx(const QString& path, const std::vector<Sheet>& sheets) {
@@ -99,16 +100,15 @@ QByteArray handmadeXlsx(const QString& sheetXml, const QString& sharedXml,
                          "<Relationship Id=\"rId3\" Type=\"") +
           rel + QStringLiteral("sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"))
              .toUtf8()},
-        {"xl/worksheets/sheet1.xml", (QStringLiteral("<?xml version=\"1.0\"?><worksheet ") + ns +
-                                      QStringLiteral("><sheetData>") + sheetXml +
-                                      QStringLiteral("</sheetData></worksheet>"))
-                                         .toUtf8()},
+        {"xl/worksheets/sheet1.xml",
+         (QStringLiteral("<?xml version=\"1.0\"?><worksheet ") + ns +
+          QStringLiteral("><sheetData>") + sheetXml + QStringLiteral("</sheetData></worksheet>"))
+             .toUtf8()},
     };
     if (!sharedXml.isEmpty())
-        parts.push_back({"xl/sharedStrings.xml",
-                         (QStringLiteral("<?xml version=\"1.0\"?><sst ") + ns + u'>' + sharedXml +
-                          QStringLiteral("</sst>"))
-                             .toUtf8()});
+        parts.push_back({"xl/sharedStrings.xml", (QStringLiteral("<?xml version=\"1.0\"?><sst ") +
+                                                  ns + u'>' + sharedXml + QStringLiteral("</sst>"))
+                                                     .toUtf8()});
     return zipBytes(parts);
 }
 

@@ -17,7 +17,17 @@ QStringList catalogueHeader();
 
 // Column numbers of the catalogue's own columns in catalogueHeader().
 enum Column {
-    Lp = 0, Number, Text, AnswerA, AnswerB, AnswerC, Correct, Media, Scope, Points, Categories
+    Lp = 0,
+    Number,
+    Text,
+    AnswerA,
+    AnswerB,
+    AnswerC,
+    Correct,
+    Media,
+    Scope,
+    Points,
+    Categories
 };
 
 struct Sheet {

@@ -19,9 +19,12 @@ using workbooks::catalogueHeader;
 
 TEST(HeaderKey, CaseBlanksAndDiacriticsDoNotMatter) {
     const std::pair<QString, QString> cases[] = {
-        {"Liczba punktów", "liczba punktow"},  {"  LICZBA   PUNKTÓW ", "liczba punktow"},
-        {"Odpowiedź A", "odpowiedz a"},        {"Odpowiedz a", "odpowiedz a"},
-        {"Zakres\tstruktury", "zakres struktury"}, {"Łódź", "lodz"},
+        {"Liczba punktów", "liczba punktow"},
+        {"  LICZBA   PUNKTÓW ", "liczba punktow"},
+        {"Odpowiedź A", "odpowiedz a"},
+        {"Odpowiedz a", "odpowiedz a"},
+        {"Zakres\tstruktury", "zakres struktury"},
+        {"Łódź", "lodz"},
     };
     for (const auto& [header, key] : cases)
         EXPECT_EQ(headerKey(header), key) << header.toStdString();
@@ -101,10 +104,15 @@ QStringList row(const QString& number, const QString& text, const QString& corre
 TEST(Workbook, ReadsTheVisibleCatalogueSheetAsASpreadsheetProgramWritesIt) {
     QTemporaryDir dir;
     const QString path = dir.filePath("katalog.xlsx");
-    workbooks::Sheet hidden{"W trakcie weryfikacji", true, catalogueHeader(),
+    workbooks::Sheet hidden{"W trakcie weryfikacji",
+                            true,
+                            catalogueHeader(),
                             {row("9999", "W weryfikacji", "T", "3", "C")}};
-    workbooks::Sheet sheet{"katalog", false, catalogueHeader(), {}, {workbooks::Lp,
-                           workbooks::Number, workbooks::Points}};
+    workbooks::Sheet sheet{"katalog",
+                           false,
+                           catalogueHeader(),
+                           {},
+                           {workbooks::Lp, workbooks::Number, workbooks::Points}};
     sheet.rows = {
         row("12", "Czy \"ten\" znak, tu\nobowiązuje?", "T", "3"),
         row("7", "Pytanie z punktami jako tekst", "A", "2"),
@@ -135,16 +143,15 @@ TEST(Workbook, ReadsTheVisibleCatalogueSheetAsASpreadsheetProgramWritesIt) {
 }
 
 TEST(Workbook, InlineAndRichStringsEscapesAndCellsWithoutAddresses) {
-    const QString header =
-        "<row r=\"1\"><c t=\"inlineStr\"><is><t> numer PYTANIA </t></is></c>"
-        "<c t=\"inlineStr\"><is><t>Pytanie</t></is></c><c t=\"s\"><v>0</v></c>"
-        "<c t=\"inlineStr\"><is><t>Odpowiedz b</t></is></c>"
-        "<c t=\"inlineStr\"><is><t>ODPOWIEDŹ C</t></is></c>"
-        "<c t=\"inlineStr\"><is><t>Poprawna odp</t></is></c>"
-        "<c t=\"inlineStr\"><is><t>Media</t></is></c>"
-        "<c t=\"inlineStr\"><is><t>Zakres struktury</t></is></c>"
-        "<c t=\"inlineStr\"><is><t>Liczba punktów</t></is></c>"
-        "<c r=\"K1\" t=\"inlineStr\"><is><t>Kategorie</t></is></c></row>";
+    const QString header = "<row r=\"1\"><c t=\"inlineStr\"><is><t> numer PYTANIA </t></is></c>"
+                           "<c t=\"inlineStr\"><is><t>Pytanie</t></is></c><c t=\"s\"><v>0</v></c>"
+                           "<c t=\"inlineStr\"><is><t>Odpowiedz b</t></is></c>"
+                           "<c t=\"inlineStr\"><is><t>ODPOWIEDŹ C</t></is></c>"
+                           "<c t=\"inlineStr\"><is><t>Poprawna odp</t></is></c>"
+                           "<c t=\"inlineStr\"><is><t>Media</t></is></c>"
+                           "<c t=\"inlineStr\"><is><t>Zakres struktury</t></is></c>"
+                           "<c t=\"inlineStr\"><is><t>Liczba punktów</t></is></c>"
+                           "<c r=\"K1\" t=\"inlineStr\"><is><t>Kategorie</t></is></c></row>";
     const QString question =
         "<row r=\"4\"><c r=\"A4\"><v>1.2E1</v></c>"
         "<c r=\"B4\" t=\"s\"><v>1</v></c>"
@@ -203,8 +210,8 @@ TEST(Workbook, WhatIsNoCatalogueIsRefusedWithAClearMessage) {
         {"column beyond XFD",
          workbooks::handmadeXlsx("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"),
          "zły adres komórki"},
-        {"rows out of order",
-         workbooks::handmadeXlsx("<row r=\"5\"></row><row r=\"2\"></row>"), "zły numer wiersza"},
+        {"rows out of order", workbooks::handmadeXlsx("<row r=\"5\"></row><row r=\"2\"></row>"),
+         "zły numer wiersza"},
     };
     for (const Case& c : cases) {
         try {
@@ -342,21 +349,21 @@ TEST(Placement, QuestionsThatCannotBeJudgedAreLeftOutAndNamed) {
                      "nieznany zakres struktury „PODSTAWOWYY”"});
     cases.push_back({with(question(51, "T", 3), [](auto& q) { q.scope = "SPECJALISTYCZNY"; }),
                      "zakres struktury „SPECJALISTYCZNY” przeczy poprawnej odpowiedzi „T”"});
-    cases.push_back({with(question(52, "A", 3), [](auto& q) { q.scope = "Podstawowy"; }),
-                     "przeczy"});
+    cases.push_back(
+        {with(question(52, "A", 3), [](auto& q) { q.scope = "Podstawowy"; }), "przeczy"});
     cases.push_back({with(question(53, "N", 3), [](auto& q) { q.points = "trzy"; }),
                      "liczba punktów „trzy” nie jest 1, 2 ani 3"});
     cases.push_back({with(question(54, "N", 3), [](auto& q) { q.points = "4"; }), "„4”"});
     cases.push_back({with(question(55, "X", 3), [](auto& q) {}), "poprawna odpowiedź „X”"});
     cases.push_back({with(question(1, "T", 3), [](auto& q) {}), "ma już wiersz 2"});
-    cases.push_back({with(question(56, "T", 3), [](auto& q) { q.number.clear(); }),
-                     "brak numeru pytania"});
+    cases.push_back(
+        {with(question(56, "T", 3), [](auto& q) { q.number.clear(); }), "brak numeru pytania"});
     cases.push_back({question(57, "T", 3, "C1,CE"), "-"});
     cases.push_back({question(58, "T", 3, "CE"), "-"});
-    cases.push_back({with(question(59, "t", 3, "B, C ,D"), [](auto& q) { q.scope = "podstawowy"; }),
-                     ""});
-    cases.push_back({with(question(60, "c", 2, "c"), [](auto& q) { q.scope = " specjalistyczny "; }),
-                     ""});
+    cases.push_back(
+        {with(question(59, "t", 3, "B, C ,D"), [](auto& q) { q.scope = "podstawowy"; }), ""});
+    cases.push_back(
+        {with(question(60, "c", 2, "c"), [](auto& q) { q.scope = " specjalistyczny "; }), ""});
     cases.push_back({with(question(61, "T", 1), [](auto& q) { q.points = " 1 "; }), ""});
     const int first = int(c.questions.size());
     for (const auto& cs : cases)
