@@ -261,7 +261,7 @@ ImportResult importCatalogue(const ImportRequest& request,
             // files are read by the workers themselves.
             QByteArray bytes = media.inZip() ? media.read(field) : QByteArray();
             const QString file = media.file(field);
-            pool.start([&, field, out, file, bytes = std::move(bytes)]() mutable {
+            pool.start([&, key = field, out, file, bytes = std::move(bytes)]() mutable {
                 if (!stop) {
                     if (!file.isEmpty()) {
                         QFile in(file);
@@ -271,7 +271,7 @@ ImportResult importCatalogue(const ImportRequest& request,
                     QString reason;
                     if (!writeFittedPicture(bytes, out, &reason)) {
                         QMutexLocker lock(&failuresLock);
-                        failures.emplace_back(field, reason);
+                        failures.emplace_back(key, reason);
                     }
                 }
                 ++done;

@@ -188,7 +188,7 @@ TEST_F(Import, AFailedImportLeavesNothingBehind) {
          "rozpakowuje się do więcej niż"},
         {"workbook without the catalogue's headers",
          [&] {
-             wb::writeXlsx(workbook, {{"Arkusz1", false, {"A", "B"}, {{"1", "2"}}}});
+             wb::writeXlsx(workbook, {{"Arkusz1", false, {"A", "B"}, {{"1", "2"}}, {}}});
              return mediaFolder();
          },
          "brak kolumn katalogu pytań"},

@@ -72,7 +72,7 @@ QByteArray jpeg(int width, int height, QColor colour) {
 }
 
 void writeWorkbook(const QString& path, const std::vector<Question>& questions) {
-    wb::Sheet sheet{"katalog", false, wb::catalogueHeader()};
+    wb::Sheet sheet{"katalog", false, wb::catalogueHeader(), {}, {}};
     sheet.numbers = {wb::Lp, wb::Number, wb::Points};
     int lp = 0;
     for (const auto& q : questions) {
@@ -95,7 +95,7 @@ void writeWorkbook(const QString& path, const std::vector<Question>& questions) 
         only[wb::Lp] = QString::number(++lp);
         sheet.rows.push_back(only);
     }
-    wb::Sheet hidden{"W trakcie weryfikacji", true, wb::catalogueHeader()};
+    wb::Sheet hidden{"W trakcie weryfikacji", true, wb::catalogueHeader(), {}, {}};
     QStringList pending(wb::catalogueHeader().size());
     pending[wb::Number] = "9999";
     pending[wb::Text] = "Pytanie w weryfikacji";

@@ -107,7 +107,8 @@ TEST(Workbook, ReadsTheVisibleCatalogueSheetAsASpreadsheetProgramWritesIt) {
     workbooks::Sheet hidden{"W trakcie weryfikacji",
                             true,
                             catalogueHeader(),
-                            {row("9999", "W weryfikacji", "T", "3", "C")}};
+                            {row("9999", "W weryfikacji", "T", "3", "C")},
+                            {}};
     workbooks::Sheet sheet{"katalog",
                            false,
                            catalogueHeader(),
