@@ -15,12 +15,10 @@ QImage fitPicture(const QByteArray& bytes) {
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > 64LL * 1000 * 1000)
         return {};
-    if (size.isValid() && (size.width() > pictureWidth || size.height() > pictureHeight)) {
-        // JPEG decodes straight at a smaller scale; the smooth scaling below finishes it.
-        const QSize target = size.scaled(pictureWidth * 2, pictureHeight * 2, Qt::KeepAspectRatio);
-        if (target.width() < size.width())
-            reader.setScaledSize(target);
-    }
+    // A larger picture is scaled while it is decoded (a JPEG decodes straight at a fraction
+    // of its size), which is most of the work saved.
+    if (size.isValid() && (size.width() > pictureWidth || size.height() > pictureHeight))
+        reader.setScaledSize(size.scaled(pictureWidth, pictureHeight, Qt::KeepAspectRatio));
     const QImage source = reader.read();
     if (source.isNull())
         return {};
