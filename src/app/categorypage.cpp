@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "app/userstore.h"
+#include "catalogue/bankchoice.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
 #include "platform/artwork.h"
@@ -58,8 +59,8 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
 
     Label7 = new CaptionLabel(
         QStringLiteral("Label7"),
-        QStringLiteral("program edukacyjny wg zasad obowiązujących od 19 stycznia 2013, zawiera "
-                       "pytania przykładowe, nie pochodzące z oficjalnej bazy."),
+        // The sample's note, or where an imported bank's questions come from.
+        catalogue::categoryNote(),
         this);
     Label7->setFont(look::serif(13));
     Label7->setWordWrap(true);
