@@ -21,8 +21,8 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "platform/modules.h"
 #include "platform/fakefilmplayer.h"
+#include "platform/modules.h"
 #include "platform/random.h"
 #include "platform/scripteddialogs.h"
 
@@ -246,7 +246,9 @@ int main(int argc, char** argv) {
         qputenv("KELVANA_UPDATE_SITE", "http://127.0.0.1:9");
     Application app(argc, argv);
     modules::setFolder(QStringLiteral(KELVANA_MODULES_DIR));
-    QDir::setCurrent(QStringLiteral(KELVANA_SAMPLE_DATA));
+    // KELVANA_BENCH_FOLDER: another program folder, such as one made by the catalogue import.
+    QDir::setCurrent(
+        qEnvironmentVariable("KELVANA_BENCH_FOLDER", QStringLiteral(KELVANA_SAMPLE_DATA)));
     for (const char* what : {"questions", "draws", "exams"}) {
         const std::string flag = std::string("--") + what + "=";
         if (argc == 2 && std::strncmp(argv[1], flag.c_str(), flag.size()) == 0)
