@@ -1,4 +1,5 @@
 // A whole examination in virtual time on a folder made by the catalogue import.
+#include "catalogue/bankchoice.h"
 #include "catalogue/importer.h"
 #include "examfixture.h"
 #include "support/samplecatalogue.h"
@@ -48,6 +49,27 @@ TEST(ImportedCatalogue, AWholeExamRunsOnTheImportedFolderAndScores74) {
     EXPECT_EQ(total, exam::maxPoints);
     EXPECT_EQ(f.state().punktow, exam::maxPoints);
     EXPECT_EQ(f.label("Label2")->text(), "Wynik POZYTYWNY. Punktów 74 na 74 (100 %)");
+    QDir::setCurrent(f.program.path());
+}
+
+TEST(ImportedCatalogue, TheNextStartRunsOnTheChosenFolderAndSaysWhereItsQuestionsComeFrom) {
+    ShellFixture f;
+    QTemporaryDir work;
+    const QString workbook = work.filePath("katalog.xlsx");
+    samplecatalogue::writeWorkbook(workbook, samplecatalogue::questions());
+    QDir().mkpath(work.filePath("media"));
+    const QString imported = work.filePath("bank");
+    catalogue::importCatalogue({workbook, work.filePath("media"), imported, f.program.path(), 1});
+    ASSERT_TRUE(catalogue::rememberChoice(f.userFolder.path(), imported, false));
+
+    // The start, as main() makes it: the chosen folder first, then the window.
+    catalogue::enterRememberedFolder(f.userFolder.path(), [] {});
+    EXPECT_TRUE(f.find<QLabel>("Label7")->text().endsWith(
+        "zawiera pytania z oficjalnego katalogu pytań egzaminacyjnych, zaimportowane " +
+        QDate::currentDate().toString("dd.MM.yyyy") + "."));
+    f.chooseC();
+    // Number 1 holds the first three-point basic question by its number in the catalogue.
+    EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), "Czy pytanie 101 jest podstawowe?");
     QDir::setCurrent(f.program.path());
 }
 
