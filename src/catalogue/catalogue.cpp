@@ -8,6 +8,8 @@
 namespace catalogue {
 namespace {
 
+constexpr int maxQuestions = 100'000;
+
 enum Column {
     Number,
     Text,
@@ -83,7 +85,12 @@ Catalogue readCatalogue(const QByteArray& xlsx, const QString& label) {
         q.scope = row.cell(column[Scope]);
         q.points = row.cell(column[Points]);
         q.categories = row.cell(column[Categories]);
-        ++catalogue.rowsRead;
+        // The catalogue has a few thousand questions; this bounds the memory a sheet can take.
+        if (++catalogue.rowsRead > maxQuestions)
+            throw ImportError(QStringLiteral("Plik \"%1\" ma ponad %2 pytań; to nie jest katalog "
+                                             "pytań egzaminacyjnych.")
+                                  .arg(label)
+                                  .arg(maxQuestions));
         catalogue.questions.push_back(std::move(q));
     });
     if (!haveHeader)

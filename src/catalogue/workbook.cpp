@@ -13,6 +13,9 @@ namespace {
 
 constexpr int maxColumns = 16384; // XFD
 constexpr int maxRows = 1048576;
+// Far beyond any catalogue (a few tens of thousands of texts), and a bound on the memory a part
+// of empty items could take.
+constexpr qsizetype maxSharedStrings = 4'000'000;
 
 [[noreturn]] void fail(const QString& label, const QString& reason) {
     throw ImportError(QStringLiteral("Plik \"%1\" nie jest poprawnym skoroszytem katalogu: %2.")
@@ -265,8 +268,11 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
                 continue;
             PartReader xml(bytes, target, label);
             while (xml.next())
-                if (xml.isStart(u"si"))
+                if (xml.isStart(u"si")) {
+                    if (shared.size() >= maxSharedStrings)
+                        fail(label, QStringLiteral("za dużo tekstów we wspólnej tabeli"));
                     shared << unescape(xml.stringItem());
+                }
             xml.check();
         }
 
