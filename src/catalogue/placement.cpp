@@ -196,8 +196,10 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
             else {
                 ++g.leftOut;
                 out.leftOut.push_back(
-                    {more[i], QStringLiteral("więcej pytań tego rodzaju za %1 pkt niż miejsc w "
+                    {more[i], QStringLiteral("więcej pytań %1 za %2 pkt niż miejsc w "
                                              "numeracji, a wolnych numerów już brak")
+                                  .arg(kind == Kind::Basic ? QStringLiteral("podstawowych")
+                                                           : QStringLiteral("specjalistycznych"))
                                   .arg(g.points)});
             }
         }
