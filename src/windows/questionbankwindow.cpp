@@ -2,9 +2,10 @@
 
 #include "bank/questionbank.h"
 #include "catalogue/bankchoice.h"
-#include "catalogue/importerror.h"
+#include "catalogue/importmodule.h"
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
+#include "platform/modules.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -171,23 +172,35 @@ void QuestionBankWindow::importujbuttonClick() {
     etaplabel->setText(QStringLiteral("Import..."));
     importujbutton->setEnabled(false);
     anulujbutton->setEnabled(true);
-    worker_ = QThread::create([this, request] {
-        try {
-            result_ = catalogue::importCatalogue(
-                request,
-                [this](const catalogue::ImportProgress& p) {
-                    QMetaObject::invokeMethod(
-                        this, [this, p] { importProgress(p); }, Qt::QueuedConnection);
-                },
-                &cancel_);
-        } catch (const catalogue::ImportCancelled&) {
-            cancelled_ = true;
-        } catch (const KelvanaError& e) {
-            error_ = e.message();
-        }
+    QString moduleError;
+    const auto import = reinterpret_cast<catalogue::ImportFunction>(
+        modules::resolve(QStringLiteral("catalogue"), "kelvana_catalogue_import", &moduleError));
+    if (!import) {
+        importFinishedWithout(moduleError);
+        return;
+    }
+    worker_ = QThread::create([this, request, import] {
+        bool versionOk = true;
+        const auto outcome = catalogue::ImportOutcome(import(
+            modules::interfaceVersion, &versionOk, request,
+            [this](const catalogue::ImportProgress& p) {
+                QMetaObject::invokeMethod(
+                    this, [this, p] { importProgress(p); }, Qt::QueuedConnection);
+            },
+            &cancel_, &result_, &error_));
+        if (!versionOk)
+            error_ = modules::otherVersionError(QStringLiteral("catalogue"));
+        cancelled_ = outcome == catalogue::ImportOutcome::Cancelled;
     });
     connect(worker_, &QThread::finished, this, guarded([this] { importFinished(); }));
     worker_->start();
+}
+
+void QuestionBankWindow::importFinishedWithout(const QString& error) {
+    importujbutton->setEnabled(true);
+    anulujbutton->setEnabled(false);
+    etaplabel->setText(QStringLiteral("Import nieudany."));
+    dialogs_.error(QStringLiteral("Kelvana"), error);
 }
 
 void QuestionBankWindow::anulujbuttonClick() {

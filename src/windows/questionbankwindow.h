@@ -15,7 +15,8 @@ class QPushButton;
 class QThread;
 
 // "Baza pytań": which bank the trainer runs on, importing the official catalogue into a folder
-// of its own (on a worker thread, with a progress bar and a cancel that leaves nothing behind),
+// of its own (through libkelvana-catalogue.so, loaded on first use, on a worker thread, with a
+// progress bar and a cancel that leaves nothing behind),
 // and choosing the bank for the next start. Changing the bank clears the repetition lists and
 // last questions at the next start, after the learner agrees: the same numbers then name other
 // questions.
@@ -43,6 +44,8 @@ public:
 private:
     void importProgress(const catalogue::ImportProgress& progress);
     void importFinished();
+    // The import could not start (its module is missing): the box, the buttons back.
+    void importFinishedWithout(const QString& error);
 
     Dialogs& dialogs_;
     QString userFolder_, banksFolder_;
