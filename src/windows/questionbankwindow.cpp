@@ -192,7 +192,9 @@ void QuestionBankWindow::importujbuttonClick() {
             error_ = modules::otherVersionError(QStringLiteral("catalogue"));
         cancelled_ = outcome == catalogue::ImportOutcome::Cancelled;
     });
-    connect(worker_, &QThread::finished, this, guarded([this] { importFinished(); }));
+    // A slot without arguments: the signal's private tag is never bound to a reference.
+    connect(worker_, &QThread::finished, this,
+            [finished = guarded([this] { importFinished(); })]() mutable { finished(); });
     worker_->start();
 }
 
