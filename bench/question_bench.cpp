@@ -244,7 +244,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("KELVANA_UPDATE_SITE"))
         qputenv("KELVANA_UPDATE_SITE", "http://127.0.0.1:9");
     Application app(argc, argv);
-    QDir::setCurrent(QStringLiteral(KELVANA_SAMPLE_DATA));
+    // KELVANA_BENCH_FOLDER: another program folder, such as one made by the catalogue import.
+    QDir::setCurrent(
+        qEnvironmentVariable("KELVANA_BENCH_FOLDER", QStringLiteral(KELVANA_SAMPLE_DATA)));
     for (const char* what : {"questions", "draws", "exams"}) {
         const std::string flag = std::string("--") + what + "=";
         if (argc == 2 && std::strncmp(argv[1], flag.c_str(), flag.size()) == 0)

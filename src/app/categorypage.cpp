@@ -1,6 +1,7 @@
 #include "app/categorypage.h"
 
 #include "app/mainwindow.h"
+#include "catalogue/bankchoice.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
 #include "platform/artwork.h"
@@ -56,8 +57,8 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
     }
 
     Label7 = new QLabel(
-        QStringLiteral("program edukacyjny wg zasad obowiązujących od 19 stycznia 2013, zawiera "
-                       "pytania przykładowe, nie pochodzące z oficjalnej bazy."),
+        // The sample's note, or where an imported bank's questions come from.
+        catalogue::categoryNote(),
         this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFont(look::serif(13));

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "catalogue/bankchoice.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
@@ -7,6 +8,7 @@
 #include "platform/random.h"
 #include "state/userstore.h"
 
+#include <QFileInfo>
 #include <QScreen>
 
 int main(int argc, char** argv) {
@@ -16,6 +18,16 @@ int main(int argc, char** argv) {
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);
     UserStore store;
+    // The bank chosen in the question-bank window becomes the program folder before anything
+    // reads it; a change of bank clears the lists of bank numbers, as the learner agreed.
+    catalogue::enterRememberedFolder(store.folder(), [&store] {
+        for (const QString code : {"A", "B", "C", "D", "T"}) {
+            store.saveRepetition(code, {});
+            if (QFileInfo::exists(store.path(UserStore::statsFile(code))))
+                store.writeini(UserStore::statsFile(code), QStringLiteral("last"),
+                               QStringLiteral("pytanie"), QStringLiteral("1"));
+        }
+    });
     // Films play in a helper process installed beside the program.
     ProcessFilmPlayer player(QCoreApplication::applicationDirPath() + QStringLiteral("/kelvana-film"));
     Random random;

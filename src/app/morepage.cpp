@@ -1,10 +1,13 @@
 #include "app/morepage.h"
 
 #include "app/mainwindow.h"
+#include "state/userstore.h"
+#include "catalogue/bankchoice.h"
 #include "platform/artwork.h"
 #include "platform/errorhandler.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
+#include "windows/questionbankwindow.h"
 
 MorePage::MorePage(MainWindow& window, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheet11"));
@@ -35,4 +38,21 @@ MorePage::MorePage(MainWindow& window, QWidget* parent) : QWidget(parent) {
         *item.slot = button;
         x += 200;
     }
+    // "Baza pytań": importing the official catalogue and choosing the bank; under the middle one.
+    bazapytanbutton =
+        new PictureButton(QStringLiteral("bazapytanbutton"), QStringLiteral("Baza pytań"), this);
+    bazapytanbutton->setFont(look::serif(16, true));
+    bazapytanbutton->setGeometry(388, 444, 160, 160);
+    connect(bazapytanbutton, &PictureButton::clicked, this,
+            guarded([this, &window] { bazapytanbuttonClick(window); }));
+}
+
+void MorePage::bazapytanbuttonClick(MainWindow& window) {
+    if (!bazaform)
+        bazaform =
+            new QuestionBankWindow(window.services().dialogs, window.services().store.folder(),
+                                   catalogue::importedBanksFolder(), this);
+    bazaform->refresh();
+    bazaform->show();
+    bazaform->raise();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "catalogue/placement.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The bank files of an imported catalogue, in the bank's own line format.
+namespace catalogue {
+
+// One field of a bank line: in double quotes, a quote doubled, every line break (CR LF, CR or
+// LF) one space, so that Split gives back exactly the text.
+QString bankField(const QString& text);
+
+// The media field of a question: the file's name alone, in lower case, ".jpeg" as ".jpg";
+// empty for no media, a kind the bank cannot show, or a name that is no file name.
+QString mediaFieldName(const QString& media);
+
+// The lines of the basic bank file (line 0 a header, then 1..1297) and of the category's
+// specialist bank file (line 0 a header, then its questions), by the placement. `mediaField`
+// gives each question's media field.
+QStringList basicLines(const Catalogue& catalogue, const Placement& placement,
+                       const std::function<QString(int)>& mediaField, const QString& source);
+QStringList specialistLines(const Catalogue& catalogue, const Placement& placement,
+                            const std::function<QString(int)>& mediaField, const QString& source);
+
+// The file's bytes: Windows-1250, as the bank's own files are, when that holds every character;
+// otherwise UTF-8 with its byte-order mark, which the bank reads as well. Lines end in CR LF.
+QByteArray bankFileBytes(const QStringList& lines);
+
+} // namespace catalogue

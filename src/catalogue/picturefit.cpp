@@ -1,0 +1,51 @@
+#include "catalogue/picturefit.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace catalogue {
+
+QImage fitPicture(const QByteArray& bytes) {
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    // A picture claiming more than 64 megapixels is refused before it is decoded.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > 64LL * 1000 * 1000)
+        return {};
+    // A larger picture is scaled while it is decoded (a JPEG decodes straight at a fraction
+    // of its size), which is most of the work saved.
+    if (size.isValid() && (size.width() > pictureWidth || size.height() > pictureHeight))
+        reader.setScaledSize(size.scaled(pictureWidth, pictureHeight, Qt::KeepAspectRatio));
+    const QImage source = reader.read();
+    if (source.isNull())
+        return {};
+    const QImage scaled =
+        source.scaled(pictureWidth, pictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage canvas(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    canvas.fill(QColor(128, 128, 128));
+    QPainter painter(&canvas);
+    painter.drawImage((pictureWidth - scaled.width()) / 2, (pictureHeight - scaled.height()) / 2,
+                      scaled);
+    painter.end();
+    return canvas;
+}
+
+bool writeFittedPicture(const QByteArray& bytes, const QString& path, QString* reason) {
+    const QImage picture = fitPicture(bytes);
+    if (picture.isNull()) {
+        *reason = QStringLiteral("plik nie jest obrazem, który da się odczytać");
+        return false;
+    }
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(90);
+    if (!writer.write(picture)) {
+        *reason = QStringLiteral("nie można zapisać \"%1\": %2").arg(path, writer.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace catalogue

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace catalogue {
+
+// The picture area of the learning and examination pages.
+inline constexpr int pictureWidth = 480, pictureHeight = 360;
+
+// The picture scaled to fit 480 x 360 with its proportions kept, centred on a neutral grey
+// (never stretched); a null image for bytes that are no picture.
+QImage fitPicture(const QByteArray& bytes);
+
+// fitPicture() saved as a JPEG file; false, with the reason, when the bytes are no picture or
+// the file cannot be written.
+bool writeFittedPicture(const QByteArray& bytes, const QString& path, QString* reason);
+
+} // namespace catalogue

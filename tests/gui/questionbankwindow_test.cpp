@@ -1,0 +1,121 @@
+// The question-bank window: an import through the window with its pickers' fields filled in, a
+// cancelled import, the choice of bank and the next start on the imported folder.
+#include "bank/questionbank.h"
+#include "catalogue/bankchoice.h"
+#include "platform/scripteddialogs.h"
+#include "support/samplecatalogue.h"
+#include "support/tempfolders.h"
+#include "windows/questionbankwindow.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BankWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The trainer is started in the sample's program folder, whose pictures imports take.
+        previous = QDir::currentPath();
+        QDir::setCurrent(KELVANA_SAMPLE_DATA);
+        catalogue::sampleFolder();
+        workbook = work.filePath("katalog.xlsx");
+        samplecatalogue::writeWorkbook(workbook, samplecatalogue::questions());
+        for (const auto& [name, bytes] : samplecatalogue::media(samplecatalogue::film())) {
+            QDir().mkpath(QFileInfo(work.filePath("media/" + name)).path());
+            writeAll(work.filePath("media/" + name), bytes);
+        }
+        window = std::make_unique<QuestionBankWindow>(dialogs, user.path(), banks.path());
+    }
+    void TearDown() override {
+        window.reset();
+        QDir::setCurrent(previous);
+    }
+
+    template <typename T> T* find(const QString& name) { return window->findChild<T*>(name); }
+    void click(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void startImport() {
+        find<QLineEdit>("katalogpole")->setText(workbook);
+        find<QLineEdit>("mediapole")->setText(work.filePath("media"));
+        click("importujbutton");
+    }
+    bool waitForImport() {
+        return QTest::qWaitFor([&] { return !window->importing(); }, 120000);
+    }
+    QStringList banksMade() const {
+        return QDir(banks.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QString previous, workbook;
+    QTemporaryDir work, user, banks;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<QuestionBankWindow> window;
+};
+
+TEST_F(BankWindow, ImportsChoosesTheBankAndTheNextStartRunsOnIt) {
+    auto* list = find<QListWidget>("bazylista");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Pytania przykładowe");
+    EXPECT_TRUE(find<QLabel>("obecnabaza")->text().contains("Pytania przykładowe"));
+
+    startImport();
+    EXPECT_TRUE(window->importing());
+    EXPECT_FALSE(find<QPushButton>("importujbutton")->isEnabled());
+    ASSERT_TRUE(waitForImport());
+    EXPECT_TRUE(dialogs.errors().isEmpty());
+    EXPECT_EQ(find<QProgressBar>("importpasek")->value(), 100);
+    EXPECT_TRUE(find<QPlainTextEdit>("raporttekst")->toPlainText().contains("Raport importu"));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), 1);
+    const QString imported = list->item(1)->data(Qt::UserRole).toString();
+    EXPECT_TRUE(list->item(1)->text().startsWith("Oficjalny katalog pytań (katalog.xlsx, "
+                                                 "zaimportowany "));
+
+    dialogs.queueAnswer(DialogButton::Yes);
+    click("uzyjbutton");
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_TRUE(dialogs.shown()[0].text.contains("listy pytań do powtórki"));
+    EXPECT_TRUE(dialogs.shown()[1].text.contains("po ponownym uruchomieniu"));
+    EXPECT_EQ(catalogue::rememberedFolder(user.path()), imported);
+
+    // The next start: the imported folder becomes the program folder, the lists are cleared once.
+    int cleared = 0;
+    catalogue::enterRememberedFolder(user.path(), [&] { ++cleared; });
+    EXPECT_EQ(QDir::currentPath(), QDir(imported).canonicalPath());
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(catalogue::categoryNote().contains(
+        "pytania z oficjalnego katalogu pytań egzaminacyjnych, zaimportowane "));
+    EXPECT_TRUE(bank::readQuestion("C", 1298));
+    catalogue::enterRememberedFolder(user.path(), [&] { ++cleared; });
+    EXPECT_EQ(cleared, 1);
+    QDir::setCurrent(KELVANA_SAMPLE_DATA);
+    EXPECT_TRUE(catalogue::categoryNote().contains("pytania przykładowe"));
+}
+
+TEST_F(BankWindow, AnImportCancelledHalfWayLeavesNothingBehind) {
+    startImport();
+    click("anulujbutton");
+    ASSERT_TRUE(waitForImport());
+    EXPECT_EQ(find<QLabel>("etaplabel")->text(), "Import przerwany; nic nie zostało zapisane.");
+    EXPECT_EQ(banksMade(), QStringList());
+    EXPECT_EQ(find<QListWidget>("bazylista")->count(), 1);
+    EXPECT_TRUE(find<QPushButton>("importujbutton")->isEnabled());
+}
+
+TEST_F(BankWindow, AFailedImportIsShownInAnErrorBoxAndLeavesNothing) {
+    writeAll(workbook, "to nie jest skoroszyt");
+    startImport();
+    ASSERT_TRUE(waitForImport());
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors()[0].text.contains("to nie jest archiwum zip"));
+    EXPECT_EQ(banksMade(), QStringList());
+}
+
+} // namespace
