@@ -77,10 +77,10 @@ main_window() {
                 return 0
             fi
         done
-        kill -0 "$trainer" 2>/dev/null || { cat "$work/trainer.log"; fail "the trainer ended"; }
+        kill -0 "$trainer" 2>/dev/null || { cat "$work/trainer.log" >&2; fail "the trainer ended"; }
         sleep 0.1
     done
-    cat "$work/trainer.log"
+    cat "$work/trainer.log" >&2
     fail "no main window"
 }
 # Clicks the category button C of the main window until the caption names the category: the
