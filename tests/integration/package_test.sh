@@ -10,7 +10,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 
-for tool in cpack dpkg-deb dpkg-shlibdeps xvfb-run xdotool desktop-file-validate appstreamcli \
+for tool in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool desktop-file-validate appstreamcli \
     lintian rsvg-convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (tools/install-deps installs it)"
@@ -42,11 +42,13 @@ launcher="$root/usr/bin/kelvana"
 manifest() { (cd "$root" && find . -printf '%p %s %m %T@\n' | sort); }
 manifest >"$work/before"
 
-# One X server for every start; each start is a new process with its own HOME.
-export DISPLAY=:$((90 + RANDOM % 400))
-Xvfb "$DISPLAY" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# One X server for every start, on a display number it picks free itself; each start is a new
+# process with its own HOME.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
 
 # start HOME: runs the launcher as a user with that home; sets $trainer.
 start() {
@@ -61,7 +63,7 @@ stop() {
 }
 # geometry ID: prints "x y width height" of a window.
 geometry() {
-    xdotool getwindowgeometry --shell "$1" | awk -F= '
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '
         $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
         END { print x + 0, y + 0, w + 0, h + 0 }'
 }
@@ -160,7 +162,7 @@ echo "nothing written below the unpacked root"
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml
 # lintian: errors fail; warnings are listed for the reader.
-lintian --no-tag-display-limit --info "$deb" | tee "$work/lintian.log" || true
+lintian --tag-display-limit 0 --info "$deb" | tee "$work/lintian.log" || true
 if grep -q '^E:' "$work/lintian.log"; then
     fail "lintian reports errors"
 fi
