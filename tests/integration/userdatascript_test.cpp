@@ -68,13 +68,11 @@ TEST_P(UserDataScript, CreatesTheTrainersFolderFromTheTemplateOnce) {
         EXPECT_EQ(readAll(folder + name), readAll(userTemplate + u'/' + name)) << qPrintable(name);
 
     // Only that folder was made.
-    int zanborFolders = 0;
     QProcess find;
     find.start(QStringLiteral("find"),
                {root_.path(), QStringLiteral("-name"), QStringLiteral("Zanbor")});
     ASSERT_TRUE(find.waitForFinished());
-    zanborFolders = QString::fromUtf8(find.readAllStandardOutput()).count(u'\n');
-    EXPECT_EQ(zanborFolders, 1);
+    EXPECT_EQ(QString::fromUtf8(find.readAllStandardOutput()).count(u'\n'), 1);
 
     // A second start leaves the learner's folder as it is: changed files, removed files.
     writeAll(folder + QStringLiteral("repeat-c.txt"), "12\r\n");
