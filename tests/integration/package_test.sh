@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# package_test.sh BUILD_DIR
+# Makes the Debian package from a built tree, unpacks it into a temporary root and runs the
+# unpacked launcher under a virtual X server as a new user (fresh HOME, no APPDATA): the user
+# data folder comes from the template, the main window appears, "Kategoria C" opens question 1,
+# a second start keeps the user's changed files, a second user gets a folder of their own, and
+# nothing below the unpacked root changes. Then the menu entry, the metainfo and the package
+# go through desktop-file-validate, appstreamcli and lintian.
+# Exits 77 (skipped) when a packaging or X tool is missing.
+set -euo pipefail
+build=$(realpath "$1")
+
+for tool in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool desktop-file-validate appstreamcli \
+    lintian rsvg-convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (tools/install-deps installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/out/kelvana_*.deb)
+echo "package: $(basename "$deb")"
+dpkg-deb -f "$deb" Depends
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+launcher="$root/usr/bin/kelvana"
+[[ -x $launcher ]] || fail "no launcher in the package"
+manifest() { (cd "$root" && find . -printf '%p %s %m %T@\n' | sort); }
+manifest >"$work/before"
+
+# One X server for every start, on a display number it picks free itself; each start is a new
+# process with its own HOME.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+
+# start HOME: runs the launcher as a user with that home; sets $trainer.
+start() {
+    env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$1" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+        KELVANA_UPDATE_SITE=http://127.0.0.1:9 "$launcher" >"$work/trainer.log" 2>&1 &
+    trainer=$!
+    pids+=("$trainer")
+}
+stop() {
+    kill "$trainer" 2>/dev/null || true
+    wait "$trainer" 2>/dev/null || true
+}
+# geometry ID: prints "x y width height" of a window.
+geometry() {
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '
+        $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
+        END { print x + 0, y + 0, w + 0, h + 0 }'
+}
+# Waits up to 30 s for the trainer's main window: its visible window with the caption the
+# trainer gives it at start, as large as the screen.
+main_window() {
+    local id x y w h
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --pid "$trainer" --name '^Kelvana 2013 - Zanbor' 2>/dev/null); do
+            read -r x y w h < <(geometry "$id")
+            if ((w == 1366 && h == 768)); then
+                echo "$id"
+                return 0
+            fi
+        done
+        kill -0 "$trainer" 2>/dev/null || { cat "$work/trainer.log" >&2; fail "the trainer ended"; }
+        sleep 0.1
+    done
+    cat "$work/trainer.log" >&2
+    fail "no main window"
+}
+# Clicks the category button C of the main window until the caption names the category: the
+# first clicks may fall on the splash window, which shows for a second at start. The button
+# lies on the category page at (464, 251), 157 x 150; the page sits at (151, 1) in the content
+# panel of 1089 x 650, centred in the window (ties to even) and raised by 35 pixels.
+choose_c() {
+    local id=$1 x y w h left top
+    read -r x y w h < <(geometry "$id")
+    left=$(awk -v w="$w" 'BEGIN { v = w / 2 - 1089 / 2; r = int(v + 0.5); if (r - v == 0.5 && r % 2) r--; print r }')
+    top=$(awk -v h="$h" 'BEGIN { v = h / 2 - 650 / 2; r = int(v + 0.5); if (r - v == 0.5 && r % 2) r--; print r - 35 }')
+    local cx=$((x + left + 151 + 464 + 78)) cy=$((y + top + 1 + 251 + 75))
+    for _ in $(seq 60); do
+        xdotool mousemove --sync "$cx" "$cy" click 1
+        sleep 0.5
+        if xdotool getwindowname "$id" | grep -qx 'Kelvana 2013 - Zanbor - Kategoria C'; then
+            return 0
+        fi
+    done
+    fail "the caption never named Kategoria C"
+}
+# Waits up to 10 s for a statistics value.
+wait_value() {
+    local file=$1 line=$2
+    for _ in $(seq 100); do
+        [[ -f $file ]] && grep -qx "$line" <(tr -d '\r' <"$file") && return 0
+        sleep 0.1
+    done
+    fail "$file never held $line"
+}
+
+# First start of a new user.
+home1="$work/home1"
+mkdir "$home1"
+userdata="$home1/.local/share/Zanbor"
+start "$home1"
+id=$(main_window)
+echo "main window: $(xdotool getwindowname "$id")"
+[[ -d $userdata ]] || fail "no user data folder at $userdata"
+for f in "$root"/usr/share/kelvana/userdata/*; do
+    cmp -s "$f" "$userdata/$(basename "$f")" || fail "$(basename "$f") is not the template's"
+done
+choose_c "$id"
+# Presenting a question stores it as the category's last question.
+wait_value "$userdata/statsc.ini" "pytanie=1"
+echo "Kategoria C: question 1 shown"
+stop
+
+# Second start: the learner's changed files stay as they are, a removed one is not brought back.
+printf '[last]\r\npytanie=7\r\n[moje]\r\nznacznik=1\r\n' >"$userdata/statsc.ini"
+printf '12\r\n345\r\n' >"$userdata/repeat-c.txt"
+rm "$userdata/repeat-t.txt"
+start "$home1"
+id=$(main_window)
+choose_c "$id"
+wait_value "$userdata/statsc.ini" "pytanie=7"
+grep -q 'znacznik=1' "$userdata/statsc.ini" || fail "the statistics file was overwritten"
+stop
+[[ $(cat "$userdata/repeat-c.txt") == $(printf '12\r\n345\r') ]] || fail "repeat-c.txt was overwritten"
+[[ ! -e $userdata/repeat-t.txt ]] || fail "a second start copied the template again"
+echo "second start kept the user's files"
+
+# A second user on the same machine gets a folder of their own.
+home2="$work/home2"
+mkdir "$home2"
+start "$home2"
+main_window >/dev/null
+stop
+[[ -f $home2/.local/share/Zanbor/testy.rav ]] || fail "the second user got no user data folder"
+grep -q 'znacznik=1' "$userdata/statsc.ini" || fail "the second user changed the first one's files"
+echo "second user: own user data folder"
+
+manifest >"$work/after"
+diff "$work/before" "$work/after" || fail "files below the unpacked root changed"
+echo "nothing written below the unpacked root"
+
+desktop-file-validate "$root"/usr/share/applications/*.desktop
+appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml
+# lintian: errors fail; warnings are listed for the reader.
+lintian --tag-display-limit 0 --info "$deb" | tee "$work/lintian.log" || true
+if grep -q '^E:' "$work/lintian.log"; then
+    fail "lintian reports errors"
+fi
+echo "PASS"
