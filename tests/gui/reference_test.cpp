@@ -408,37 +408,4 @@ TEST(SamplePages, EveryReferencePageIsPresentAndSelfContained) {
     }
 }
 
-// Pictures of the menu pages and of pages in the viewers, for looking at them.
-TEST(ReferencePictures, SavedWhenAFolderIsGiven) {
-    const QString out = qEnvironmentVariable("KELVANA_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "KELVANA_SCREENSHOT_DIR is not set";
-    QDir().mkpath(out);
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(KELVANA_SAMPLE_DATA)));
-    Host host;
-    host.show();
-    const auto save = [&](const QString& name) {
-        QApplication::processEvents();
-        EXPECT_TRUE(host.grab().save(out + "/" + name + ".png"));
-    };
-    host.showPage(Page::SignMenu);
-    enter(host.button(2));
-    save("ref-menu-signs");
-    leave(host.button(2));
-    host.showPage(Page::VehicleMenu);
-    enter(host.button(13));
-    save("ref-menu-vehicles");
-    host.showPage(Page::CodeMenu);
-    save("ref-menu-code");
-    for (auto buttons :
-         {reference::signButtons(), reference::vehicleButtons(), reference::codeButtons()}) {
-        for (const ReferenceButton& b : buttons) {
-            host.click(b.number);
-            save("ref-page-" + QFileInfo(b.fileName()).baseName());
-        }
-    }
-    QDir::setCurrent(previous);
-}
-
 } // namespace

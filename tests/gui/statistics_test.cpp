@@ -293,24 +293,4 @@ TEST_F(Statistics, LearningChartTurnsOnItsOwnTimerAndWrapsAt360) {
     EXPECT_DOUBLE_EQ(turned[1]->startAngle(), 270);
 }
 
-// Renders the page to PNG when KELVANA_SCREENSHOT_DIR names a folder.
-TEST_F(Statistics, Screenshot) {
-    const QString out = qEnvironmentVariable("KELVANA_SCREENSHOT_DIR");
-    if (out.isEmpty())
-        GTEST_SKIP() << "KELVANA_SCREENSHOT_DIR not set";
-    QDir().mkpath(out);
-    store("nauka", "poprawne", "412");
-    store("nauka", "niepoprawne", "97");
-    store("egzamin", "zdane", "7");
-    store("egzamin", "niezdane", "3");
-    page.resize(937, 648);
-    page.fill();
-    chart(1)->setRotation(300);
-    chart(2)->setRotation(40);
-    page.grab().save(out + QStringLiteral("/statistics.png"));
-    QDir(userFolder.path()).remove(QStringLiteral("statsc.ini"));
-    page.fill();
-    page.grab().save(out + QStringLiteral("/statistics-empty.png"));
-}
-
 } // namespace
