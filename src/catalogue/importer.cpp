@@ -16,13 +16,16 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThreadPool>
+#include <QThread>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <thread>
 
 namespace catalogue {
 namespace {
@@ -33,6 +36,82 @@ const QString filmFolder = QStringLiteral("obrazki_kelvac/filmy");
 [[noreturn]] void fail(const QString& message) {
     throw ImportError(message);
 }
+
+// Runs tasks on a fixed set of threads, with at most `limit` of them waiting or running. Built on
+// the standard library's threads and locks, which ThreadSanitizer sees through (it cannot see
+// inside Qt's thread pool). The destructor lets every task finish, then ends the threads.
+class WorkerPool {
+public:
+    WorkerPool(int threads, int limit) : limit_(limit) {
+        for (int i = 0; i < threads; ++i)
+            threads_.emplace_back([this] { work(); });
+    }
+    ~WorkerPool() {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+    int threadCount() const { return int(threads_.size()); }
+
+    // Waits up to `ms` for room for another task.
+    bool waitForRoom(int ms) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(ms),
+                                 [this] { return pending_ < limit_; });
+    }
+    void start(std::function<void()> task) {
+        {
+            std::lock_guard lock(mutex_);
+            tasks_.push_back(std::move(task));
+            ++pending_;
+        }
+        wake_.notify_one();
+    }
+    // Waits up to `ms` for every task to finish.
+    bool waitForDone(int ms) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(ms),
+                                 [this] { return pending_ == 0; });
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return closing_ || !tasks_.empty(); });
+                if (tasks_.empty())
+                    return;
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            try {
+                task();
+            } catch (...) {
+                // A task reports its own failures; nothing may escape a worker.
+            }
+            {
+                std::lock_guard lock(mutex_);
+                --pending_;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const int limit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;    // a task is queued, or the pool closes
+    std::condition_variable changed_; // a task has finished
+    std::deque<std::function<void()>> tasks_;
+    int pending_ = 0; // queued or running
+    bool closing_ = false;
+    std::vector<std::thread> threads_;
+};
 
 QString name(const QString& path) {
     return QFileInfo(path).fileName();
@@ -220,20 +299,19 @@ ImportResult importCatalogue(const ImportRequest& request,
     // Pictures are fitted on every core; films are copied meanwhile on this thread. The pool
     // is declared after the folder, so it has finished every task before the folder goes.
     std::atomic<bool> stop{false};
-    QMutex failuresLock;
+    std::mutex failuresLock;
     std::vector<std::pair<QString, QString>> failures; // media name, reason
     std::atomic<qint64> done{0};
-    const int workers = request.threads > 0 ? request.threads : QThread::idealThreadCount();
-    QSemaphore inFlight(workers * 2);
-    QThreadPool pool;
-    pool.setMaxThreadCount(workers);
+    const int workers =
+        request.threads > 0 ? request.threads : std::max(1, QThread::idealThreadCount());
+    WorkerPool pool(workers, workers * 2);
     struct StopGuard {
         std::atomic<bool>& stop;
         ~StopGuard() { stop = true; }
     } stopGuard{stop};
 
     ImportResult result;
-    result.workers = pool.maxThreadCount();
+    result.workers = pool.threadCount();
     const qint64 mediaTotal = qint64(needed.size());
     const QString mediaStage = QStringLiteral("Obrazy i filmy");
     for (const auto& [field, users] : needed) {
@@ -253,7 +331,7 @@ ImportResult importCatalogue(const ImportRequest& request,
             ++result.films;
             ++done;
         } else {
-            while (!inFlight.tryAcquire(1, 100)) {
+            while (!pool.waitForRoom(100)) {
                 checkCancel(cancel);
                 report(mediaStage, done, mediaTotal);
             }
@@ -270,12 +348,11 @@ ImportResult importCatalogue(const ImportRequest& request,
                     }
                     QString reason;
                     if (!writeFittedPicture(bytes, out, &reason)) {
-                        QMutexLocker lock(&failuresLock);
+                        std::lock_guard lock(failuresLock);
                         failures.emplace_back(key, reason);
                     }
                 }
                 ++done;
-                inFlight.release();
             });
             ++result.pictures;
         }

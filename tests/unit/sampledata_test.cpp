@@ -179,7 +179,8 @@ TEST_F(SampleData, BasicQuestionsComeBackOnlyWithAnotherPictureOfTheSituationThe
         if (media.size() < 2)
             continue;
         const bool pointsAtPicture = std::any_of(
-            pointing.begin(), pointing.end(), [&](const QString& p) { return text.contains(p); });
+            pointing.begin(), pointing.end(),
+            [&text = text](const QString& p) { return text.contains(p); });
         EXPECT_TRUE(pointsAtPicture)
             << media.size() << " lines without a situation of their own: " << text.toStdString();
         QSet<QString> distinct(media.begin(), media.end());
