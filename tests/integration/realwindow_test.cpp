@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+
 #include <xcb/xcb.h>
 
 namespace {
