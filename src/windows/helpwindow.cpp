@@ -1,6 +1,6 @@
 #include "windows/helpwindow.h"
 
-#include <QKeyEvent>
+#include <QShortcut>
 
 #include "platform/errorhandler.h"
 #include "platform/look.h"
@@ -39,17 +39,10 @@ HelpWindow::HelpWindow(QWidget* parent)
     ok_->setGeometry(160, 335, 120, 35);
     ok_->setColor(look::skyBlue);
     connect(ok_, &PictureButton::clicked, this, guarded([this] { close(); }));
+    // Esc closes the window, as OK does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     windowart::centreOnScreen(this);
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 QStringList HelpWindow::keyLines() {

@@ -21,10 +21,6 @@ public:
     QPlainTextEdit* memo() const { return memo1_; }
     PictureButton* okButton() const { return ok_; }
 
-protected:
-    // Esc closes the window, as OK does.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QPlainTextEdit* memo1_;
     PictureButton* ok_;

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QThread>
 
 namespace {
@@ -39,6 +40,8 @@ QuestionBankWindow::QuestionBankWindow(Dialogs& dialogs, QString userFolder, QSt
     setObjectName(QStringLiteral("bazaform"));
     setWindowTitle(QStringLiteral("Baza pytań"));
     resize(640, 560);
+    // Esc closes the window; an import goes on meanwhile.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     auto* grid = new QGridLayout(this);
 
     obecnabaza = new QLabel(this);

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -148,6 +149,11 @@ TEST(HelpWindow, ShowsTheRulesWithoutWaitingAndOkOnlyHidesIt) {
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), "OK");
     QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(help.isVisible());
+    // Esc closes it too.
+    help.show();
+    QApplication::setActiveWindow(&help);
+    QTest::keyClick(&help, Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
 
     // Hidden, not destroyed: it can be shown again.
