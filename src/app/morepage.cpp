@@ -41,6 +41,7 @@ MorePage::MorePage(MainWindow& window, QWidget* parent) : QWidget(parent) {
     // "Baza pytań": importing the official catalogue and choosing the bank; under the middle one.
     bazapytanbutton =
         new PictureButton(QStringLiteral("bazapytanbutton"), QStringLiteral("Baza pytań"), this);
+    bazapytanbutton->setPicture([] { return artwork::moreIcon(artwork::MoreIcon::Bank); });
     bazapytanbutton->setFont(look::serif(16, true));
     bazapytanbutton->setGeometry(388, 444, 160, 160);
     connect(bazapytanbutton, &PictureButton::clicked, this,

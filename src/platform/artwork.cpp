@@ -50,7 +50,7 @@ QPixmap categoryPicture(QChar code) {
 }
 
 QPixmap moreIcon(MoreIcon icon) {
-    static const char* const names[] = {"statistics", "updates", "about"};
+    static const char* const names[] = {"statistics", "updates", "about", "bank"};
     return pixmap(QStringLiteral("more-") + QLatin1String(names[int(icon)]));
 }
 

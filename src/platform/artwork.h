@@ -16,7 +16,7 @@ QImage image(const QString& name);
 QPixmap pixmap(const QString& name);
 
 enum class MenuIcon { Learn, Exam, Code, Vehicles, Signs, Category, More };
-enum class MoreIcon { Statistics, Updates, About };
+enum class MoreIcon { Statistics, Updates, About, Bank };
 
 // Behind everything in the main window, scaled to the size asked.
 QPixmap mainBackground(const QSize& size);

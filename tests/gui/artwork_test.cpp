@@ -41,7 +41,8 @@ std::vector<Picture> allPictures() {
             true);
     const std::pair<MoreIcon, const char*> more[] = {{MoreIcon::Statistics, "statistics"},
                                                      {MoreIcon::Updates, "updates"},
-                                                     {MoreIcon::About, "about"}};
+                                                     {MoreIcon::About, "about"},
+                                                     {MoreIcon::Bank, "bank"}};
     for (const auto& [icon, name] : more)
         add(QStringLiteral("more-%1").arg(name), artwork::moreIcon(icon), {96, 96}, true);
     add("minimize", artwork::minimizeGlyph(), {18, 16}, true);
