@@ -172,6 +172,25 @@ void press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
 }
 
+// A button shows its focus ring when the keyboard brought the focus, not when a page change
+// handed it over (a mouse user sees no ring).
+TEST(Keyboard, TheFocusRingShowsWhenTheKeyboardBringsTheFocus) {
+    ShellFixture f;
+    MainWindow& w = f.window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* button = f.find<PictureButton>("AdvSmoothButton26");
+    button->clearFocus();
+    const QImage plain = button->grab().toImage();
+    button->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_EQ(button->grab().toImage(), plain);
+    button->clearFocus();
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(button->grab().toImage(), plain);
+}
+
 TEST(Keyboard, ALearningRoundWithKeysAlone) {
     ShellFixture f;
     MainWindow& w = f.window();

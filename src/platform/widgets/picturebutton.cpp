@@ -244,6 +244,13 @@ void PictureButton::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
+void PictureButton::focusInEvent(QFocusEvent* event) {
+    focusRing_ = event->reason() == Qt::TabFocusReason ||
+                 event->reason() == Qt::BacktabFocusReason ||
+                 event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
 void PictureButton::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (onPage_)
@@ -259,7 +266,8 @@ void PictureButton::paintEvent(QPaintEvent* event) {
         base = base.darker(112);
     else if (hovered_)
         base = base.lighter(106);
-    p.drawPixmap(0, 0, bodyPicture(size(), devicePixelRatioF(), base, enabled, hasFocus()));
+    p.drawPixmap(0, 0,
+                 bodyPicture(size(), devicePixelRatioF(), base, enabled, hasFocus() && focusRing_));
 
     // Picture and caption.
     const Layout layout = layOut();

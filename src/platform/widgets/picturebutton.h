@@ -55,6 +55,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Enter presses the focused button, as Space does; the arrows go to the page.
     void keyPressEvent(QKeyEvent* event) override;
+    // The focus ring shows when the keyboard brought the focus (Tab, Shift+Tab), not when a
+    // page change handed it over.
+    void focusInEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -97,6 +100,7 @@ private:
     QColor statusColor_;
     bool statusVisible_ = false;
     bool hovered_ = false;
+    bool focusRing_ = false; // the focus came from the keyboard
     bool onPage_ = false;
 };
 

@@ -45,6 +45,13 @@ void ToggleSwitch::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
+void ToggleSwitch::focusInEvent(QFocusEvent* event) {
+    focusRing_ = event->reason() == Qt::TabFocusReason ||
+                 event->reason() == Qt::BacktabFocusReason ||
+                 event->reason() == Qt::ShortcutFocusReason;
+    QWidget::focusInEvent(event);
+}
+
 void ToggleSwitch::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -76,7 +83,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     p.drawText(textRect, Qt::AlignCenter, caption());
 
     // The focus mark: a dark ring around the track.
-    if (hasFocus()) {
+    if (hasFocus() && focusRing_) {
         p.setPen(QPen(QColor(30, 60, 110), 1.5, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), r + 1, r + 1);

@@ -25,9 +25,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The focus ring shows when the keyboard brought the focus, not after a click.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     QString onCaption_;
     QString offCaption_;
     bool on_ = true;
+    bool focusRing_ = false;
 };
