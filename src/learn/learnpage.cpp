@@ -16,7 +16,6 @@
 #include "state/userstore.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,10 +384,10 @@ void LearnPage::replayClick() {
     Timer8->start();
 }
 
+// The film opens again, steps and goes back to its start, where it stands. Nothing else is
+// handled meanwhile: the player waits for its helper without the event loop.
 void LearnPage::rewindClick() {
-    QCoreApplication::processEvents();
     services_.player.open();
-    QCoreApplication::processEvents();
     services_.player.step();
     services_.player.previous();
 }

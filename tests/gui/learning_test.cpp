@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -369,7 +370,11 @@ TEST_F(Learning, ReplayAndRewindTheFilm) {
     f.clock.advance(200);
     EXPECT_EQ(f.player.calls(), (QStringList{"setDisplay:Panel1", "open", "play"}));
     f.player.clearCalls();
+    // No other handler runs inside the rewind (a queued one waits for it).
+    bool ranInside = false;
+    QTimer::singleShot(0, [&ranInside] { ranInside = true; });
     click("rewind");
+    EXPECT_FALSE(ranInside);
     EXPECT_EQ(f.player.calls(), (QStringList{"open", "step", "previous"}));
     EXPECT_FALSE(f.player.isPlaying());
 }
