@@ -87,10 +87,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void nameControls();
-    answerkeys::Buttons answerButtons() const;
 
 private:
+    void nameControls();
+    answerkeys::Buttons answerButtons() const;
     // Construction.
     void buildMedia();
     void buildQuestionPanels();

@@ -182,14 +182,13 @@ void descriptionChanged(QWidget* widget) {
     QAccessible::updateAccessibility(&event);
 }
 
-void stateChanged(QWidget* widget, bool checked) {
+void checkedChanged(QWidget* widget) {
     if (!QAccessible::isActive())
         return;
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(widget, changed);
     QAccessible::updateAccessibility(&event);
-    Q_UNUSED(checked);
 }
 
 } // namespace accessibility

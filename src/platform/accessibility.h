@@ -15,7 +15,7 @@ void valueChanged(QWidget* widget);
 // Tells listeners that a widget's name or description changed.
 void nameChanged(QWidget* widget);
 void descriptionChanged(QWidget* widget);
-// Tells listeners that a check box's state changed.
-void stateChanged(QWidget* widget, bool checked);
+// Tells listeners that a check box's checked state changed.
+void checkedChanged(QWidget* widget);
 
 } // namespace accessibility

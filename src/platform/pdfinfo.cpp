@@ -4,6 +4,9 @@
 
 namespace pdfinfo {
 
+namespace {
+
+// A PDF text string: UTF-16BE with its byte order mark, in hexadecimal (any text is safe).
 QByteArray textString(const QString& text) {
     QByteArray utf16("\xFE\xFF", 2);
     for (QChar c : text) {
@@ -13,6 +16,7 @@ QByteArray textString(const QString& text) {
     return '<' + utf16.toHex().toUpper() + '>';
 }
 
+// A PDF date ("D:20130119140509+01'00'").
 QByteArray date(const QDateTime& at) {
     const int offset = at.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
@@ -23,6 +27,8 @@ QByteArray date(const QDateTime& at) {
                .arg(minutes % 60, 2, 10, QLatin1Char('0'))
                .toLatin1();
 }
+
+} // namespace
 
 bool setDocumentInfo(QByteArray& pdf, const DocumentInfo& info) {
     // The last trailer and the cross-reference section it ends.

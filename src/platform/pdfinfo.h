@@ -20,9 +20,4 @@ struct DocumentInfo {
 // Appends the update to `pdf`. False, leaving `pdf` unchanged, when its trailer cannot be read.
 bool setDocumentInfo(QByteArray& pdf, const DocumentInfo& info);
 
-// A PDF text string: UTF-16BE with its byte order mark, in hexadecimal (any text is safe).
-QByteArray textString(const QString& text);
-// A PDF date ("D:20130119140509+01'00'").
-QByteArray date(const QDateTime& at);
-
 } // namespace pdfinfo

@@ -21,7 +21,7 @@ void ToggleSwitch::setState(bool on) {
         return;
     on_ = on;
     update();
-    accessibility::stateChanged(this, on_);
+    accessibility::checkedChanged(this);
 }
 
 void ToggleSwitch::toggleByUser() {
@@ -29,7 +29,7 @@ void ToggleSwitch::toggleByUser() {
         return;
     on_ = !on_;
     update();
-    accessibility::stateChanged(this, on_);
+    accessibility::checkedChanged(this);
     Q_EMIT stateChanged(on_);
 }
 
