@@ -372,7 +372,8 @@ TEST_F(Learning, ReplayAndRewindTheFilm) {
     f.player.clearCalls();
     // No other handler runs inside the rewind (a queued one waits for it).
     bool ranInside = false;
-    QTimer::singleShot(0, [&ranInside] { ranInside = true; });
+    QObject waiting; // the queued handler goes with the test
+    QTimer::singleShot(0, &waiting, [&ranInside] { ranInside = true; });
     click("rewind");
     EXPECT_FALSE(ranInside);
     EXPECT_EQ(f.player.calls(), (QStringList{"open", "step", "previous"}));
