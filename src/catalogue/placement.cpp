@@ -53,21 +53,21 @@ int slotPoints(int slot) {
 }
 
 int Placement::at(int n) const {
-    if (n >= 1 && n <= bank::wspolnych)
+    if (n >= 1 && n <= bank::fixedNumbering().podstawowych)
         return basic[n];
-    const int i = n - bank::wspolnych;
+    const int i = n - bank::fixedNumbering().podstawowych;
     return i >= 1 && i < int(specialist.size()) ? specialist[i] : -1;
 }
 
 Placement place(const Catalogue& catalogue, const QString& kategoria) {
     Placement out;
     out.kategoria = kategoria;
-    const int total = bank::categoryTotal(kategoria);
-    if (!exam::hasSpecialistRanges(kategoria) || total <= bank::wspolnych)
+    const int total = bank::fixedNumbering().total(kategoria);
+    if (!bank::fixedNumbering().hasSpecialistRanges(kategoria) || total <= bank::fixedNumbering().podstawowych)
         throw ImportError(
             QStringLiteral("Kategoria %1 nie ma ustalonej numeracji pytań.").arg(kategoria));
-    out.basic.assign(bank::wspolnych + 1, -1);
-    out.specialist.assign(total - bank::wspolnych + 1, -1);
+    out.basic.assign(bank::fixedNumbering().podstawowych + 1, -1);
+    out.specialist.assign(total - bank::fixedNumbering().podstawowych + 1, -1);
 
     // Judge every question of the category; group the importable ones by kind and points.
     const auto& questions = catalogue.questions;
@@ -123,7 +123,7 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
     std::vector<bool> drawn(total + 1, false);
     std::map<std::pair<Kind, int>, std::vector<int>> places;
     for (int slot = 1; slot <= exam::slotCount; ++slot) {
-        const auto range = exam::slotRange(kategoria, slot);
+        const auto range = bank::fixedNumbering().slotRange(kategoria, slot);
         const Kind kind = slot <= exam::basicSlots ? Kind::Basic : Kind::Specialist;
         for (int n = range.low; n <= range.high; ++n) {
             places[{kind, slotPoints(slot)}].push_back(n);
@@ -133,13 +133,13 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
     std::map<Kind, std::vector<int>> spareNumbers;
     for (int n = 1; n <= total; ++n)
         if (!drawn[n])
-            spareNumbers[n <= bank::wspolnych ? Kind::Basic : Kind::Specialist].push_back(n);
+            spareNumbers[n <= bank::fixedNumbering().podstawowych ? Kind::Basic : Kind::Specialist].push_back(n);
 
     auto put = [&](int n, int question) {
-        if (n <= bank::wspolnych)
+        if (n <= bank::fixedNumbering().podstawowych)
             out.basic[n] = question;
         else
-            out.specialist[n - bank::wspolnych] = question;
+            out.specialist[n - bank::fixedNumbering().podstawowych] = question;
     };
     auto byNumber = [&](int a, int b) {
         return keyOf(questions[a].number) < keyOf(questions[b].number);
