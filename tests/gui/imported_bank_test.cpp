@@ -6,7 +6,6 @@
 #include "platform/widgets/progressbar.h"
 #include "support/importedfolder.h"
 #include "support/shellfixture.h"
-#include "gui/examfixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
