@@ -157,4 +157,100 @@ TEST_F(Imported, TheOfficialNumberStandsBesideTheBankNumber) {
     EXPECT_FALSE(visible("numerkatalog"));
 }
 
+// What a learner reads to answer follows the bank's language; the rest stays Polish.
+TEST_F(Imported, ATranslatedBankOnTheLearningPage) {
+    const struct {
+        const char* jezyk;
+        const char* yes;
+        const char* no;
+        const char* points;
+    } cases[] = {{"en", "YES", "NO", "3 pts"}, {"uk", "ТАК", "НІ", "3 бал."}, {"de", "JA", "NEIN", "3 Pkt."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jezyk);
+        ShellFixture g;
+        ImportedBank bank;
+        bank.jezyk = c.jezyk;
+        bank.write(g.program);
+        g.window().show();
+        QTest::mouseClick(g.find<QWidget>(categoryButton("B")), Qt::LeftButton);
+        g.find<QSpinBox>("numer")->setValue(3); // slot 1: three points
+        auto* tak = g.find<PictureButton>("AdvSmoothButton32");
+        EXPECT_EQ(tak->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(g.find<PictureButton>("AdvSmoothButton33")->text(), QString::fromUtf8(c.no));
+        EXPECT_EQ(g.find<PictureButton>("sprawdzbutton")->statusCaption(),
+                  QString::fromUtf8(c.points));
+        EXPECT_EQ(g.find<QPlainTextEdit>("Memo2")->toPlainText(), bank.text(3));
+        EXPECT_EQ(g.find<PictureButton>("sprawdzbutton")->text(), "SPRAWDŹ");
+        EXPECT_EQ(g.find<QLabel>("Label5")->text(), "z 2135");
+
+        // The Polish original on request, the translation again on a second press.
+        auto* toggle = g.find<PictureButton>("pokazoryginal");
+        ASSERT_TRUE(toggle->isVisibleTo(&g.window().learnPage()));
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        EXPECT_EQ(g.find<QPlainTextEdit>("Memo2")->toPlainText(), ImportedBank::polish(3));
+        EXPECT_EQ(tak->text(), QString::fromUtf8(c.yes)); // the answers stay in the bank's
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        EXPECT_EQ(g.find<QPlainTextEdit>("Memo2")->toPlainText(), bank.text(3));
+
+        // A specialist question: text and answers; a new question comes in the bank's language.
+        g.find<QSpinBox>("numer")->setValue(2000);
+        EXPECT_EQ(g.find<QPlainTextEdit>("Memo3")->toPlainText(), bank.text(2000));
+        EXPECT_EQ(g.find<QPlainTextEdit>("memoodpa")->toPlainText(), "ans A 2000");
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        EXPECT_EQ(g.find<QPlainTextEdit>("Memo3")->toPlainText(), ImportedBank::polish(2000));
+        EXPECT_EQ(g.find<QPlainTextEdit>("memoodpa")->toPlainText(), "odp A 2000");
+        g.find<QSpinBox>("numer")->setValue(2001);
+        EXPECT_EQ(g.find<QPlainTextEdit>("Memo3")->toPlainText(), bank.text(2001));
+        EXPECT_FALSE(toggle->isChecked());
+    }
+}
+
+TEST_F(Imported, APolishBankHasNoOriginalToShow) {
+    open(ImportedBank{});
+    show(3);
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton32")->text(), "TAK");
+    EXPECT_EQ(f.find<PictureButton>("sprawdzbutton")->statusCaption(), "3 pkt.");
+    EXPECT_FALSE(visible("pokazoryginal"));
+}
+
+// Films in either format and letter case; a question without media after a film shows the
+// empty picture and leaves no film to play again.
+TEST_F(Imported, FilmsAndAQuestionWithoutMediaAfterAFilm) {
+    f.program.write("obrazki_kelvac/filmy/jazda.mp4", "not a film");
+    f.program.write("obrazki_kelvac/filmy/WJAZD.MP4", "not a film");
+    ImportedBank bank;
+    bank.jezyk = "en";
+    bank.media = [](int n) {
+        return n == 5 ? QStringLiteral("jazda.mp4")
+               : n == 1800 ? QStringLiteral("WJAZD.MP4")
+               : n == 6 || n == 1801 ? QString()
+                                     : QStringLiteral("p.jpg");
+    };
+    open(bank);
+    for (const auto& [film, after, file] :
+         {std::tuple{5, 6, "jazda.mp4"}, std::tuple{1800, 1801, "WJAZD.MP4"}}) {
+        SCOPED_TRACE(file);
+        show(film);
+        EXPECT_TRUE(visible("Panel1"));
+        EXPECT_TRUE(visible("replay"));
+        EXPECT_EQ(f.window().state().mediaplik, f.program.file(QStringLiteral("obrazki_kelvac/filmy/") + file));
+        EXPECT_TRUE(f.player.calls().contains("play"));
+
+        show(after);
+        EXPECT_FALSE(visible("Panel1"));
+        EXPECT_TRUE(visible("ImageTest"));
+        EXPECT_EQ(f.find<QLabel>("ImageTest")->property("picture").toString(), "empty.jpg");
+        EXPECT_FALSE(visible("replay"));
+        EXPECT_FALSE(visible("rewind"));
+        EXPECT_TRUE(f.window().state().mediaplik.isEmpty());
+
+        // Back from the exam page, nothing plays.
+        f.player.clearCalls();
+        f.window().AdvSmoothButton37Click();
+        f.window().AdvSmoothButton31Click();
+        f.clock.advance(1000);
+        EXPECT_FALSE(f.player.calls().contains("play"));
+    }
+}
+
 } // namespace
