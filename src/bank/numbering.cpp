@@ -16,9 +16,9 @@ namespace bank {
 namespace {
 
 // The fixed numbering of the original layout.
-constexpr int fixedBasic = 1297;
-constexpr int fixedTotalB = 1479;
-constexpr int fixedTotalC = 1498;
+constexpr int fixedBasic = fixed::basic;
+constexpr int fixedTotalB = fixed::totalB;
+constexpr int fixedTotalC = fixed::totalC;
 
 constexpr Range fixedBasicRanges[basicSlots] = {
     {1, 109},     {110, 218},   {219, 387},   {388, 470},   {471, 535},

@@ -23,6 +23,13 @@ struct Range {
 inline constexpr int slotCount = 32;
 inline constexpr int basicSlots = 20;
 
+// The fixed numbering's counts: basic questions, and the totals of B and C.
+namespace fixed {
+inline constexpr int basic = 1297;
+inline constexpr int totalB = 1479;
+inline constexpr int totalC = 1498;
+} // namespace fixed
+
 struct Numbering {
     // True when read from the folder's numeracja.txt; false for the fixed numbering.
     bool own = false;

@@ -45,8 +45,8 @@ QString header(const QString& source, const QString& what) {
 
 QStringList basicLines(const Catalogue& catalogue, const Placement& placement,
                        const std::function<QString(int)>& mediaField, const QString& source) {
-    QStringList lines{header(source, QStringLiteral("pytania 1-%1").arg(bank::fixedNumbering().podstawowych))};
-    for (int n = 1; n <= bank::fixedNumbering().podstawowych; ++n) {
+    QStringList lines{header(source, QStringLiteral("pytania 1-%1").arg(bank::wspolnych))};
+    for (int n = 1; n <= bank::wspolnych; ++n) {
         const int i = placement.basic[n];
         const auto& q = catalogue.questions[i];
         lines << bankField(q.text) + u',' + bankField(q.correct.trimmed().toUpper()) + u',' +
@@ -57,10 +57,10 @@ QStringList basicLines(const Catalogue& catalogue, const Placement& placement,
 
 QStringList specialistLines(const Catalogue& catalogue, const Placement& placement,
                             const std::function<QString(int)>& mediaField, const QString& source) {
-    const int total = bank::fixedNumbering().podstawowych + int(placement.specialist.size()) - 1;
+    const int total = bank::wspolnych + int(placement.specialist.size()) - 1;
     QStringList lines{header(source, QStringLiteral("kategoria %1, pytania %2-%3")
                                          .arg(placement.kategoria)
-                                         .arg(bank::fixedNumbering().podstawowych + 1)
+                                         .arg(bank::wspolnych + 1)
                                          .arg(total))};
     for (size_t k = 1; k < placement.specialist.size(); ++k) {
         const int i = placement.specialist[k];

@@ -270,7 +270,7 @@ ImportResult importCatalogue(const ImportRequest& request,
     std::map<QString, std::vector<int>> needed; // bank media name -> questions naming it
     std::vector<Note> mediaNotes;
     std::set<int> placed;
-    for (int n = 1; n <= bank::fixedNumbering().podstawowych + int(placement.specialist.size()) - 1; ++n)
+    for (int n = 1; n <= bank::wspolnych + int(placement.specialist.size()) - 1; ++n)
         placed.insert(placement.at(n));
     for (const int i : placed) {
         const QString field = mediaFieldName(questions[i].media);

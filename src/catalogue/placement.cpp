@@ -53,9 +53,9 @@ int slotPoints(int slot) {
 }
 
 int Placement::at(int n) const {
-    if (n >= 1 && n <= bank::fixedNumbering().podstawowych)
+    if (n >= 1 && n <= bank::wspolnych)
         return basic[n];
-    const int i = n - bank::fixedNumbering().podstawowych;
+    const int i = n - bank::wspolnych;
     return i >= 1 && i < int(specialist.size()) ? specialist[i] : -1;
 }
 
@@ -63,11 +63,11 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
     Placement out;
     out.kategoria = kategoria;
     const int total = bank::fixedNumbering().total(kategoria);
-    if (!bank::fixedNumbering().hasSpecialistRanges(kategoria) || total <= bank::fixedNumbering().podstawowych)
+    if (!bank::fixedNumbering().hasSpecialistRanges(kategoria) || total <= bank::wspolnych)
         throw ImportError(
             QStringLiteral("Kategoria %1 nie ma ustalonej numeracji pytań.").arg(kategoria));
-    out.basic.assign(bank::fixedNumbering().podstawowych + 1, -1);
-    out.specialist.assign(total - bank::fixedNumbering().podstawowych + 1, -1);
+    out.basic.assign(bank::wspolnych + 1, -1);
+    out.specialist.assign(total - bank::wspolnych + 1, -1);
 
     // Judge every question of the category; group the importable ones by kind and points.
     const auto& questions = catalogue.questions;
@@ -133,13 +133,13 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
     std::map<Kind, std::vector<int>> spareNumbers;
     for (int n = 1; n <= total; ++n)
         if (!drawn[n])
-            spareNumbers[n <= bank::fixedNumbering().podstawowych ? Kind::Basic : Kind::Specialist].push_back(n);
+            spareNumbers[n <= bank::wspolnych ? Kind::Basic : Kind::Specialist].push_back(n);
 
     auto put = [&](int n, int question) {
-        if (n <= bank::fixedNumbering().podstawowych)
+        if (n <= bank::wspolnych)
             out.basic[n] = question;
         else
-            out.specialist[n - bank::fixedNumbering().podstawowych] = question;
+            out.specialist[n - bank::wspolnych] = question;
     };
     auto byNumber = [&](int a, int b) {
         return keyOf(questions[a].number) < keyOf(questions[b].number);

@@ -81,7 +81,7 @@ void checkFolder(const QString& folder, const std::vector<Question>& questions,
             const auto record = bank::readQuestion("C", n);
             ASSERT_TRUE(record) << n;
             const auto& r = *record;
-            const bool basic = n <= bank::fixedNumbering().podstawowych;
+            const bool basic = n <= bank::wspolnych;
             ASSERT_EQ(r.size(), basic ? 4 : 7) << n;
             ASSERT_TRUE(byText.count(r[0])) << n << " " << r[0].toStdString();
             const Question& q = byText[r[0]];
