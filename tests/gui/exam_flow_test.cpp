@@ -1,5 +1,6 @@
 // The draw, the timed question flow, answering and the exam clock, in virtual time.
 #include "examfixture.h"
+#include "support/layoutchecks.h"
 
 #include <QBuffer>
 #include <QApplication>
@@ -12,34 +13,44 @@ const QColor skyBlue(166, 202, 240), lightYellow(255, 255, 128);
 
 TEST(ExamPage, ArrangementAndIdleLook) {
     ExamFixture f;
-    struct Place {
-        const char* name;
-        QRect geometry;
-    };
-    for (const Place& p : {Place{"ImageTest2", {3, 3, 480, 360}},
-                           Place{"Panel2", {3, 3, 480, 360}},
-                           Place{"paneltaknietest", {2, 369, 924, 275}},
-                           Place{"panelabctest", {3, 369, 930, 275}},
-                           Place{"memopytanietaknietest", {9, 8, 913, 89}},
-                           Place{"Taktest", {10, 156, 160, 73}},
-                           Place{"Nietest", {320, 156, 160, 73}},
-                           Place{"memopytanieabctest", {9, 8, 913, 86}},
-                           Place{"Atest", {9, 100, 65, 50}},
-                           Place{"Ctest", {9, 212, 65, 50}},
-                           Place{"memoodpbtest", {80, 156, 841, 50}},
-                           Place{"GroupBox4", {489, 0, 437, 363}},
-                           Place{"AdvSmoothButton42", {11, 31, 45, 35}},
-                           Place{"AdvSmoothButton73", {368, 155, 45, 35}},
-                           Place{"AdvSmoothButton58", {11, 114, 45, 35}},
-                           Place{"nowytest", {7, 269, 163, 52}},
-                           Place{"koniec", {7, 320, 163, 40}},
-                           Place{"NextTestButton", {176, 269, 96, 52}},
-                           Place{"AdvSmoothButton80", {304, 3, 110, 22}},
-                           Place{"AdvSmoothGauge1", {288, 243, 126, 120}},
-                           Place{"raportpanel", {278, 269, 145, 94}},
-                           Place{"Panel4", {176, 323, 96, 37}}}) {
-        EXPECT_EQ(f.find<QWidget>(p.name)->geometry(), p.geometry) << p.name;
+    // What the learner needs of the arrangement: the picture, the question and the sheet side by
+    // side, every control inside its panel, none covering another, every caption whole. The
+    // picture and the film panel share one place, and so do the two question panels: one of
+    // each is shown at a time.
+    QWidget* page = f.find<QWidget>("ImageTest2")->parentWidget();
+    const QStringList yesNo{"memopytanietaknietest", "Taktest", "Nietest"};
+    const QStringList abc{"memopytanieabctest", "Atest",        "Btest",       "Ctest",
+                          "memoodpatest",       "memoodpbtest", "memoodpctest"};
+    for (const char* question : {"paneltaknietest", "panelabctest"}) {
+        for (const char* beside : {"ImageTest2", "Panel2"}) {
+            const QStringList side{question, beside, "GroupBox4"};
+            // As if only these were shown.
+            QWidget* panel = f.find<QWidget>(question);
+            const bool wasShown = panel->isVisibleTo(page);
+            panel->setVisible(true);
+            layout::expectInside(page, side);
+            layout::expectApart(page, side);
+            panel->setVisible(wasShown);
+        }
     }
+    layout::expectInside(f.find<QWidget>("paneltaknietest"), yesNo);
+    layout::expectApart(f.find<QWidget>("paneltaknietest"), yesNo);
+    layout::expectInside(f.find<QWidget>("panelabctest"), abc);
+    layout::expectApart(f.find<QWidget>("panelabctest"), abc);
+    QStringList sheet{"nowytest", "koniec", "NextTestButton", "AdvSmoothButton80",
+                      "AdvSmoothGauge1", "Panel4"};
+    for (int k = 1; k <= 32; ++k)
+        sheet.append(f.slotButton(k)->objectName());
+    layout::expectInside(page, sheet);
+    layout::expectApart(page, sheet);
+    // The report panel takes the gauge's place when the examination has ended.
+    sheet.removeAll("AdvSmoothGauge1");
+    sheet.append("raportpanel");
+    f.find<QWidget>("raportpanel")->show();
+    layout::expectApart(page, sheet);
+    f.find<QWidget>("raportpanel")->hide();
+    for (const char* captioned : {"nowytest", "koniec", "NextTestButton", "AdvSmoothButton80"})
+        layout::expectTextFits(f.find<QWidget>(captioned));
     EXPECT_EQ(f.find<QGroupBox>("GroupBox4")->title(), " Numer pytania: ");
     EXPECT_EQ(f.slotButton(32)->text(), "32");
     EXPECT_EQ(f.button("NextTestButton")->text(), "  Dalej");
@@ -72,11 +83,23 @@ TEST(AnswerGauge, DialValueAndBands) {
     EXPECT_EQ(gauge.value(), 50);
     gauge.setMaximum(15);
     EXPECT_EQ(gauge.value(), 15);
+    gauge.resize(126, 120);
+    // The band is painted in its colour, and gone with it.
+    auto shows = [&](const QColor& colour) {
+        const QImage image = gauge.grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
     gauge.addBand(0, 5, Qt::red);
+    EXPECT_TRUE(shows(Qt::red));
     gauge.clearBands();
     EXPECT_TRUE(gauge.bands().isEmpty());
-    gauge.resize(126, 120);
-    EXPECT_FALSE(gauge.grab().isNull());
+    EXPECT_FALSE(shows(Qt::red));
 }
 
 TEST(Draw, FillsTheSheetAndStartsTheClockAndTheFirstQuestion) {

@@ -2,6 +2,7 @@
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
 #include "platform/widgets/picturebutton.h"
+#include "support/layoutchecks.h"
 #include "support/shellfixture.h"
 
 #include <QAction>
@@ -97,8 +98,17 @@ TEST(MainWindow, StartsOnTheCategoryPageWithoutMenu) {
     const char* menu[] = {"AdvSmoothButton31", "AdvSmoothButton37", "AdvSmoothButton38",
                           "AdvSmoothButton39", "AdvSmoothButton40", "AdvSmoothButton41",
                           "AdvSmoothButton79"};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(f.find<QWidget>(menu[i])->geometry(), QRect(8, 7 + 91 * i, 136, 85)) << menu[i];
+    // The menu's buttons stand one under another in the left panel, each whole.
+    QWidget* panel = f.find<QWidget>("leftpanel");
+    const QStringList buttons(std::begin(menu), std::end(menu));
+    layout::expectInside(panel, buttons);
+    layout::expectApart(panel, buttons);
+    for (int i = 0; i < 7; ++i) {
+        layout::expectTextFits(f.find<QWidget>(menu[i]));
+        if (i > 0) {
+            EXPECT_GT(f.find<QWidget>(menu[i])->y(), f.find<QWidget>(menu[i - 1])->y()) << menu[i];
+        }
+    }
     // Only category C is offered.
     for (const char* hidden :
          {"AdvSmoothButton24", "AdvSmoothButton25", "AdvSmoothButton27", "AdvSmoothButton28"}) {

@@ -7,11 +7,13 @@
 #include "reference/menupages.h"
 #include "reference/referencetables.h"
 #include "state/shell.h"
+#include "support/layoutchecks.h"
 #include "support/tempfolders.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLayout>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -238,21 +240,38 @@ TEST(ReferencePages, CodeMenuHasNoHoverLabelAndHoveringChangesNothing) {
     EXPECT_EQ(host.activePage(), Page::Category);
 }
 
-TEST(ReferencePages, ButtonsSitWhereTheirTablesPutThem) {
+// The page shown in the page area, at the size the area gives it.
+void showPage(Host& host, QWidget* page) {
+    host.setCurrentWidget(page);
+    host.layout()->setGeometry(host.rect());
+}
+
+TEST(ReferencePages, ButtonsAndLabelsEachWholeAndApartOnTheirMenu) {
     Host host;
     for (auto buttons :
          {reference::signButtons(), reference::vehicleButtons(), reference::codeButtons()}) {
+        QStringList names;
+        QWidget* menu = nullptr;
         for (const ReferenceButton& b : buttons) {
             PictureButton* button = host.button(b.number);
             ASSERT_NE(button, nullptr) << b.number;
-            EXPECT_EQ(button->geometry(), QRect(b.place, b.size)) << b.number;
             EXPECT_EQ(button->text(), b.captionText());
+            EXPECT_EQ(button->size(), b.size) << b.number; // the size its picture is drawn for
+            menu = button->parentWidget();
+            names.append(button->objectName());
         }
+        for (const char* label : {"AdvSmoothLabel1", "AdvSmoothLabel2"}) {
+            if (menu->findChild<HoverLabel*>(label))
+                names.append(label);
+        }
+        showPage(host, menu);
+        layout::expectInside(menu, names);
+        layout::expectApart(menu, names);
     }
-    EXPECT_EQ(host.findChild<HoverLabel*>("AdvSmoothLabel1")->geometry(), QRect(288, 472, 361, 50));
-    EXPECT_EQ(host.findChild<HoverLabel*>("AdvSmoothLabel2")->geometry(), QRect(264, 464, 409, 50));
-    for (const char* name : {"WebBrowser1", "WebBrowser2", "WebBrowser3"})
-        EXPECT_EQ(host.browser(name)->size(), QSize(929, 619)) << name;
+    for (const char* name : {"WebBrowser1", "WebBrowser2", "WebBrowser3"}) {
+        showPage(host, host.browser(name)->parentWidget());
+        layout::expectInside(host.browser(name)->parentWidget(), {name});
+    }
 }
 
 // A test double that reports where links go and what resources a page is given.

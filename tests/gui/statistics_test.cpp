@@ -10,6 +10,7 @@
 #include "stats/piechart.h"
 #include "stats/pieseries.h"
 #include "stats/statspage.h"
+#include "support/layoutchecks.h"
 #include "support/tempfolders.h"
 
 #include <QApplication>
@@ -79,17 +80,20 @@ const QColor red = look::red;
 
 TEST_F(Statistics, PageHoldsTwoChartsWithTheirTitlesPlacesAndControls) {
     EXPECT_EQ(page.objectName(), "TabSheet6");
-    EXPECT_EQ(chart(1)->geometry(), QRect(2, 3, 924, 318));
-    EXPECT_EQ(chart(2)->geometry(), QRect(2, 327, 924, 318));
+    // The two charts one above the other on the page, each control inside its chart.
+    page.resize(937, 648); // the main window's page area
+    layout::expectChildrenLaidOut(&page);
+    EXPECT_LT(chart(1)->y(), chart(2)->y());
     EXPECT_EQ(chart(1)->title(), "Pytania w trybie nauki:");
     EXPECT_EQ(chart(2)->title(), "Rozwiązane wylosowane testy:");
     auto* label = page.findChild<QLabel*>(QStringLiteral("Label3"));
     EXPECT_EQ(label->parentWidget(), chart(1));
-    EXPECT_EQ(label->pos(), QPoint(840, 296));
+    layout::expectInside(chart(1), {"Label3"});
     auto* clear = page.findChild<PictureButton*>(QStringLiteral("AdvSmoothButton22"));
     EXPECT_EQ(clear->parentWidget(), chart(2));
-    EXPECT_EQ(clear->geometry(), QRect(800, 264, 120, 43));
+    layout::expectInside(chart(2), {"AdvSmoothButton22"});
     EXPECT_EQ(clear->text(), "Wyczyść statystyki");
+    layout::expectTextFits(clear);
     EXPECT_EQ(chart(1)->rotation(), 0);
     EXPECT_EQ(chart(2)->rotation(), 0);
 }

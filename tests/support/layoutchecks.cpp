@@ -28,9 +28,10 @@ QList<QWidget*> shown(QWidget* root, const QStringList& names) {
     for (const QString& name : names) {
         QWidget* w = root->objectName() == name ? root : root->findChild<QWidget*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString() << " is not there";
-        if (w && w->isVisibleTo(root->window()))
+        if (w && (w == root || w->isVisibleTo(root)))
             found.append(w);
     }
+    EXPECT_FALSE(found.isEmpty()) << "none of " << names.join(", ").toStdString() << " is shown";
     return found;
 }
 
@@ -43,7 +44,9 @@ void expectApartAll(const QList<QWidget*>& widgets) {
     for (int i = 0; i < widgets.size(); ++i) {
         for (int j = i + 1; j < widgets.size(); ++j) {
             const QRect a = inWindow(widgets[i]), b = inWindow(widgets[j]);
-            EXPECT_FALSE(a.intersects(b))
+            // Two rounded controls may share the line of pixels where they meet.
+            const QRect common = a.intersected(b);
+            EXPECT_FALSE(common.width() > 1 && common.height() > 1)
                 << nameOf(widgets[i]).toStdString() << ' ' << text(a) << " and "
                 << nameOf(widgets[j]).toStdString() << ' ' << text(b) << " overlap";
         }
