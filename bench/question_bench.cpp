@@ -15,6 +15,7 @@
 // those of the N questions, worker threads of the toolkit included (bench/run divides by N).
 // `--draws=N` (drawExams) and `--exams=N` (runExams) do the same for the other two.
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "exam/exampage.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -56,9 +57,10 @@ struct Shell {
 
     Shell() {
         ErrorHandler::install(&dialogs, QStringLiteral("Kelvana 2012"));
-        // The splash is modal: its second passes from inside its own event loop.
-        QTimer::singleShot(0, [this] { clock.advance(1000); });
-        window = std::make_unique<MainWindow>(Services{clock, dialogs, store, player, random});
+        showSplashThen(clock, [this] {
+            window = std::make_unique<MainWindow>(Services{clock, dialogs, store, player, random});
+        });
+        clock.advance(1000);
         window->resize(1366, 768);
         window->show();
         window->findChild<QAbstractButton*>(QStringLiteral("AdvSmoothButton26"))->click();

@@ -4,6 +4,7 @@
 // films were among the questions and the film helper's peak resident memory (VmHWM, in kB;
 // the helper is a process of its own, so the window process's figure leaves it out).
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
@@ -52,19 +53,14 @@ int main(int argc, char** argv) {
     ProcessFilmPlayer player(QStringLiteral(KELVANA_FILM_HELPER));
     Random random(12345);
 
-    MainWindow window(Services{QtClock::instance(), dialogs, store, player, random}, nullptr,
-                      KELVANA_SPLASH_MS);
-    if (QScreen* screen = window.screen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
-
+    std::unique_ptr<MainWindow> window;
     int status = 0;
-    QTimer::singleShot(0, &app, [&] {
-        auto* category = window.findChild<QAbstractButton*>(QStringLiteral("AdvSmoothButton26"));
+    auto run = [&] {
+        auto* category = window->findChild<QAbstractButton*>(QStringLiteral("AdvSmoothButton26"));
         if (category)
             category->click();
         QCoreApplication::processEvents();
-        auto* numer = window.findChild<QSpinBox*>(QStringLiteral("numer"));
+        auto* numer = window->findChild<QSpinBox*>(QStringLiteral("numer"));
         if (!category || !numer) {
             std::fprintf(stderr, "category button or numer not found\n");
             status = 1;
@@ -87,6 +83,14 @@ int main(int argc, char** argv) {
         if (!dialogs.shown().isEmpty())
             std::fprintf(stderr, "%lld boxes shown\n", qlonglong(dialogs.shown().size()));
         QCoreApplication::exit(status);
-    });
+    };
+    showSplashThen(QtClock::instance(), [&] {
+        window = std::make_unique<MainWindow>(
+            Services{QtClock::instance(), dialogs, store, player, random});
+        if (QScreen* screen = window->screen())
+            window->setGeometry(screen->availableGeometry());
+        window->showMaximized();
+        QTimer::singleShot(0, &app, run);
+    }, KELVANA_SPLASH_MS);
     return app.exec();
 }

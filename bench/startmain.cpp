@@ -5,6 +5,7 @@
 #include "launchclock.h"
 
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
@@ -66,19 +67,21 @@ int main(int argc, char** argv) {
 
     FirstPaints paints;
     app.installEventFilter(&paints);
-    MainWindow window(Services{QtClock::instance(), dialogs, store, player, random}, nullptr,
-                      KELVANA_SPLASH_MS);
-    dialogs.setParent(&window);
-    QObject::connect(&window, &MainWindow::terminateRequested, &app,
-                     [] { QCoreApplication::exit(0); });
-
-    QWidget* page = window.findChild<QWidget*>(QStringLiteral("TabSheet1"));
-    if (!page) {
-        std::fprintf(stderr, "no category page (TabSheet1)\n");
-        return 1;
-    }
-    if (QScreen* screen = window.screen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
+    std::unique_ptr<MainWindow> window;
+    showSplashThen(QtClock::instance(), [&] {
+        window = std::make_unique<MainWindow>(
+            Services{QtClock::instance(), dialogs, store, player, random});
+        dialogs.setParent(window.get());
+        QObject::connect(window.get(), &MainWindow::terminateRequested, &app,
+                         [] { QCoreApplication::exit(0); });
+        if (!window->findChild<QWidget*>(QStringLiteral("TabSheet1"))) {
+            std::fprintf(stderr, "no category page (TabSheet1)\n");
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (QScreen* screen = window->screen())
+            window->setGeometry(screen->availableGeometry());
+        window->showMaximized();
+    }, KELVANA_SPLASH_MS);
     return app.exec();
 }

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "catalogue/bankchoice.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -10,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QScreen>
+#include <memory>
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
@@ -32,13 +34,19 @@ int main(int argc, char** argv) {
     ProcessFilmPlayer player(QCoreApplication::applicationDirPath() + QStringLiteral("/kelvana-film"));
     Random random;
 
-    MainWindow window(Services{QtClock::instance(), dialogs, store, player, random});
-    dialogs.setParent(&window);
-    QObject::connect(&window, &MainWindow::terminateRequested, &app,
-                     [] { QCoreApplication::exit(0); });
-    // Without a window manager (a bare X server) maximising is not honoured: take the screen.
-    if (QScreen* screen = window.screen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
+    // The main window is built when the splash has closed.
+    std::unique_ptr<MainWindow> window;
+    showSplashThen(QtClock::instance(), [&] {
+        window = std::make_unique<MainWindow>(
+            Services{QtClock::instance(), dialogs, store, player, random});
+        dialogs.setParent(window.get());
+        QObject::connect(window.get(), &MainWindow::terminateRequested, &app,
+                         [] { QCoreApplication::exit(0); });
+        // Without a window manager (a bare X server) maximising is not honoured: take the
+        // screen.
+        if (QScreen* screen = window->screen())
+            window->setGeometry(screen->availableGeometry());
+        window->showMaximized();
+    });
     return app.exec();
 }

@@ -20,7 +20,6 @@
 #include "windows/aboutwindow.h"
 #include "windows/helpwindow.h"
 #include "windows/messagewindow.h"
-#include "windows/splashwindow.h"
 #include "windows/startupupdatecheck.h"
 #include "windows/updatewindow.h"
 
@@ -106,13 +105,9 @@ private:
 
 } // namespace
 
-MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
+MainWindow::MainWindow(Services services, QWidget* parent)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("Form1"));
-    {
-        SplashWindow splash(services_.clock, nullptr, splashMs);
-        splash.exec();
-    }
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint);
     setWindowTitle(edition::initialCaption());
@@ -444,9 +439,14 @@ void MainWindow::AdvSmoothButton74Click() {
 }
 
 void MainWindow::AdvSmoothButton75Click() {
-    if (!aboutform)
+    if (!aboutform) {
         aboutform = new AboutWindow();
-    aboutform->exec();
+        aboutform->setWindowModality(Qt::ApplicationModal);
+    }
+    // Modal, but with no event loop of its own: the handler returns while the window is open.
+    aboutform->show();
+    aboutform->raise();
+    aboutform->activateWindow();
 }
 
 void MainWindow::savebox() {

@@ -15,7 +15,6 @@ class CategoryPage;
 class LearnPage;
 class ExamPage;
 class MorePage;
-class SplashWindow;
 class UpdateWindow;
 class AboutWindow;
 class HelpWindow;
@@ -30,9 +29,8 @@ class ExamReport;
 class MainWindow : public QWidget, public Shell {
     Q_OBJECT
 public:
-    // Shows the splash window modally for one second while the window is created (splashMs;
-    // only start-up benchmarks pass anything else).
-    explicit MainWindow(Services services, QWidget* parent = nullptr, int splashMs = 1000);
+    // Built when the splash has closed (app/startup.h).
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     ProgramState& state() { return state_; }

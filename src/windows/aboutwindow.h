@@ -8,7 +8,7 @@ class QLabel;
 class QPlainTextEdit;
 
 // "O programie": the program's name and version with the notice of rights and terms of use.
-// The main window shows it with exec(); OK closes it.
+// The main window shows it as a modal window (no event loop of its own); OK closes it.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:

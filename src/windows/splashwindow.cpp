@@ -52,14 +52,7 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent, int intervalMs)
     timer1_->start();
 }
 
-int SplashWindow::exec() {
-    if (expired_)
-        return result();
-    return QDialog::exec();
-}
-
 void SplashWindow::timer1Timer() {
     timer1_->stop();
-    expired_ = true;
     done(0);
 }

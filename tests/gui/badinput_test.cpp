@@ -6,6 +6,7 @@
 // user's stored files are unchanged unless the action wrote them, with every value the action
 // did not write kept.
 #include "app/categorypage.h"
+#include "app/startup.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
 #include "platform/errorhandler.h"
@@ -103,9 +104,11 @@ public:
 
     void useRealPlayer() {
         realPlayer_ = std::make_unique<ProcessFilmPlayer>(QStringLiteral(KELVANA_FILM_HELPER));
-        QTimer::singleShot(0, [this] { f.clock.advance(1000); });
-        window_ = std::make_unique<MainWindow>(
-            Services{f.clock, f.dialogs, f.userStore, *realPlayer_, f.random});
+        showSplashThen(f.clock, [this] {
+            window_ = std::make_unique<MainWindow>(
+                Services{f.clock, f.dialogs, f.userStore, *realPlayer_, f.random});
+        });
+        f.clock.advance(1000);
         window_->resize(1366, 768);
         window_->ensurePages();
     }

@@ -1,4 +1,5 @@
 #include "app/centring.h"
+#include "app/startup.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
 #include "platform/widgets/picturebutton.h"
@@ -345,26 +346,46 @@ namespace {
 
 TEST(StartUp, TheSplashClosesAfterOneSecondAndOnlyThenTheWindowIsBuilt) {
     ShellFixture f; // program folder, stores and doubles; the window is built below
+    std::unique_ptr<MainWindow> window;
     QStringList seen;
-    QTimer::singleShot(0, [&] {
-        auto splash = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        seen << (splash ? splash->objectName() : "none");
-        // The main window is not built yet: no page host, nothing shown.
-        int built = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            built += top->findChild<QStackedWidget*>("PageControl1") ||
-                     (top != splash && top->isVisible());
-        seen << QString::number(built);
-        f.clock.advance(999);
-        seen << (splash && splash->isVisible() ? "open" : "closed");
-        f.clock.advance(1);
-        seen << (splash && splash->isVisible() ? "open" : "closed");
+    showSplashThen(f.clock, [&] {
+        seen << "built";
+        window = std::make_unique<MainWindow>(
+            Services{f.clock, f.dialogs, f.userStore, f.player, f.random});
     });
-    MainWindow window(Services{f.clock, f.dialogs, f.userStore, f.player, f.random});
-    EXPECT_EQ(seen, (QStringList{"Form2", "0", "open", "closed"}));
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.findChild<QStackedWidget*>("PageControl1")->currentWidget()->objectName(),
+    // The splash is modal at once, without an event loop of its own; no main window yet.
+    auto splash = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->objectName(), "Form2");
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(top->findChild<QStackedWidget*>("PageControl1"));
+        EXPECT_TRUE(top == splash || !top->isVisible()) << top->objectName().toStdString();
+    }
+    f.clock.advance(999);
+    seen << (splash->isVisible() ? "open" : "closed");
+    f.clock.advance(1);
+    EXPECT_EQ(seen, (QStringList{"open", "built"}));
+    EXPECT_FALSE(splash->isVisible());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->findChild<QStackedWidget*>("PageControl1")->currentWidget()->objectName(),
               "TabSheet1");
+}
+
+TEST(Menu, TheAboutWindowOpensModalAndTheHandlerReturnsAtOnce) {
+    ShellFixture f;
+    f.window().show();
+    f.window().AdvSmoothButton75Click();
+    auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->objectName(), "aboutform");
+    EXPECT_TRUE(about->isVisible());
+    about->accept();
+    EXPECT_FALSE(about->isVisible());
+    // Opened again, the same window comes back.
+    f.window().AdvSmoothButton75Click();
+    EXPECT_EQ(QApplication::activeModalWidget(), about);
+    about->accept();
 }
 
 TEST(Menu, BackToLearningPlaysTheLearningFilmAgain) {

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -20,32 +21,13 @@
 
 namespace {
 
-// Ends a modal loop that a broken window would never end, so that a failure fails instead of
-// hanging. It never fires while the windows work.
-class ModalGuard {
-public:
-    explicit ModalGuard(QDialog& dialog) {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [&dialog, this] {
-            fired_ = true;
-            dialog.done(-1);
-        });
-        timer_.start(20000);
-    }
-    bool fired() const { return fired_; }
-
-private:
-    QTimer timer_;
-    bool fired_ = false;
-};
-
 template <typename T> T* child(QWidget& window, const char* name) {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
 }
 
-TEST(SplashWindow, IsShownAtOnceAndEndsItsModalLoopAfterOneSecond) {
+TEST(SplashWindow, IsShownModalAtOnceAndClosesItselfAfterOneSecond) {
     ManualClock clock;
     SplashWindow splash(clock);
     EXPECT_EQ(splash.objectName(), "Form2");
@@ -58,26 +40,17 @@ TEST(SplashWindow, IsShownAtOnceAndEndsItsModalLoopAfterOneSecond) {
     EXPECT_TRUE(timer1->isActive());
     EXPECT_EQ(timer1->interval(), 1000);
     EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), &splash);
 
-    bool openAt999 = false;
-    QTimer::singleShot(0, [&] {
-        clock.advance(999);
-        openAt999 = splash.isVisible();
-        clock.advance(1);
-    });
-    ModalGuard guard(splash);
-    const int result = splash.exec();
-    EXPECT_FALSE(guard.fired());
-    EXPECT_TRUE(openAt999);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(clock.now(), 1000);
+    QSignalSpy finished(&splash, &QDialog::finished);
+    clock.advance(999);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(finished.isEmpty());
+    clock.advance(1);
     EXPECT_FALSE(splash.isVisible());
     EXPECT_FALSE(timer1->isActive());
-
-    // Closed before anyone waited for it: waiting returns at once.
-    ModalGuard second(splash);
-    EXPECT_EQ(splash.exec(), 0);
-    EXPECT_FALSE(second.fired());
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].toInt(), 0);
 }
 
 TEST(SplashWindow, KeyColouredCornersAreSeeThrough) {
@@ -227,10 +200,11 @@ TEST(AboutWindow, ShowsNameAndVersionAndOkEndsItsModalLoop) {
 
     PictureButton* ok = child<PictureButton>(about, "AdvSmoothButton1");
     ASSERT_NE(ok, nullptr);
-    QTimer::singleShot(0, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
-    ModalGuard guard(about);
-    EXPECT_EQ(about.exec(), QDialog::Accepted);
-    EXPECT_FALSE(guard.fired());
+    about.show();
+    QSignalSpy finished(&about, &QDialog::finished);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].toInt(), int(QDialog::Accepted));
     EXPECT_FALSE(about.isVisible());
 }
 

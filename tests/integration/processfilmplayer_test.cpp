@@ -3,6 +3,7 @@
 // nie-film.wmv is a text file with a film's name. The sample films of
 // the bank are 480x360 at 15 frames a second.
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "platform/errors.h"
 #include "platform/processfilmplayer.h"
 #include "support/shellfixture.h"
@@ -614,8 +615,12 @@ TEST(FilmOnThePage, TheLearningPagePlaysABankFilmThroughTheHelper) {
         QFile::copy(kBankFilm, f.program.file(QStringLiteral("obrazki_kelvac/filmy/f.wmv"))));
     f.setBankLine(QStringLiteral("0wx.dll"), 1, QStringLiteral("\"Film 1\",\"T\",\"f.wmv\",\"3\""));
     ProcessFilmPlayer player{QStringLiteral(KELVANA_FILM_HELPER)};
-    QTimer::singleShot(0, [&f] { f.clock.advance(1000); });
-    MainWindow window(Services{f.clock, f.dialogs, f.userStore, player, f.random});
+    std::unique_ptr<MainWindow> built;
+    showSplashThen(f.clock, [&] {
+        built = std::make_unique<MainWindow>(Services{f.clock, f.dialogs, f.userStore, player, f.random});
+    });
+    f.clock.advance(1000);
+    MainWindow& window = *built;
     window.resize(1366, 768);
     window.show();
     QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("AdvSmoothButton26")),

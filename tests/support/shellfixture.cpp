@@ -1,5 +1,6 @@
 #include "support/shellfixture.h"
 
+#include "app/startup.h"
 #include "platform/errorhandler.h"
 #include "platform/textfile.h"
 #include "platform/widgets/picturebutton.h"
@@ -80,10 +81,12 @@ ShellFixture::~ShellFixture() {
 
 MainWindow& ShellFixture::window() {
     if (!window_) {
-        // The splash is modal: its second passes from inside its own event loop.
-        QTimer::singleShot(0, [this] { clock.advance(1000); });
-        window_ = std::make_unique<MainWindow>(
-            Services{clock, dialogs, userStore, player, random});
+        // The window is built when the splash's second has passed.
+        showSplashThen(clock, [this] {
+            window_ = std::make_unique<MainWindow>(
+                Services{clock, dialogs, userStore, player, random});
+        });
+        clock.advance(1000);
         window_->resize(1366, 768);
         // All pages at once, as they are a moment after start-up (mainwindow_test checks when
         // they come by themselves).
