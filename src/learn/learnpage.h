@@ -9,7 +9,6 @@
 
 #include <QWidget>
 #include <exception>
-#include <future>
 #include <optional>
 
 class QCheckBox;

@@ -81,7 +81,6 @@ void ManualClock::advance(qint64 ms) {
             break;
         now_ = next->due_;
         next->due_ += next->period_;
-        ++ticksFired_;
         next->onTick_();
     }
     now_ = target;

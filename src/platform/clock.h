@@ -45,8 +45,6 @@ public:
 
     void advance(qint64 ms);
     qint64 now() const { return now_; }
-    // Ticks delivered since the clock was made.
-    qint64 ticksFired() const { return ticksFired_; }
 
 private:
     class ManualChannel;
@@ -55,5 +53,4 @@ private:
     std::vector<ManualChannel*> channels_;
     qint64 now_ = 0;
     quint64 armings_ = 0;
-    qint64 ticksFired_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -155,8 +156,23 @@ QString QtReportEngine::filledDefinition() const {
     return fillReportTemplate(QString::fromUtf8(bytes), parameters_);
 }
 
+namespace {
+
+// The busy cursor while a report is laid out and written (a few hundred milliseconds), so the
+// learner sees that the click was taken; back as it was when the run ends, however it ends.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
 void QtReportEngine::execute() {
     const QString html = filledDefinition();
+    const BusyCursor busy;
     if (destination_ == Destination::PdfFile)
         writePdf(html);
     else

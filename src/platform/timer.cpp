@@ -33,10 +33,6 @@ void Timer::tick() {
         return;
     if (singleShot_)
         stop();
-    fire();
-}
-
-void Timer::fire() {
     if (!handler_)
         return;
     const auto handler = handler_; // the handler may replace itself

@@ -32,10 +32,6 @@ public:
     int interval() const { return interval_; }
 
     void setSingleShot(bool singleShot) { singleShot_ = singleShot; }
-    bool isSingleShot() const { return singleShot_; }
-
-    // Fires the handler as a tick would (for callers that run a tick's work at once).
-    void fire();
 
 private:
     void tick();

@@ -191,19 +191,15 @@ void QuestionBankWindow::importujbuttonClick() {
             error_ = e.message();
         } catch (const std::exception& e) {
             error_ = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            // Nothing may leave the worker: the program would end.
+            error_ = QStringLiteral("Nieoczekiwany błąd importu.");
         }
     });
     // A slot without arguments: the signal's private tag is never bound to a reference.
     connect(worker_, &QThread::finished, this,
             [finished = guarded([this] { importFinished(); })]() mutable { finished(); });
     worker_->start();
-}
-
-void QuestionBankWindow::importFinishedWithout(const QString& error) {
-    importujbutton->setEnabled(true);
-    anulujbutton->setEnabled(false);
-    etaplabel->setText(QStringLiteral("Import nieudany."));
-    dialogs_.error(QStringLiteral("Kelvana"), error);
 }
 
 void QuestionBankWindow::anulujbuttonClick() {
@@ -259,7 +255,7 @@ void QuestionBankWindow::uzyjbuttonClick() {
     if (!dialogs_.question(QStringLiteral("Kelvana"),
                            QStringLiteral("Po zmianie bazy te same numery oznaczają inne pytania, "
                                           "dlatego listy pytań do powtórki i ostatnie pytania "
-                                          "zostaną wyczyszczone.\rZmienić bazę pytań?")))
+                                          "zostaną wyczyszczone.\nZmienić bazę pytań?")))
         return;
     if (!catalogue::rememberChoice(userFolder_, folder, true)) {
         dialogs_.error(QStringLiteral("Kelvana"),

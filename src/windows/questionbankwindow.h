@@ -44,8 +44,6 @@ public:
 private:
     void importProgress(const catalogue::ImportProgress& progress);
     void importFinished();
-    // The import could not start (its module is missing): the box, the buttons back.
-    void importFinishedWithout(const QString& error);
 
     Dialogs& dialogs_;
     QString userFolder_, banksFolder_;

@@ -12,6 +12,8 @@
 #include "stats/examreport.h"
 #include "support/tempfolders.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -220,6 +222,7 @@ TEST_F(Report, WithoutTheReportDefinitionBothButtonsDoNothingSilently) {
 TEST_F(Report, PrintingWithNoPrinterInstalledShowsAnErrorBox) {
     ExamReport& r = real([] { return std::unique_ptr<ReportPrinter>(); });
     ErrorHandler::run([&] { r.AdvSmoothButton23Click(); });
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor is back after the error";
     ASSERT_EQ(dialogs.errors().size(), 1);
     EXPECT_EQ(dialogs.errors()[0].text,
               "Nie można wydrukować raportu: w systemie nie ma zainstalowanej drukarki.");
@@ -228,13 +231,19 @@ TEST_F(Report, PrintingWithNoPrinterInstalledShowsAnErrorBox) {
 TEST_F(Report, PrintingGoesToThePrinterWithoutADialog) {
     // A printer that prints into a PDF file stands in for a real one.
     const QString printed = outFolder.filePath("drukarka.pdf");
+    bool busyWhilePrinting = false;
     ExamReport& r = real([&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyWhilePrinting = cursor && cursor->shape() == Qt::WaitCursor;
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(printed);
         return reportprinter::wrap(std::move(printer));
     });
     ErrorHandler::run([&] { r.AdvSmoothButton23Click(); });
+    // The busy cursor while the report is made, the usual one after.
+    EXPECT_TRUE(busyWhilePrinting);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(dialogs.shown().isEmpty());
     EXPECT_TRUE(dialogs.saveRequests().isEmpty());
     const QString text = run("pdftotext", {"-layout", printed, "-"});
