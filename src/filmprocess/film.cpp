@@ -1,5 +1,6 @@
 #include "filmprocess/film.h"
 
+#include "filmprocess/commands.h"
 #include "filmprocess/protocol.h"
 
 extern "C" {
@@ -99,6 +100,14 @@ std::unique_ptr<Film> Film::open(const std::string& path, OpenError& error) {
     if (film->width_ <= 0 || film->height_ <= 0 ||
         static_cast<long long>(film->width_) * film->height_ > kMaxFramePixels)
         return fail(kReasonUnsupported, "bad frame size");
+    AVRational sample = av_guess_sample_aspect_ratio(film->format_, stream, film->shown_);
+    if (sample.num <= 0 || sample.den <= 0)
+        sample = {1, 1};
+    // Pixels wider or narrower than 1:4 are a broken header, not a film.
+    if (av_cmp_q(sample, {1, 4}) < 0 || av_cmp_q(sample, {4, 1}) > 0)
+        sample = {1, 1};
+    av_reduce(&film->aspectWidth_, &film->aspectHeight_, int64_t(film->width_) * sample.num,
+              int64_t(film->height_) * sample.den, 1 << 20);
     return film;
 }
 
@@ -163,6 +172,10 @@ std::optional<int64_t> Film::peek() {
     return msOf(ahead_);
 }
 
+bool Film::decodedAhead() const {
+    return ahead_->buf[0] != nullptr;
+}
+
 bool Film::advance() {
     if (!peek())
         return false;
@@ -187,7 +200,7 @@ bool Film::seekStream(int64_t ms) {
 }
 
 bool Film::seek(int64_t ms) {
-    ms = std::max<int64_t>(ms, 0);
+    ms = std::clamp<int64_t>(ms, 0, filmprotocol::kMaxSeekMs);
     av_frame_unref(shown_);
     hasShown_ = false;
     bool fromStart = ms == 0;
