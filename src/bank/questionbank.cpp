@@ -83,7 +83,7 @@ Media resolveMedia(const QString& field) {
     const QString name = info.fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString extension = dot < 0 ? QString() : name.mid(dot);
-    if (extension == u".wmv")
+    if (extension == u".wmv" || extension == u".mp4")
         media.kind = MediaKind::Film;
     else if (extension == u".jpg")
         media.kind = MediaKind::Picture;

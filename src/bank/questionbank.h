@@ -64,7 +64,8 @@ struct Media {
     MediaKind kind = MediaKind::None;
 };
 
-// Full path and kind of a media field: ".wmv" a film, ".jpg" a picture (exact, case-sensitive);
+// Full path and kind of a media field: ".wmv" or ".mp4" a film, ".jpg" a picture (exact,
+// case-sensitive; an imported bank's names are in lower case);
 // anything else, a missing file or a path leading out of the media folder, none.
 Media resolveMedia(const QString& field);
 

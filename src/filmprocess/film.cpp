@@ -32,6 +32,9 @@ const char* reasonFor(int code) {
     return kReasonUnsupported;
 }
 
+// Bytes after a converted picture for the scaler to write into.
+constexpr size_t kScalerSlack = 1024;
+
 } // namespace
 
 std::unique_ptr<Film> Film::open(const std::string& path, OpenError& error) {
@@ -241,7 +244,9 @@ const std::vector<uint8_t>& Film::pixels(int& width, int& height) {
                                            static_cast<AVPixelFormat>(shown_->format), w, h,
                                            AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
             if (scaler_) {
-                pixels_.resize(static_cast<size_t>(w) * h * 4);
+                // The scaler's vector code may write a little past the last row: room
+                // beyond the picture (never sent) keeps that inside the buffer.
+                pixels_.resize(static_cast<size_t>(w) * h * 4 + kScalerSlack);
                 uint8_t* planes[4] = {pixels_.data(), nullptr, nullptr, nullptr};
                 const int strides[4] = {w * 4, 0, 0, 0};
                 sws_scale(scaler_, shown_->data, shown_->linesize, 0, h, planes, strides);

@@ -249,7 +249,7 @@ void ProcessFilmPlayer::open() {
     const QString path = fileName_;
     openPath_ = path;
     const QFileInfo info(path);
-    auto refuse = [this](const KelvanaError& error) {
+    auto refuse = [this](const FileOpenError& error) {
         giveUp(QString());
         throw error;
     };

@@ -2,6 +2,7 @@
 // refuses, how soon it answers while it decodes slowly, and what it says of films of every
 // shape and kind. Films are made by ffmpeg in the test.
 #include "filmprocess/protocol.h"
+#include "support/films.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -109,20 +110,6 @@ bool isFrame(const Answer& a, int film, int seq) {
     return a.what() == fp::kFrame && a.number(1) == film && a.number(2) == seq;
 }
 
-// Makes a film with ffmpeg from one of its generated sources; false when ffmpeg is missing or
-// fails.
-bool makeFilm(const QString& path, const QString& source, const QStringList& output) {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        return false;
-    QProcess run;
-    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    run.start(ffmpeg, QStringList{"-v", "error", "-y", "-f", "lavfi", "-i", source} + output +
-                          QStringList{path});
-    return run.waitForFinished(120000) && run.exitStatus() == QProcess::NormalExit &&
-           run.exitCode() == 0;
-}
-
 TEST(FilmHelper, AnOverflowingOrMalformedCommandIsRefusedAndTheHelperGoesOn) {
     Helper helper;
     ASSERT_TRUE(helper.started());
@@ -176,7 +163,7 @@ TEST(FilmHelper, AFilmOnAStillFrameSaysItIsAlive) {
     const QString still = temp.filePath("still.mp4");
     // Two frames, 3 s apart.
     ASSERT_TRUE(makeFilm(still, "color=c=red:s=64x48:r=1/3:d=6",
-                         {"-c:v", "libx264", "-pix_fmt", "yuv420p"}));
+                         h264()));
     Helper helper;
     ASSERT_TRUE(helper.started());
     helper.send("open 1 " + QFile::encodeName(still) + "\nplay 2\n");
@@ -206,13 +193,12 @@ TEST(FilmHelper, FilmsOfEveryKindAndShapeOpenWithTheirAspect) {
     const QString source = QStringLiteral("testsrc=s=%1:r=10:d=1");
     const Case cases[] = {
         {"wmv.wmv", "320x240", {"-c:v", "wmv2"}, "320 240 4 3"},
-        {"h264.mp4", "320x180", {"-c:v", "libx264", "-pix_fmt", "yuv420p"}, "320 180 16 9"},
+        {"h264.mp4", "320x180", h264(), "320 180 16 9"},
         // A catalogue's .wmv name on an H.264 MP4 file: FFmpeg goes by the content.
-        {"mp4-named.wmv", "320x180",
-         {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-f", "mp4"}, "320 180 16 9"},
+        {"mp4-named.wmv", "320x180", h264(), "320 180 16 9"},
         // Wide pixels: 360x288 meant to be seen at 16:9.
         {"anamorphic.mp4", "360x288",
-         {"-vf", "setsar=64/45", "-c:v", "libx264", "-pix_fmt", "yuv420p"}, "360 288 16 9"},
+         QStringList{"-vf", "setsar=64/45"} + h264(), "360 288 16 9"},
     };
     Helper helper;
     ASSERT_TRUE(helper.started());
