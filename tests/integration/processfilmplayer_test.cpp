@@ -165,6 +165,7 @@ int distance(QRgb a, QRgb b) {
 class ProcessFilmPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        qRegisterMetaType<QWidget*>(); // for the spies on failed()
         for (QWidget* panel : {&panel1, &panel2}) {
             panel->resize(480, 360);
             panel->show();
