@@ -328,7 +328,7 @@ void ProcessFilmPlayer::doMove(Move move) {
 void ProcessFilmPlayer::seek(qint64 position) {
     if (position == position_ && !atEnd_)
         return;
-    seekSeq_ = send(fp::kSeek, QByteArray::number(position));
+    awaitedSeq_ = send(fp::kSeek, QByteArray::number(position));
     position_ = position;
     atEnd_ = false;
     expectAnswer();
@@ -352,6 +352,7 @@ void ProcessFilmPlayer::resetFilm() {
     film_ = 0;
     phase_ = Phase::Closed;
     opened_ = false;
+    awaitedSeq_ = 0;
     pending_.clear();
     playing_ = false;
     atEnd_ = false;
@@ -372,8 +373,7 @@ bool ProcessFilmPlayer::isOpen() const {
 }
 
 bool ProcessFilmPlayer::answerDue() const {
-    return phase_ == Phase::Loading ||
-           (phase_ == Phase::Shown && (playing_ || frameSeq_ < seekSeq_));
+    return phase_ == Phase::Loading || (phase_ == Phase::Shown && (playing_ || awaitedSeq_ != 0));
 }
 
 void ProcessFilmPlayer::expectAnswer() {
@@ -499,7 +499,6 @@ void ProcessFilmPlayer::helperGone() {
     idleTimer_.stop();
     if (phase_ == Phase::Loading || phase_ == Phase::Shown)
         giveUp(kHelperFailure);
-    idleTimer_.stop();
     emit helperEnded();
 }
 
@@ -575,7 +574,8 @@ void ProcessFilmPlayer::handleReply(const Reply& reply) {
 void ProcessFilmPlayer::handleFrame(const Reply& reply) {
     if (!film_ || reply.film != film_ || (phase_ != Phase::Loading && phase_ != Phase::Shown))
         return;
-    frameSeq_ = reply.seq;
+    if (awaitedSeq_ != 0 && reply.seq >= awaitedSeq_)
+        awaitedSeq_ = 0;
     if (phase_ == Phase::Loading && reply.seq == film_)
         phase_ = Phase::Shown;
     if (!reply.pixels)

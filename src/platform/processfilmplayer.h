@@ -164,8 +164,7 @@ private:
     int seq_ = 0;      // of the last command sent
     int film_ = 0;     // the open (or loading) film's number; 0: none
     int playSeq_ = 0;  // of the last play command
-    int frameSeq_ = 0; // the command the last frame of the film answered
-    int seekSeq_ = 0;  // of the last move, answered by a frame
+    int awaitedSeq_ = 0; // a move whose frame has not come yet; 0: none
     Phase phase_ = Phase::Closed;
     bool opened_ = false;   // the helper said it opened the film (its length is known)
     QList<Move> pending_;   // asked before the film's length was known

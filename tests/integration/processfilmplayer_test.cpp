@@ -747,6 +747,36 @@ TEST_F(ProcessFilmPlayerTest, AStoppedHelperIsGivenUpAndTheNextFilmGetsANewOne) 
     }
 }
 
+// A film that owes no answer is never given up, however long it stands: loaded, moved, played
+// to its end, moved while playing.
+TEST_F(ProcessFilmPlayerTest, AStandingFilmIsNeverGivenUp) {
+    player.setAnswerTimeout(300);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"loaded", [] {}},
+        {"stepped", [&] { player.step(); }},
+        {"played to its end", [&] { player.play(); }},
+        {"stepped while playing", [&] {
+             player.play();
+             ASSERT_TRUE(waitFor([&] { return video()->frameMs() >= 300; }));
+             player.step();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFilm();
+        c.act();
+        ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
+        runEvents(800);
+        EXPECT_TRUE(player.isShown());
+        EXPECT_FALSE(player.isGivenUp());
+        EXPECT_EQ(panelStatus(&panel1), "");
+    }
+}
+
 // A helper that decodes more slowly than the film plays (a pause before every frame) is no
 // stuck one: its film plays on to the end, and after a close and an open the new film comes
 // first, with no frame of the old one after it.
