@@ -92,9 +92,9 @@ void report(const char* situation, ProcessFilmPlayer& player, GapMeter& gaps) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString helper = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                    : QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/../src/kelvana-film");
+    const QString helper =
+        argc > 1 ? QString::fromLocal8Bit(argv[1])
+                 : QCoreApplication::applicationDirPath() + QStringLiteral("/../src/kelvana-film");
     QTemporaryDir temp;
     const QString small = temp.filePath("maly.wmv");
     const QString large = temp.filePath("duzy.mp4");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +15,9 @@ namespace filmprotocol {
 struct Command {
     enum class Kind { Open, Play, Pause, Seek, Close, Quit };
     Kind kind = Kind::Quit;
-    long seq = 0;       // 0 .. kMaxSeq
-    int64_t ms = 0;     // seek: 0 .. kMaxSeekMs
-    std::string path;   // open: the file, not empty
+    long seq = 0;     // 0 .. kMaxSeq
+    int64_t ms = 0;   // seek: 0 .. kMaxSeekMs
+    std::string path; // open: the file, not empty
 };
 
 // The trainer numbers its commands with an int; a seek never goes past a day.

@@ -92,7 +92,8 @@ std::unique_ptr<Film> Film::open(const std::string& path, OpenError& error) {
         film->durationMs_ = av_rescale(film->format_->duration, 1000, AV_TIME_BASE);
     else if (stream->duration > 0)
         film->durationMs_ = av_rescale_q(stream->duration, stream->time_base, {1, 1000});
-    AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+    AVRational rate =
+        stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     if (rate.num > 0 && rate.den > 0)
         film->halfFrameMs_ = std::max<int64_t>(1, av_rescale(rate.den, 500, rate.num));
 
@@ -240,9 +241,9 @@ const std::vector<uint8_t>& Film::pixels(int& width, int& height) {
         const int w = shown_->width;
         const int h = shown_->height;
         if (w > 0 && h > 0 && static_cast<long long>(w) * h <= filmprotocol::kMaxFramePixels) {
-            scaler_ = sws_getCachedContext(scaler_, w, h,
-                                           static_cast<AVPixelFormat>(shown_->format), w, h,
-                                           AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+            scaler_ =
+                sws_getCachedContext(scaler_, w, h, static_cast<AVPixelFormat>(shown_->format), w,
+                                     h, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
             if (scaler_) {
                 // The scaler's vector code may write a little past the last row: room
                 // beyond the picture (never sent) keeps that inside the buffer.

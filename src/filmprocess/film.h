@@ -19,7 +19,7 @@ class Film {
 public:
     struct OpenError {
         const char* reason = nullptr; // one of filmprotocol::kReason*
-        std::string details;           // FFmpeg's words, for the log
+        std::string details;          // FFmpeg's words, for the log
     };
 
     // Opens the file and decodes its first frame, which becomes the shown one. Returns nullptr

@@ -60,8 +60,9 @@ void writeLine(const std::string& line) {
     lastWrite = Clock::now();
 }
 
-// A pause before every frame decoded while playing (and before a film is opened), to try the trainer against a helper that decodes
-// slowly (KELVANA_FILM_DELAY_MS, milliseconds; none when unset).
+// A pause before every frame decoded while playing (and before a film is opened), to try the
+// trainer against a helper that decodes slowly (KELVANA_FILM_DELAY_MS, milliseconds; none when
+// unset).
 std::chrono::milliseconds frameDelay() {
     static const std::chrono::milliseconds delay = [] {
         const char* text = std::getenv("KELVANA_FILM_DELAY_MS");
@@ -150,8 +151,8 @@ void Helper::open(long seq, const std::string& path) {
         error = {fp::kReasonUnsupported, "out of memory"};
     }
     if (!film_) {
-        writeLine(std::string(fp::kFailed) + ' ' + std::to_string(seq) + ' ' + error.reason +
-                  ' ' + error.details);
+        writeLine(std::string(fp::kFailed) + ' ' + std::to_string(seq) + ' ' + error.reason + ' ' +
+                  error.details);
         return;
     }
     filmSeq_ = seq;
@@ -202,10 +203,9 @@ void Helper::sendShown(long seq) {
     int height = 0;
     const std::vector<uint8_t>& pixels = film_->pixels(width, height);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    writeLine(std::string(fp::kFrame) + ' ' + std::to_string(filmSeq_) + ' ' +
-              std::to_string(seq) + ' ' + std::to_string(film_->shownMs()) + ' ' +
-              std::to_string(width) + ' ' + std::to_string(height) + ' ' +
-              std::to_string(bytes));
+    writeLine(std::string(fp::kFrame) + ' ' + std::to_string(filmSeq_) + ' ' + std::to_string(seq) +
+              ' ' + std::to_string(film_->shownMs()) + ' ' + std::to_string(width) + ' ' +
+              std::to_string(height) + ' ' + std::to_string(bytes));
     writeAll(pixels.data(), bytes);
 }
 

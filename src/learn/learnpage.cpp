@@ -104,10 +104,11 @@ void LearnPage::buildMedia() {
     connect(replay, &PictureButton::clicked, this, guarded([this] { replayClick(); }));
     connect(rewind, &PictureButton::clicked, this, guarded([this] { rewindClick(); }));
     // A learning film given up after it was opened is reported as one that fails at once.
-    connect(&services_.player, &FilmPlayer::failed, this, [this](QWidget* panel, const QString& message) {
-        if (panel == Panel1)
-            ErrorHandler::report(message);
-    });
+    connect(&services_.player, &FilmPlayer::failed, this,
+            [this](QWidget* panel, const QString& message) {
+                if (panel == Panel1)
+                    ErrorHandler::report(message);
+            });
 }
 
 void LearnPage::buildQuestionPanels() {

@@ -75,8 +75,7 @@ std::optional<Reply> parseLine(const QByteArray& line) {
                    height = at(5, 0, kMaxSide), bytes = at(6, 0, 4 * fp::kMaxFramePixels);
         if (words.size() != 7 || !film || !seq || !ms || !width || !height || !bytes)
             return std::nullopt;
-        const bool sized = *width > 0 && *height > 0 &&
-                           *width * *height <= fp::kMaxFramePixels &&
+        const bool sized = *width > 0 && *height > 0 && *width * *height <= fp::kMaxFramePixels &&
                            *bytes == *width * *height * 4;
         // A frame the helper could not convert comes without pixels.
         if (!sized && *bytes != 0)

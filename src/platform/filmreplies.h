@@ -16,14 +16,14 @@ namespace filmreplies {
 struct Reply {
     enum class Kind { Opened, Failed, Frame, End, Alive };
     Kind kind = Kind::Alive;
-    int film = 0;         // the open command's number (opened, failed: the command answered)
-    int seq = 0;          // frame: the command answered; end: the last command handled
-    qint64 ms = 0;        // frame: its time in the film; opened: the film's length
-    int width = 0;        // opened, frame
+    int film = 0;  // the open command's number (opened, failed: the command answered)
+    int seq = 0;   // frame: the command answered; end: the last command handled
+    qint64 ms = 0; // frame: its time in the film; opened: the film's length
+    int width = 0; // opened, frame
     int height = 0;
-    int aspectWidth = 0;  // opened: the shape it is meant to be seen in
+    int aspectWidth = 0; // opened: the shape it is meant to be seen in
     int aspectHeight = 0;
-    QByteArray reason;    // failed: one of the helper's reason words; details after it
+    QByteArray reason; // failed: one of the helper's reason words; details after it
     QByteArray details;
     // frame: width × height rows of B,G,R,0xff; none when the helper could not convert it
     const char* pixels = nullptr;

@@ -520,8 +520,7 @@ void ProcessFilmPlayer::readHelper() {
     const QByteArray bytes = helper->readAllStandardOutput();
     if (bytes.isEmpty())
         return;
-    const bool understood =
-        reader_.feed(bytes, [this](const Reply& reply) { handleReply(reply); });
+    const bool understood = reader_.feed(bytes, [this](const Reply& reply) { handleReply(reply); });
     if (helper_ != helper)
         return; // let go of while its answers were handled
     if (!understood) {

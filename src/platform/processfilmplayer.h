@@ -161,13 +161,13 @@ private:
     QPointer<FilmView> view_;
     QHash<QWidget*, QPointer<FilmView>> views_;
 
-    int seq_ = 0;      // of the last command sent
-    int film_ = 0;     // the open (or loading) film's number; 0: none
-    int playSeq_ = 0;  // of the last play command
+    int seq_ = 0;        // of the last command sent
+    int film_ = 0;       // the open (or loading) film's number; 0: none
+    int playSeq_ = 0;    // of the last play command
     int awaitedSeq_ = 0; // a move whose frame has not come yet; 0: none
     Phase phase_ = Phase::Closed;
-    bool opened_ = false;   // the helper said it opened the film (its length is known)
-    QList<Move> pending_;   // asked before the film's length was known
+    bool opened_ = false; // the helper said it opened the film (its length is known)
+    QList<Move> pending_; // asked before the film's length was known
     bool playing_ = false;
     bool atEnd_ = false;
     qint64 position_ = 0;

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t piece = 1 + data[0] % 97;
     const QByteArray bytes = fuzz::bytes(data + 1, size - 1);
     filmreplies::ReplyReader reader;
-    const qsizetype mostHeld =
-        filmreplies::ReplyReader::kMaxLine + 1 + 4 * filmprotocol::kMaxFramePixels + qsizetype(piece);
+    const qsizetype mostHeld = filmreplies::ReplyReader::kMaxLine + 1 +
+                               4 * filmprotocol::kMaxFramePixels + qsizetype(piece);
     for (qsizetype at = 0; at < bytes.size(); at += qsizetype(piece)) {
         const bool understood = reader.feed(bytes.mid(at, qsizetype(piece)), [](const Reply& r) {
             fuzz::check(r.film >= 0 && r.seq >= 0, "a negative command number");
@@ -51,9 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::check(reader.pending() <= mostHeld, "more held back than a line and a frame");
         if (!understood) {
             fuzz::check(reader.broken(), "refused without being broken");
-            fuzz::check(!reader.feed("alive 1\n", [](const Reply&) {
-                fuzz::check(false, "a reply after the reader broke");
-            }), "a broken reader reads on");
+            fuzz::check(!reader.feed("alive 1\n",
+                                     [](const Reply&) {
+                                         fuzz::check(false, "a reply after the reader broke");
+                                     }),
+                        "a broken reader reads on");
             break;
         }
     }

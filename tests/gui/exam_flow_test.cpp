@@ -402,7 +402,8 @@ TEST(FilmWatch, AFilmGivenUpOpensTheAnswerTimeWithoutABox) {
     f.clock.advance(20100);
     f.clock.advance(5000);
     EXPECT_FALSE(f.enabled("Taktest"));
-    f.player.giveUp(QStringLiteral("Nie można odtworzyć filmu \"film.wmv\". Odtwarzacz filmów nie odpowiada."));
+    f.player.giveUp(QStringLiteral(
+        "Nie można odtworzyć filmu \"film.wmv\". Odtwarzacz filmów nie odpowiada."));
     f.clock.advance(1000);
     EXPECT_TRUE(f.enabled("Taktest"));
     EXPECT_EQ(f.gauge()->value(), 15);

@@ -135,7 +135,8 @@ TEST(FilmHelper, AnOverflowingOrMalformedCommandIsRefusedAndTheHelperGoesOn) {
 // With every frame decoded later than it is due, the helper still reads its commands between
 // frames: a close and an open are answered after at most one more frame of the old film.
 TEST(FilmHelper, ACrawlingHelperAnswersACloseAndOpenAtOnce) {
-    Helper helper({QStringLiteral("KELVANA_FILM_DELAY_MS=250")}); // the film has a frame each 100 ms
+    Helper helper(
+        {QStringLiteral("KELVANA_FILM_DELAY_MS=250")}); // the film has a frame each 100 ms
     ASSERT_TRUE(helper.started());
     const QByteArray film = QFile::encodeName(kFilm);
     helper.send("open 1 " + film + "\nplay 2\n");
@@ -162,8 +163,7 @@ TEST(FilmHelper, AFilmOnAStillFrameSaysItIsAlive) {
     ASSERT_TRUE(temp.isValid());
     const QString still = temp.filePath("still.mp4");
     // Two frames, 3 s apart.
-    ASSERT_TRUE(makeFilm(still, "color=c=red:s=64x48:r=1/3:d=6",
-                         h264()));
+    ASSERT_TRUE(makeFilm(still, "color=c=red:s=64x48:r=1/3:d=6", h264()));
     Helper helper;
     ASSERT_TRUE(helper.started());
     helper.send("open 1 " + QFile::encodeName(still) + "\nplay 2\n");
@@ -197,8 +197,7 @@ TEST(FilmHelper, FilmsOfEveryKindAndShapeOpenWithTheirAspect) {
         // A catalogue's .wmv name on an H.264 MP4 file: FFmpeg goes by the content.
         {"mp4-named.wmv", "320x180", h264(), "320 180 16 9"},
         // Wide pixels: 360x288 meant to be seen at 16:9.
-        {"anamorphic.mp4", "360x288",
-         QStringList{"-vf", "setsar=64/45"} + h264(), "360 288 16 9"},
+        {"anamorphic.mp4", "360x288", QStringList{"-vf", "setsar=64/45"} + h264(), "360 288 16 9"},
     };
     Helper helper;
     ASSERT_TRUE(helper.started());
@@ -209,14 +208,13 @@ TEST(FilmHelper, FilmsOfEveryKindAndShapeOpenWithTheirAspect) {
         ASSERT_TRUE(makeFilm(path, source.arg(c.source), c.output));
         const int open = ++seq;
         helper.send("open " + QByteArray::number(open) + ' ' + QFile::encodeName(path) + '\n');
-        const QList<Answer> answers =
-            helper.until([&](const Answer& a) { return isFrame(a, open, open) || a.what() == fp::kFailed; });
+        const QList<Answer> answers = helper.until(
+            [&](const Answer& a) { return isFrame(a, open, open) || a.what() == fp::kFailed; });
         ASSERT_GE(answers.size(), 2);
         ASSERT_EQ(answers[0].what(), fp::kOpened);
         EXPECT_EQ(answers[0].words.mid(3).join(' '), c.opened);
         EXPECT_TRUE(isFrame(answers.last(), open, open));
-        EXPECT_EQ(answers.last().pixels.size(),
-                  answers[0].number(3) * answers[0].number(4) * 4);
+        EXPECT_EQ(answers.last().pixels.size(), answers[0].number(3) * answers[0].number(4) * 4);
     }
 }
 

@@ -47,10 +47,10 @@ TEST(FilmCommands, TheTrainersCommandsAreRead) {
 
 TEST(FilmCommands, MalformedAndOverflowingLinesAreRefused) {
     const std::string refused[] = {
-        "seek 2 9223372036854775807",  // would overflow the film's time arithmetic
-        "seek 2 9223372036854775808",  // past the largest number
+        "seek 2 9223372036854775807", // would overflow the film's time arithmetic
+        "seek 2 9223372036854775808", // past the largest number
         "seek 2 99999999999999999999999",
-        "seek 2 86400001",             // past a day
+        "seek 2 86400001", // past a day
         "seek 2 -1",
         "seek 2 +5",
         "seek 2 5 ",
@@ -58,7 +58,7 @@ TEST(FilmCommands, MalformedAndOverflowingLinesAreRefused) {
         "seek 2 ",
         "seek 2",
         "seek 2 0x10",
-        "seek 2147483648 0",           // the trainer's numbers are ints
+        "seek 2147483648 0", // the trainer's numbers are ints
         "seek -1 0",
         "seek  2 0",
         "play",
