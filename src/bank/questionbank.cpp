@@ -82,15 +82,11 @@ Media resolveMedia(const QString& field) {
         return media;
     const QString name = info.fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
-<<<<<<< HEAD
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
-=======
     QString extension = dot < 0 ? QString() : name.mid(dot);
     // Catalogues name their files in any letter case, and name .mp4 films .wmv at times.
     const bool imported = QFileInfo(programFolder() + u'/' + numberingFileName).isFile();
     if (imported)
         extension = extension.toLower();
->>>>>>> main
     if (extension == u".wmv" || extension == u".mp4")
         media.kind = MediaKind::Film;
     else if (extension == u".jpg" || (imported && (extension == u".jpeg" || extension == u".png")))

@@ -72,16 +72,10 @@ struct Media {
     MediaKind kind = MediaKind::None;
 };
 
-<<<<<<< HEAD
-// Full path and kind of a media field: ".wmv" or ".mp4" a film, ".jpg" a picture (exact,
-// case-sensitive; an imported bank's names are in lower case);
-// anything else, a missing file or a path leading out of the media folder, none.
-=======
 // Full path and kind of a media field: ".wmv" and ".mp4" a film, ".jpg" a picture, compared
 // exactly in a folder of the original layout; in a folder with its own numbering (an imported
 // one) regardless of case, and ".jpeg" and ".png" are pictures too. Anything else, a missing
 // file or a path leading out of the media folder, none.
->>>>>>> main
 Media resolveMedia(const QString& field);
 
 // Path of a file in the program's "obrazki_kelvac" folder (placeholder and result pictures).
