@@ -1073,6 +1073,33 @@ TEST(FilmOnThePage, AStoppedHelperInAnExamOpensTheAnswerTimeAndShowsNoBox) {
     EXPECT_TRUE(w.f.dialogs.shown().isEmpty());
 }
 
+// A crawling helper in an examination (a pause before every frame, so the film plays slower
+// than its time): the film is not given up, the answer time stays shut while it plays and
+// opens after its end, with its last frame on the panel.
+TEST(FilmOnThePage, ACrawlingHelperInAnExamPlaysTheFilmOutAndThenOpensTheAnswerTime) {
+    qputenv("KELVANA_FILM_DELAY_MS", "150"); // the bank's film has a frame every 67 ms
+    FilmWindow w;
+    w.drawWithAFilmAtSlot1();
+    w.f.clock.advance(20000);
+    ASSERT_TRUE(waitFor([&] { return w.player.isShown(); }));
+    qunsetenv("KELVANA_FILM_DELAY_MS");
+    int shutWhilePlaying = 0;
+    while (!w.answerTimeOpen()) {
+        const bool playing = w.player.isPlaying();
+        w.f.clock.advance(1000);
+        if (playing && !w.answerTimeOpen())
+            ++shutWhilePlaying;
+        runEvents(200);
+        ASSERT_LT(shutWhilePlaying, 1000);
+    }
+    EXPECT_GT(shutWhilePlaying, 0);
+    EXPECT_FALSE(w.player.isPlaying());
+    EXPECT_FALSE(w.player.isGivenUp());
+    EXPECT_GE(w.player.videoWidget()->frameMs(), 3900); // the film's last frame
+    EXPECT_EQ(panelStatus(w.find<QWidget>(QStringLiteral("Panel2"))), "");
+    EXPECT_TRUE(w.f.dialogs.shown().isEmpty());
+}
+
 // A helper stopped while the film of slot 1 plays: the film is given up mid-play and the
 // answer time opens.
 TEST(FilmOnThePage, AFilmThatStallsMidPlayInAnExamIsGivenUp) {
