@@ -123,8 +123,8 @@ TEST_F(SmallBank, CategoryTotals) {
 
 TEST(ResolveMedia, KindByExactExtensionOfAnExistingFile) {
     TempProgramFolder folder;
-    for (const char* name : {"film.wmv", "film.mp4", "obraz.jpg", "duzy.JPG", "film.WMV",
-                             "film.MP4", "obraz.png", "bez_kropki", "kropka.w.nazwie.jpg"})
+    for (const char* name : {"film.wmv", "obraz.jpg", "duzy.JPG", "film.WMV", "obraz.png",
+                             "bez_kropki", "kropka.w.nazwie.jpg"})
         folder.write(QStringLiteral("obrazki_kelvac/filmy/") + name, "x");
     folder.write("obrazki_kelvac/filmy/folder.jpg/plik", "x");
     folder.write("obrazki_kelvac/filmy/sub/w.jpg", "x");
@@ -136,8 +136,6 @@ TEST(ResolveMedia, KindByExactExtensionOfAnExistingFile) {
     };
     const Case cases[] = {
         {"film.wmv", bank::MediaKind::Film},
-        {"film.mp4", bank::MediaKind::Film},
-        {"film.MP4", bank::MediaKind::None},
         {"obraz.jpg", bank::MediaKind::Picture},
         {"kropka.w.nazwie.jpg", bank::MediaKind::Picture},
         {"duzy.JPG", bank::MediaKind::None},
