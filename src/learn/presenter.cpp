@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QVariant>
 
 // The question is read from the bank before anything else. A failure of the lookup is kept
 // and reported where the lookup stands in the order of the steps.
@@ -50,7 +51,49 @@ void LearnPage::numerChange(int n) {
     }
     sprawdzbutton->setEnabled(true);
     state_.canadd = true;
+    notShown_ = false;
 
+    // A question that cannot be shown leaves the page without a question rather than with
+    // parts of the one before it; a question whose picture or film fails is shown with the
+    // empty picture in the media's place.
+    bool textsShown = false;
+    try {
+        present(n, lookup, textsShown);
+    } catch (...) {
+        if (textsShown)
+            showEmptyPicture();
+        else
+            showNoQuestion();
+        throw;
+    }
+}
+
+void LearnPage::showEmptyPicture() {
+    services_.player.close();
+    state_.mediaplik.clear();
+    Panel1->hide();
+    ImageTest->show();
+    ImageTest->clear();
+    ImageTest->setProperty("picture", QVariant());
+    picture::loadIfPresent(ImageTest, bank::picturePath(QStringLiteral("empty.jpg")));
+    rewind->hide();
+    replay->hide();
+}
+
+void LearnPage::showNoQuestion() {
+    notShown_ = true;
+    showEmptyPicture();
+    clearTexts();
+    sprawdzbutton->setStatusCaption(QString());
+    state_.prawodp.clear();
+    state_.wybranaodp.clear();
+    state_.canadd = false;
+    for (PictureButton* b : {AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36,
+                             AdvSmoothButton32, AdvSmoothButton33, sprawdzbutton})
+        b->setEnabled(false);
+}
+
+void LearnPage::present(int n, Lookup& lookup, bool& textsShown) {
     // No film plays; the question shown is recorded as the last one, outside the repetition.
     services_.player.close();
     state_.wspolnych = bank::wspolnych;
@@ -83,7 +126,9 @@ void LearnPage::numerChange(int n) {
         setBoxText(Memo2, listItem(record, f::text));
         state_.prawodp = listItem(record, f::correct);
         sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
-        showMedia(listItem(record, f::media), lookup);
+        const QString& media = listItem(record, f::media);
+        textsShown = true;
+        showMedia(media, lookup);
     } else {
         namespace f = bank::specialist;
         paneltaknie->hide();
@@ -94,7 +139,9 @@ void LearnPage::numerChange(int n) {
         setBoxText(memoodpc, listItem(record, f::answerC));
         state_.prawodp = listItem(record, f::correct);
         sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
-        showMedia(listItem(record, f::media), lookup);
+        const QString& media = listItem(record, f::media);
+        textsShown = true;
+        showMedia(media, lookup);
     }
 }
 
