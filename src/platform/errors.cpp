@@ -32,10 +32,12 @@ KelvanaError::KelvanaError(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message) {}
 
 FileOpenError::FileOpenError(const QString& path, const QString& reason)
-    : KelvanaError(fileMessage(QStringLiteral("otworzyć"), path, reason)), path_(path), reason_(reason) {}
+    : KelvanaError(fileMessage(QStringLiteral("otworzyć"), path, reason)), path_(path),
+      reason_(reason) {}
 
 FileWriteError::FileWriteError(const QString& path, const QString& reason)
-    : KelvanaError(fileMessage(QStringLiteral("zapisać"), path, reason)), path_(path), reason_(reason) {}
+    : KelvanaError(fileMessage(QStringLiteral("zapisać"), path, reason)), path_(path),
+      reason_(reason) {}
 
 ListIndexError::ListIndexError(qsizetype index)
     : KelvanaError(QStringLiteral("List index out of bounds (%1)").arg(index)), index_(index) {}

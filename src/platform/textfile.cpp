@@ -247,9 +247,13 @@ DecodedText decodeText(const QByteArray& bytes, bool cutAtNul) {
 
 } // namespace
 
-DecodedText decode(const QByteArray& bytes) { return decodeText(bytes, true); }
+DecodedText decode(const QByteArray& bytes) {
+    return decodeText(bytes, true);
+}
 
-DecodedText decodeWhole(const QByteArray& bytes) { return decodeText(bytes, false); }
+DecodedText decodeWhole(const QByteArray& bytes) {
+    return decodeText(bytes, false);
+}
 
 std::vector<std::optional<QString>> linesOf(const QByteArray& bytes,
                                             const std::vector<qsizetype>& indices) {
