@@ -241,14 +241,7 @@ void LearnPage::showMedia(const QString& field, Lookup& lookup) {
         break;
     case bank::MediaKind::None:
         // No picture or film: the empty picture, and no film left to play again.
-        Panel1->hide();
-        ImageTest->show();
-        ImageTest->clear();
-        ImageTest->setProperty("picture", QVariant());
-        picture::loadIfPresent(ImageTest, bank::picturePath(QStringLiteral("empty.jpg")));
-        state_.mediaplik.clear();
-        rewind->hide();
-        replay->hide();
+        showEmptyPicture();
         break;
     }
 }
