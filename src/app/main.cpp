@@ -9,7 +9,6 @@
 #include "platform/random.h"
 #include "state/userstore.h"
 
-#include <QFileInfo>
 #include <QScreen>
 #include <memory>
 
@@ -24,14 +23,7 @@ int main(int argc, char** argv) {
     store.removeLeftovers();
     // The bank chosen in the question-bank window becomes the program folder before anything
     // reads it; a change of bank clears the lists of bank numbers, as the learner agreed.
-    catalogue::enterRememberedFolder(store.folder(), [&store] {
-        for (const QString code : {"A", "B", "C", "D", "T"}) {
-            store.saveRepetition(code, {});
-            if (QFileInfo::exists(store.path(UserStore::statsFile(code))))
-                store.writeini(UserStore::statsFile(code), QStringLiteral("last"),
-                               QStringLiteral("pytanie"), QStringLiteral("1"));
-        }
-    });
+    catalogue::enterRememberedFolder(store.folder(), [&store] { store.forgetBankNumbers(); });
     // Films play in a helper process installed beside the program.
     ProcessFilmPlayer player(QCoreApplication::applicationDirPath() + QStringLiteral("/kelvana-film"));
     Random random;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QPainter>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QRegularExpression>

@@ -176,3 +176,12 @@ bool UserStore::saveRepetition(const QString& kategoria, const QStringList& entr
                          repetitionEncodings_.value(file, TextEncoding::Ansi));
     return true;
 }
+
+void UserStore::forgetBankNumbers() const {
+    for (const QString code : {"A", "B", "C", "D", "T"}) {
+        saveRepetition(code, {});
+        if (QFileInfo::exists(path(statsFile(code))))
+            writeini(statsFile(code), QStringLiteral("last"), QStringLiteral("pytanie"),
+                     QStringLiteral("1"));
+    }
+}

@@ -36,6 +36,10 @@ public:
     // Removes the new files that writes killed half-way left beside the program's own files
     // (never anything else). Returns how many.
     int removeLeftovers() const;
+    // After a change of bank the same numbers name other questions: every category's
+    // repetition list is emptied and its last question set back to 1 (only where the
+    // category's statistics file exists: none is made). Nothing else is touched.
+    void forgetBankNumbers() const;
 
     // The value, or the default when the file, section or key is missing.
     QString readini(const QString& fileName, const QString& section, const QString& key,

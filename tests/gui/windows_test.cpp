@@ -53,6 +53,22 @@ TEST(SplashWindow, IsShownModalAtOnceAndClosesItselfAfterOneSecond) {
     EXPECT_EQ(finished[0][0].toInt(), 0);
 }
 
+// The run at a scale factor of 2 (windows_test_scale2) is at that scale: windows are drawn with
+// twice the pixels each way, and the picture covers them.
+TEST(SplashWindow, IsDrawnAtTheScreensScale) {
+    const double asked =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1;
+    EXPECT_DOUBLE_EQ(qApp->devicePixelRatio(), asked);
+    ManualClock clock;
+    SplashWindow splash(clock);
+    const QImage drawn = splash.grab().toImage();
+    EXPECT_EQ(drawn.size(), splash.size() * asked);
+    EXPECT_DOUBLE_EQ(drawn.devicePixelRatio(), asked);
+    // The middle of the picture is drawn, not left blank.
+    EXPECT_NE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::black));
+    EXPECT_NE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2).alpha(), 0);
+}
+
 TEST(SplashWindow, KeyColouredCornersAreSeeThrough) {
     ManualClock clock;
     SplashWindow splash(clock);

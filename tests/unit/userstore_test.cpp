@@ -26,6 +26,25 @@ TEST_F(Store, FileNamesFollowTheCategory) {
     EXPECT_EQ(store.folder(), dir.path() + "/");
 }
 
+// A change of bank: every list of bank numbers is emptied, every stored last question goes back
+// to 1; the counters, the history and the other lines stay, and no file is made that was not there.
+TEST_F(Store, ForgettingTheBankNumbersClearsTheListsAndLastQuestionsOnly) {
+    writeAll(store.path(stats),
+             "[last]\r\npytanie=713\r\n[nauka]\r\npoprawne=12\r\n[stats]\r\nwyniki=01010\r\n");
+    writeAll(store.path(UserStore::repeatFile("C")), "12\r\n40\r\n713\r\n");
+    writeAll(store.path(UserStore::repeatFile("B")), "5\r\n");
+    store.forgetBankNumbers();
+    EXPECT_EQ(readAll(store.path(stats)),
+              QByteArray("[last]\r\npytanie=1\r\n[nauka]\r\npoprawne=12\r\n[stats]\r\n"
+                         "wyniki=01010\r\n"));
+    EXPECT_EQ(readAll(store.path(UserStore::repeatFile("C"))), QByteArray());
+    EXPECT_EQ(readAll(store.path(UserStore::repeatFile("B"))), QByteArray());
+    for (const char* code : {"A", "D", "T"})
+        EXPECT_FALSE(QFileInfo::exists(store.path(UserStore::repeatFile(code)))) << code;
+    for (const char* code : {"A", "B", "D", "T"})
+        EXPECT_FALSE(QFileInfo::exists(store.path(UserStore::statsFile(code)))) << code;
+}
+
 TEST_F(Store, FreshFolderGivesDefaultsAndReadingCreatesNothing) {
     EXPECT_EQ(store.readini(stats, "last", "pytanie", "1"), "1");
     EXPECT_EQ(store.readini(stats, "nauka", "poprawne", "0"), "0");
