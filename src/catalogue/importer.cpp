@@ -16,9 +16,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -26,6 +29,11 @@
 #include <optional>
 #include <set>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace catalogue {
 namespace {
@@ -122,6 +130,151 @@ void checkCancel(const std::atomic<bool>* cancel) {
         throw ImportCancelled();
 }
 
+// The system's reason for a failed call, in Polish where the learner can act on it.
+QString reasonOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("brak miejsca na dysku");
+    case EROFS:
+        return QStringLiteral("nośnik tylko do odczytu");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("odmowa dostępu");
+    case ENOENT:
+        return QStringLiteral("nie ma takiego pliku ani folderu");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+// A file descriptor closed when it goes.
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The largest picture and film a media folder may hand over; a larger file is no picture or film
+// of the catalogue (its pictures are well under a megabyte, its films a few).
+constexpr qint64 pictureFileLimit = 64LL << 20;
+constexpr qint64 filmFileLimit = 1LL << 30;
+
+// Opens a media file for reading: a regular file only (never a device or a pipe), no larger than
+// `limit`. Returns the descriptor and its size, or -1 with the reason.
+int openMediaFile(const QString& path, qint64 limit, qint64* size, QString* reason) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        *reason = QStringLiteral("nie można otworzyć pliku (%1)").arg(reasonOf(errno));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *reason = QStringLiteral("to nie jest zwykły plik");
+        return -1;
+    }
+    if (st.st_size > limit) {
+        ::close(fd);
+        *reason = QStringLiteral("plik ma %1 MB, więcej niż %2 MB, które przyjmuje import")
+                      .arg(st.st_size >> 20)
+                      .arg(limit >> 20);
+        return -1;
+    }
+    *size = st.st_size;
+    return fd;
+}
+
+// The whole of a media file, read to its size as stated when opened; false with the reason.
+bool readMediaFile(const QString& path, qint64 limit, QByteArray* bytes, QString* reason) {
+    qint64 size = 0;
+    const Fd in(openMediaFile(path, limit, &size, reason));
+    if (in.fd < 0)
+        return false;
+    bytes->resize(qsizetype(size));
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(in.fd, bytes->data() + got, size_t(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *reason = n < 0 ? QStringLiteral("błąd odczytu (%1)").arg(reasonOf(errno))
+                            : QStringLiteral("plik skończył się wcześniej, niż podawał");
+            return false;
+        }
+        got += n;
+    }
+    return true;
+}
+
+// Copies a media file's bytes into a new file `target` (no sync: the folder is made durable
+// once, as a whole). A source that cannot be read gives false with the reason (the film is left
+// out); a target that cannot be written is an ImportError.
+bool copyMediaFile(const QString& path, const QString& target, qint64 limit, QString* reason) {
+    qint64 size = 0;
+    const Fd in(openMediaFile(path, limit, &size, reason));
+    if (in.fd < 0)
+        return false;
+    const QByteArray native = QFile::encodeName(target);
+    const Fd out(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (out.fd < 0)
+        throw ImportError(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
+                              .arg(target, reasonOf(errno)));
+    auto writeFailed = [&](int error) {
+        ::unlink(native.constData());
+        throw ImportError(
+            QStringLiteral("Nie można zapisać filmu \"%1\": %2.").arg(target, reasonOf(error)));
+    };
+    qint64 copied = 0;
+    bool plain = false; // copy_file_range unavailable between these files: read and write
+    std::vector<char> buffer;
+    while (copied < size) {
+        ssize_t n = -1;
+        if (!plain) {
+            n = ::copy_file_range(in.fd, nullptr, out.fd, nullptr, size_t(size - copied), 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
+                          errno == EINVAL)) {
+                plain = true;
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EROFS || errno == EFBIG))
+                writeFailed(errno);
+        } else {
+            buffer.resize(1 << 20);
+            n = ::read(in.fd, buffer.data(), size_t(std::min<qint64>(qint64(buffer.size()),
+                                                                      size - copied)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n > 0) {
+                for (ssize_t written = 0; written < n;) {
+                    const ssize_t w = ::write(out.fd, buffer.data() + written, size_t(n - written));
+                    if (w < 0 && errno == EINTR)
+                        continue;
+                    if (w <= 0)
+                        writeFailed(w < 0 ? errno : ENOSPC);
+                    written += w;
+                }
+            }
+        }
+        if (n <= 0) {
+            *reason = n < 0 ? QStringLiteral("błąd odczytu (%1)").arg(reasonOf(errno))
+                            : QStringLiteral("plik skończył się wcześniej, niż podawał");
+            ::unlink(native.constData());
+            return false;
+        }
+        copied += n;
+    }
+    return true;
+}
+
 // Copies a folder's files and sub-folders, leaving out the sub-folders named in `skip`.
 void copyTree(const QString& from, const QString& to, const QStringList& skip) {
     if (!QDir().mkpath(to))
@@ -147,9 +300,14 @@ public:
     explicit MediaSource(const QString& path) : path_(path) {
         const QFileInfo info(path);
         if (info.isDir()) {
+            // Symbolic links are followed only to files inside the media folder.
+            const QString root = info.canonicalFilePath() + u'/';
             QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString file = it.next();
+                const QFileInfo entry = it.fileInfo();
+                if (entry.isSymLink() && !entry.canonicalFilePath().startsWith(root))
+                    continue;
                 const QString key = mediaFieldName(it.fileName());
                 if (!key.isEmpty() && (!files_.contains(key) || file < files_[key]))
                     files_[key] = file;
@@ -178,28 +336,31 @@ public:
     bool inZip() const { return zip_.has_value(); }
     QString file(const QString& key) const { return files_.value(key); }
 
+    // A zip entry's bytes (the archive serves one reader: the calling thread).
     QByteArray read(const QString& key) const {
-        if (inZip())
-            return zip_->read(entries_.value(key), entryLimit_);
-        QFile file(files_.value(key));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
+        return zip_->read(entries_.value(key), entryLimit_);
     }
 
-    // Copies the file as it is; false when it cannot be written.
-    bool copy(const QString& key, const QString& target) const {
+    // Copies the film as it is; false, with the reason, when it cannot be read.
+    bool copy(const QString& key, const QString& target, QString* reason) const {
         if (!inZip())
-            return QFile::copy(files_.value(key), target);
+            return copyMediaFile(files_.value(key), target, filmFileLimit, reason);
         QFile out(target);
-        if (!out.open(QIODevice::WriteOnly))
-            return false;
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
+                     .arg(target, reasonOf(errno)));
         bool ok = true;
         zip_->stream(entries_.value(key), entryLimit_, [&](const char* data, qint64 size) {
             ok = out.write(data, size) == size;
             return ok;
         });
-        return ok && out.flush();
+        if (!ok || !out.flush()) {
+            const int error = errno;
+            out.remove();
+            fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
+                     .arg(target, reasonOf(error)));
+        }
+        return true;
     }
 
 private:
@@ -219,7 +380,64 @@ QString numberOf(const CatalogueQuestion& q) {
                               : QStringLiteral("%1 (wiersz %2)").arg(q.number).arg(q.row);
 }
 
+const QString lockFileName = QStringLiteral(".import-lock");
+
+// Whether a folder name is one of our build folders: ".NAME.import-XXXXXX".
+bool isBuildFolderName(const QString& name) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\..+\\.import-[A-Za-z0-9]{6}$"));
+    return pattern.match(name).hasMatch();
+}
+
+// Makes the folder and everything written into it durable before it is renamed into place: one
+// sync of its file system, not one per file.
+void makeDurable(const QString& folder) {
+    const Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0 || ::syncfs(dir.fd) != 0)
+        fail(QStringLiteral("Nie można zapisać na dysku folderu \"%1\": %2.")
+                 .arg(folder, reasonOf(errno)));
+}
+
+void syncFolder(const QString& folder) {
+    const Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
+}
+
 } // namespace
+
+QString fileDigest(const QString& path) {
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+int removeStaleBuildFolders(const QString& folder) {
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!isBuildFolderName(entry.fileName()) || entry.isSymLink() ||
+            entry.ownerId() != ::getuid())
+            continue;
+        // A running import holds the lock on its folder's lock file. A folder without one is
+        // taken as stale once it has not changed for ten minutes (an import killed before it
+        // made the file).
+        const QString lock = entry.filePath() + u'/' + lockFileName;
+        const Fd fd(::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        bool stale = false;
+        if (fd.fd >= 0)
+            stale = ::flock(fd.fd, LOCK_EX | LOCK_NB) == 0;
+        else
+            stale = errno == ENOENT &&
+                    entry.lastModified().secsTo(QDateTime::currentDateTime()) > 600;
+        if (stale && QDir(entry.filePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
+}
 
 ImportResult importCatalogue(const ImportRequest& request,
                              const std::function<void(const ImportProgress&)>& progress,
@@ -230,13 +448,16 @@ ImportResult importCatalogue(const ImportRequest& request,
     };
 
     // What is asked for, checked before anything is written.
+    if (!categories().contains(request.kategoria))
+        fail(QStringLiteral("Nieznana kategoria „%1”; program zna kategorie %2.")
+                 .arg(request.kategoria, categories().join(QStringLiteral(", "))));
     const QFileInfo workbookInfo(request.workbook);
     if (!workbookInfo.isFile())
         fail(QStringLiteral("Nie ma pliku katalogu \"%1\".").arg(request.workbook));
     if (workbookInfo.size() > xmlPartLimit)
         fail(QStringLiteral("Plik \"%1\" jest zbyt duży jak na katalog pytań.")
-                 .arg(workbookInfo.fileName()));
-    const QString target = QDir::cleanPath(QDir(request.target).absolutePath());
+                 .arg(request.workbook));
+    const QString target = QFileInfo(request.target).absoluteFilePath();
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() &&
         (!targetInfo.isDir() || !QDir(target).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
@@ -249,9 +470,9 @@ ImportResult importCatalogue(const ImportRequest& request,
         fail(QStringLiteral("Nie ma folderu \"%1\", w którym ma powstać nowy folder.").arg(parent));
     const QString programPictures = request.programFolder + u'/' + mediaFolder;
     if (!QFileInfo::exists(programPictures + QStringLiteral("/empty.jpg")))
-        fail(QStringLiteral("W folderze \"%1\" nie ma stron i obrazków programu (%2). "
-                            "Uruchom import z folderu programu.")
+        fail(QStringLiteral("W folderze \"%1\" nie ma stron i obrazków programu (%2).")
                  .arg(request.programFolder, mediaFolder));
+    removeStaleBuildFolders(parent);
 
     // The workbook.
     report(QStringLiteral("Czytanie katalogu"), 0, 1);
@@ -261,43 +482,54 @@ ImportResult importCatalogue(const ImportRequest& request,
                  .arg(request.workbook, workbookFile.errorString()));
     const QByteArray workbookBytes = workbookFile.readAll();
     const QString workbookName = workbookInfo.fileName();
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(workbookBytes, QCryptographicHash::Sha256).toHex());
     const Catalogue catalogue = readCatalogue(workbookBytes, workbookName);
-    const Placement placement = place(catalogue);
+    const Placement placement = place(catalogue, request.kategoria, request.language);
     const auto& questions = catalogue.questions;
     checkCancel(cancel);
 
     // The media the placed questions name.
     std::map<QString, std::vector<int>> needed; // bank media name -> questions naming it
-    std::vector<Note> mediaNotes;
+    std::vector<Note> mediaNotes, otherKindNotes, untranslated;
     std::set<int> placed;
-    for (int n = 1; n <= bank::wspolnych + int(placement.specialist.size()) - 1; ++n)
+    for (int n = 1; n <= placement.wszystkich; ++n)
         placed.insert(placement.at(n));
     for (const int i : placed) {
-        const QString field = mediaFieldName(questions[i].media);
+        const auto& q = questions[size_t(i)];
+        const QString field = mediaFieldName(q.media);
         if (!field.isEmpty())
             needed[field].push_back(i);
-        else if (!questions[i].media.trimmed().isEmpty())
-            mediaNotes.push_back({i, QStringLiteral("plik mediów „%1” nie jest obrazem .jpg ani "
-                                                    "filmem .wmv; pytanie bez mediów")
-                                         .arg(questions[i].media.trimmed())});
+        else if (!q.media.trimmed().isEmpty())
+            otherKindNotes.push_back(
+                {i, QStringLiteral("plik „%1” ma rodzaj, którego program nie pokazuje (pokazuje "
+                                   "obrazy .jpg i filmy .wmv, .mp4); pytanie bez mediów")
+                        .arg(q.media.trimmed())});
+        if (!q.hasLanguage(request.language))
+            untranslated.push_back({i, QStringLiteral("brak tłumaczenia; tekst po polsku")});
     }
     report(QStringLiteral("Szukanie mediów"), 0, 1);
     const MediaSource media(request.media);
     checkCancel(cancel);
 
-    // The new folder, built beside the target; removed unless it is moved into place.
+    // The new folder, built beside the target; removed unless it is moved into place. Its lock
+    // file, held while the import runs, tells a later import that it is not a leftover.
     QTemporaryDir building(parent + QStringLiteral("/.") + targetInfo.fileName() +
                            QStringLiteral(".import-XXXXXX"));
     if (!building.isValid())
         fail(QStringLiteral("Nie można utworzyć folderu w \"%1\": %2.")
                  .arg(parent, building.errorString()));
     const QString root = building.path();
+    const QByteArray lockPath = QFile::encodeName(root + u'/' + lockFileName);
+    const Fd lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (lock.fd < 0 || ::flock(lock.fd, LOCK_EX) != 0)
+        fail(QStringLiteral("Nie można utworzyć pliku w \"%1\": %2.").arg(root, reasonOf(errno)));
     copyTree(programPictures, root + u'/' + mediaFolder, {QStringLiteral("filmy")});
     if (!QDir().mkpath(root + u'/' + filmFolder))
         fail(QStringLiteral("Nie można utworzyć folderu \"%1\".").arg(root + u'/' + filmFolder));
 
-    // Pictures are fitted on every core; films are copied meanwhile on this thread. The pool
-    // is declared after the folder, so it has finished every task before the folder goes.
+    // Pictures are fitted on every core while films are copied on this thread. The pool is
+    // declared after the folder, so it has finished every task before the folder goes.
     std::atomic<bool> stop{false};
     std::mutex failuresLock;
     std::vector<std::pair<QString, QString>> failures; // media name, reason
@@ -314,49 +546,56 @@ ImportResult importCatalogue(const ImportRequest& request,
     result.workers = pool.threadCount();
     const qint64 mediaTotal = qint64(needed.size());
     const QString mediaStage = QStringLiteral("Obrazy i filmy");
+    std::deque<QString> pictures, films;
     for (const auto& [field, users] : needed) {
-        checkCancel(cancel);
         if (!media.has(field)) {
             for (const int i : users)
-                mediaNotes.push_back(
-                    {i,
-                     QStringLiteral("brak pliku mediów „%1”").arg(questions[i].media.trimmed())});
-            ++done;
-            continue;
-        }
-        const QString out = root + u'/' + filmFolder + u'/' + field;
-        if (field.endsWith(QLatin1String(".wmv"))) {
-            if (!media.copy(field, out))
-                fail(QStringLiteral("Nie można zapisać filmu \"%1\".").arg(out));
-            ++result.films;
+                mediaNotes.push_back({i, QStringLiteral("brak pliku „%1” w mediach")
+                                             .arg(questions[size_t(i)].media.trimmed())});
             ++done;
         } else {
-            while (!pool.waitForRoom(100)) {
-                checkCancel(cancel);
-                report(mediaStage, done, mediaTotal);
-            }
-            // From a zip the bytes are read here (the archive serves one reader); a folder's
-            // files are read by the workers themselves.
-            QByteArray bytes = media.inZip() ? media.read(field) : QByteArray();
-            const QString file = media.file(field);
-            pool.start([&, key = field, out, file, bytes = std::move(bytes)]() mutable {
-                if (!stop) {
-                    if (!file.isEmpty()) {
-                        QFile in(file);
-                        if (in.open(QIODevice::ReadOnly))
-                            bytes = in.readAll();
-                    }
-                    QString reason;
-                    if (!writeFittedPicture(bytes, out, &reason)) {
-                        std::lock_guard lock(failuresLock);
-                        failures.emplace_back(key, reason);
-                    }
-                }
-                ++done;
-            });
-            ++result.pictures;
+            (isFilmField(field) ? films : pictures).push_back(field);
         }
+    }
+    auto startPicture = [&](const QString& field) {
+        const QString out = root + u'/' + filmFolder + u'/' + field;
+        // From a zip the bytes are read here (the archive serves one reader); a folder's files
+        // are read by the workers themselves.
+        QByteArray bytes = media.inZip() ? media.read(field) : QByteArray();
+        const QString file = media.file(field);
+        pool.start([&, key = field, out, file, bytes = std::move(bytes)]() mutable {
+            if (!stop) {
+                QString reason;
+                const bool read =
+                    file.isEmpty() || readMediaFile(file, pictureFileLimit, &bytes, &reason);
+                if (!read || !writeFittedPicture(bytes, out, &reason)) {
+                    std::lock_guard guard(failuresLock);
+                    failures.emplace_back(key, reason);
+                }
+            }
+            ++done;
+        });
+        ++result.pictures;
+    };
+    while (!pictures.empty() || !films.empty()) {
+        checkCancel(cancel);
         report(mediaStage, done, mediaTotal);
+        if (!pictures.empty() && (films.empty() ? pool.waitForRoom(100) : pool.waitForRoom(0))) {
+            startPicture(pictures.front());
+            pictures.pop_front();
+        } else if (!films.empty()) {
+            const QString field = films.front();
+            films.pop_front();
+            QString reason;
+            if (media.copy(field, root + u'/' + filmFolder + u'/' + field, &reason))
+                ++result.films;
+            else
+                for (const int i : needed[field])
+                    mediaNotes.push_back({i, QStringLiteral("film „%1”: %2")
+                                                 .arg(questions[size_t(i)].media.trimmed(),
+                                                      reason)});
+            ++done;
+        }
     }
     while (!pool.waitForDone(100)) {
         if (cancel && cancel->load())
@@ -368,117 +607,165 @@ ImportResult importCatalogue(const ImportRequest& request,
     for (const auto& [field, reason] : failures) {
         --result.pictures;
         for (const int i : needed[field])
-            mediaNotes.push_back(
-                {i, QStringLiteral("obraz „%1”: %2").arg(questions[i].media.trimmed(), reason)});
+            mediaNotes.push_back({i, QStringLiteral("obraz „%1”: %2")
+                                         .arg(questions[size_t(i)].media.trimmed(), reason)});
     }
 
-    // The bank files.
+    // The bank files, the numbering and the facts for the bank list.
     report(QStringLiteral("Zapisywanie banku pytań"), 0, 1);
     const QDateTime now = QDateTime::currentDateTime();
-    const QString source = QStringLiteral("katalog pytań egzaminacyjnych %1, zaimportowany %2")
-                               .arg(workbookName, now.toString(QStringLiteral("dd.MM.yyyy")));
-    const auto mediaField = [&](int i) { return mediaFieldName(questions[i].media); };
+    const QString date = now.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString source =
+        QStringLiteral("katalog pytań egzaminacyjnych %1, zaimportowany %2").arg(workbookName, date);
+    const auto mediaField = [&](int i) {
+        const QString field = mediaFieldName(questions[size_t(i)].media);
+        return QFileInfo::exists(root + u'/' + filmFolder + u'/' + field) ? field : QString();
+    };
     auto writeFile = [&](const QString& fileName, const QByteArray& bytes) {
         QFile file(root + u'/' + fileName);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             fail(QStringLiteral("Nie można zapisać pliku \"%1\": %2.")
-                     .arg(file.fileName(), file.errorString()));
+                     .arg(file.fileName(), reasonOf(errno)));
     };
+    const QString specialistFile = bank::specialistFileName(placement.kategoria);
     writeFile(bank::basicFileName,
-              bankFileBytes(basicLines(catalogue, placement, mediaField, source)));
-    writeFile(bank::specialistFileName(placement.kategoria),
-              bankFileBytes(specialistLines(catalogue, placement, mediaField, source)));
+              bankFileBytes(basicLines(catalogue, placement, mediaField, source, request.language)));
+    writeFile(specialistFile, bankFileBytes(specialistLines(catalogue, placement, mediaField,
+                                                            source, request.language)));
+    if (request.language != Language::Pl) {
+        writeFile(QStringLiteral("pl-") + bank::basicFileName,
+                  bankFileBytes(basicLines(catalogue, placement, mediaField, source)));
+        writeFile(QStringLiteral("pl-") + specialistFile,
+                  bankFileBytes(specialistLines(catalogue, placement, mediaField, source)));
+    }
+    writeFile(numberingFileName, numberingText(placement, request.language).toUtf8());
+    writeFile(officialNumbersFileName, officialNumbersText(catalogue, placement).toUtf8());
+    writeFile(aboutFileName, QStringLiteral("skoroszyt=%1\nskrot=%2\nkategoria=%3\njezyk=%4\n"
+                                            "data=%5\npytan=%6\n")
+                                 .arg(QString(workbookName).replace(u'\n', u' '), digest,
+                                      placement.kategoria, languageCode(request.language), date)
+                                 .arg(placed.size())
+                                 .toUtf8());
 
     // The report.
-    std::stable_sort(mediaNotes.begin(), mediaNotes.end(), [&](const Note& a, const Note& b) {
-        return questions[a.question].row < questions[b.question].row;
-    });
+    auto byRow = [&](const Note& a, const Note& b) {
+        return questions[size_t(a.question)].row < questions[size_t(b.question)].row;
+    };
+    std::stable_sort(mediaNotes.begin(), mediaNotes.end(), byRow);
+    std::stable_sort(otherKindNotes.begin(), otherKindNotes.end(), byRow);
+    std::stable_sort(untranslated.begin(), untranslated.end(), byRow);
     result.questionsImported = int(placed.size());
     result.leftOut = int(placement.leftOut.size());
     result.missingMedia = int(mediaNotes.size());
+    result.unsupportedMedia = int(otherKindNotes.size());
+    result.untranslated = int(untranslated.size());
     QString text;
     auto line = [&](const QString& l) { text += l + u'\n'; };
+    auto notes = [&](const QString& title, const std::vector<Note>& list) {
+        line(QString());
+        line(title);
+        for (const auto& note : list)
+            line(QStringLiteral("  %1: %2").arg(numberOf(questions[size_t(note.question)]),
+                                               note.reason));
+        if (list.empty())
+            line(QStringLiteral("  brak"));
+    };
     line(QStringLiteral("Raport importu katalogu pytań egzaminacyjnych"));
     line(QString());
     line(QStringLiteral("Plik katalogu: %1").arg(workbookName));
-    line(QStringLiteral("SHA-256: %1")
-             .arg(QString::fromLatin1(
-                 QCryptographicHash::hash(workbookBytes, QCryptographicHash::Sha256).toHex())));
+    line(QStringLiteral("SHA-256: %1").arg(digest));
     line(QStringLiteral("Arkusz: %1").arg(catalogue.sheetName));
     line(QStringLiteral("Media: %1").arg(name(request.media)));
     line(QStringLiteral("Data importu: %1").arg(now.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
     line(QStringLiteral("Kategoria: %1").arg(placement.kategoria));
+    line(QStringLiteral("Język: %1").arg(languageName(request.language)));
     line(QString());
     line(QStringLiteral("Pytań w katalogu: %1").arg(catalogue.rowsRead));
     line(QStringLiteral("Pytań innych kategorii (pominięte): %1").arg(placement.otherCategories));
     line(QStringLiteral("Pytań kategorii %1: %2")
              .arg(placement.kategoria)
              .arg(catalogue.rowsRead - placement.otherCategories));
-    line(QStringLiteral("Zaimportowanych pytań: %1").arg(result.questionsImported));
-    line(QStringLiteral("Pominiętych pytań: %1").arg(result.leftOut));
-    line(QStringLiteral("Brakujących lub złych plików mediów: %1").arg(result.missingMedia));
+    line(QStringLiteral("Zaimportowanych pytań: %1 (podstawowych %2, specjalistycznych %3)")
+             .arg(result.questionsImported)
+             .arg(placement.podstawowych)
+             .arg(placement.wszystkich - placement.podstawowych));
+    line(QStringLiteral("Pominiętych pytań (błędy w katalogu): %1").arg(result.leftOut));
+    line(QStringLiteral("Pytań bez pliku mediów, którego brak lub nie da się odczytać: %1")
+             .arg(result.missingMedia));
+    line(QStringLiteral("Pytań z plikiem mediów, którego rodzaju program nie pokazuje: %1")
+             .arg(result.unsupportedMedia));
+    if (request.language != Language::Pl)
+        line(QStringLiteral("Pytań bez tłumaczenia (po polsku): %1").arg(result.untranslated));
     line(QStringLiteral("Obrazów: %1, filmów: %2").arg(result.pictures).arg(result.films));
     line(QString());
-    line(QStringLiteral("Grupy pytań (rodzaj, punkty: pytań / miejsc w numeracji; powtórzeń; "
-                        "na wolnych numerach; pominiętych z braku miejsca):"));
-    for (const auto& g : placement.groups)
-        line(QStringLiteral("  %1, %2 pkt: %3 / %4; powtórzeń %5; na wolnych numerach %6; "
-                            "pominiętych %7")
+    line(QStringLiteral("Grupy pytań (rodzaj, punkty: pytań / pozycji egzaminu; numery):"));
+    int slot = 1;
+    for (const auto& g : placement.groups) {
+        const int first = placement.ranges[size_t(slot)].low;
+        slot += g.positions;
+        line(QStringLiteral("  %1, %2 pkt: %3 / %4; numery %5-%6%7")
                  .arg(kindName(g.kind))
                  .arg(g.points)
                  .arg(g.questions)
-                 .arg(g.places)
-                 .arg(g.repeats)
-                 .arg(g.spare)
-                 .arg(g.leftOut));
-    line(QStringLiteral("  Wolne numery (nielosowane) wypełnione powtórzeniem: %1")
-             .arg(placement.spareRepeats));
-    line(QString());
-    line(QStringLiteral("Pytania pominięte:"));
-    for (const auto& note : placement.leftOut)
-        line(QStringLiteral("  %1: %2").arg(numberOf(questions[note.question]), note.reason));
-    if (placement.leftOut.empty())
-        line(QStringLiteral("  brak"));
-    line(QString());
-    line(QStringLiteral("Pytania powtórzone (numer pytania: numery w programie):"));
-    for (const auto& r : placement.repeated) {
-        QStringList numbers;
-        for (const int n : r.numbers)
-            numbers << QString::number(n);
-        line(QStringLiteral("  %1: %2")
-                 .arg(numberOf(questions[r.question]), numbers.join(QStringLiteral(", "))));
+                 .arg(g.positions)
+                 .arg(first)
+                 .arg(placement.ranges[size_t(slot - 1)].high)
+                 .arg(g.repeats ? QStringLiteral("; za mało pytań, %1 powtórzonych").arg(g.repeats)
+                                : QString()));
     }
-    if (placement.repeated.empty())
-        line(QStringLiteral("  brak"));
-    line(QString());
-    line(QStringLiteral("Pytania z brakującym lub złym plikiem mediów (zaimportowane bez niego):"));
-    for (const auto& note : mediaNotes)
-        line(QStringLiteral("  %1: %2").arg(numberOf(questions[note.question]), note.reason));
-    if (mediaNotes.empty())
-        line(QStringLiteral("  brak"));
+    notes(QStringLiteral("Pytania pominięte (błędy w katalogu):"), placement.leftOut);
+    if (!placement.repeated.empty()) {
+        line(QString());
+        line(QStringLiteral("Pytania powtórzone, bo grupa ma mniej pytań niż pozycji egzaminu "
+                            "(numer pytania: numery w programie):"));
+        for (const auto& r : placement.repeated) {
+            QStringList numbers;
+            for (const int n : r.numbers)
+                numbers << QString::number(n);
+            line(QStringLiteral("  %1: %2").arg(numberOf(questions[size_t(r.question)]),
+                                               numbers.join(QStringLiteral(", "))));
+        }
+    }
+    notes(QStringLiteral("Pytania bez mediów, bo pliku brak albo nie da się go odczytać:"),
+          mediaNotes);
+    notes(QStringLiteral("Pytania bez mediów, bo program nie pokazuje plików tego rodzaju:"),
+          otherKindNotes);
+    if (request.language != Language::Pl)
+        notes(QStringLiteral("Pytania bez tłumaczenia na język %1 (zostają po polsku):")
+                  .arg(languageName(request.language)),
+              untranslated);
     writeFile(reportFileName, text.toUtf8());
 
-    result.summary =
-        QStringLiteral("Zaimportowano %1 pytań kategorii %2 (pominięto %3, pytań z brakującymi "
-                       "mediami %4; obrazów %5, filmów %6).\nRaport: %7")
+    QString summary =
+        QStringLiteral("Zaimportowano %1 pytań kategorii %2 (język %3). Pominięto %4 pytań "
+                       "z błędami w katalogu. Bez mediów: %5 pytań, bo pliku brak albo jest "
+                       "uszkodzony, i %6, bo program nie pokazuje plików tego rodzaju. "
+                       "Obrazów %7, filmów %8.")
             .arg(result.questionsImported)
-            .arg(placement.kategoria)
+            .arg(placement.kategoria, languageName(request.language))
             .arg(result.leftOut)
             .arg(result.missingMedia)
+            .arg(result.unsupportedMedia)
             .arg(result.pictures)
-            .arg(result.films)
-            .arg(target + u'/' + reportFileName);
+            .arg(result.films);
+    if (request.language != Language::Pl)
+        summary += QStringLiteral(" Bez tłumaczenia (po polsku): %1 pytań.").arg(result.untranslated);
+    result.summary = summary + QStringLiteral("\nRaport: %1").arg(target + u'/' + reportFileName);
 
-    // Into place: an empty target folder gives way to the complete one.
+    // Onto the disk once, then into place: an empty target folder gives way to the complete one.
     checkCancel(cancel);
+    ::unlink(lockPath.constData());
+    QFile::setPermissions(root, QFile::permissions(root) | QFileDevice::ReadGroup |
+                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                    QFileDevice::ExeOther);
+    makeDurable(root);
     if (targetInfo.exists() && !QDir().rmdir(target))
         fail(QStringLiteral("Nie można zastąpić pustego folderu \"%1\".").arg(target));
     if (!QDir().rename(root, target))
-        fail(QStringLiteral("Nie można przenieść nowego folderu na miejsce \"%1\".").arg(target));
+        fail(QStringLiteral("Nie można przenieść nowego folderu na miejsce \"%1\": %2.")
+                 .arg(target, reasonOf(errno)));
     building.setAutoRemove(false);
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadGroup |
-                                      QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                      QFileDevice::ExeOther);
+    syncFolder(parent);
     result.reportPath = target + u'/' + reportFileName;
     return result;
 }
