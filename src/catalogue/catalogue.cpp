@@ -48,43 +48,6 @@ int translationIndex(Language language) {
 
 } // namespace
 
-QString languageCode(Language language) {
-    switch (language) {
-    case Language::En:
-        return QStringLiteral("en");
-    case Language::De:
-        return QStringLiteral("de");
-    case Language::Uk:
-        return QStringLiteral("uk");
-    case Language::Pl:
-        break;
-    }
-    return QStringLiteral("pl");
-}
-
-bool languageFromCode(const QString& code, Language* language) {
-    for (const Language l : {Language::Pl, Language::En, Language::De, Language::Uk})
-        if (code == languageCode(l)) {
-            *language = l;
-            return true;
-        }
-    return false;
-}
-
-QString languageName(Language language) {
-    switch (language) {
-    case Language::En:
-        return QStringLiteral("angielski");
-    case Language::De:
-        return QStringLiteral("niemiecki");
-    case Language::Uk:
-        return QStringLiteral("ukraiński");
-    case Language::Pl:
-        break;
-    }
-    return QStringLiteral("polski");
-}
-
 bool CatalogueQuestion::hasLanguage(Language language) const {
     if (language == Language::Pl)
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/language.h"
 #include "catalogue/workbook.h"
 
 #include <QByteArray>
@@ -9,16 +10,6 @@
 
 // The catalogue's questions as the workbook states them, before any judgement.
 namespace catalogue {
-
-// The languages of the examination: the catalogue's own texts (Polish) and its translations.
-enum class Language { Pl, En, De, Uk };
-inline constexpr int translationCount = 3; // En, De, Uk
-
-// "pl", "en", "de", "uk"; and back, false for any other code.
-QString languageCode(Language language);
-bool languageFromCode(const QString& code, Language* language);
-// "polski", "angielski", "niemiecki", "ukraiński".
-QString languageName(Language language);
 
 // A question's texts in one language.
 struct QuestionTexts {

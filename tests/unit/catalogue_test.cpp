@@ -310,8 +310,9 @@ void expectNumbering(const Catalogue& c, const Placement& p) {
         ASSERT_EQ(range.low, next) << slot;
         ASSERT_GE(range.high, range.low) << slot;
         next = range.high + 1;
-        if (slot == exam::basicSlots)
+        if (slot == exam::basicSlots) {
             EXPECT_EQ(range.high, p.podstawowych);
+        }
         for (int n = range.low; n <= range.high; ++n) {
             ASSERT_GE(p.at(n), 0) << n;
             EXPECT_EQ(c.questions[p.at(n)].points, QString::number(slotPoints(slot))) << n;
@@ -343,8 +344,9 @@ void expectEachQuestionOnce(const Catalogue& c, const Placement& p) {
     for (const Note& note : p.leftOut)
         leftOut.insert(note.question);
     for (int i = 0; i < int(c.questions.size()); ++i)
-        if (!leftOut.count(i) && c.questions[i].categories.split(',').contains("C"))
+        if (!leftOut.count(i) && c.questions[i].categories.split(',').contains("C")) {
             EXPECT_EQ(count[i], 1) << c.questions[i].number.toStdString();
+        }
     EXPECT_TRUE(p.repeated.empty());
 }
 
