@@ -219,9 +219,12 @@ void QuestionBankWindow::importujbuttonClick() {
     }
 
     QDir().mkpath(banksFolder_);
-    target_ = banksFolder_ + u'/' + QFileInfo(workbook).completeBaseName() + u'-' + kategoria +
-              u'-' + jezyk +
-              QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-HHmmss"));
+    const QString name = banksFolder_ + u'/' + QFileInfo(workbook).completeBaseName() + u'-' +
+                         kategoria + u'-' + jezyk +
+                         QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-HHmmss"));
+    target_ = name;
+    for (int k = 2; QFileInfo::exists(target_); ++k)
+        target_ = name + u'-' + QString::number(k);
     catalogue::ImportRequest request{workbook, mediapole->text().trimmed(), target_,
                                      catalogue::sampleFolder(), 0};
     request.kategoria = kategoria;

@@ -22,6 +22,7 @@
 #include <set>
 
 #include <fcntl.h>
+#include <csignal>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -628,6 +629,95 @@ TEST_F(Import, TheCommandReportsInPolishAndExitsByTheOutcome) {
     ASSERT_TRUE(command.waitForFinished(60000));
     EXPECT_EQ(command.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(command.readAllStandardError()).contains("Użycie"));
+}
+
+} // namespace
+
+namespace {
+
+// Media enough to keep one picture worker busy for seconds: one picture written many times.
+QString slowMedia(const QString& root, std::vector<Question>& questions, int pictures) {
+    const QByteArray bytes = samplecatalogue::jpeg(1600, 1200, Qt::darkCyan);
+    QDir().mkpath(root);
+    for (int i = 0; i < pictures; ++i) {
+        const QString n = QString::number(5000 + i);
+        questions.push_back({n, "Obraz " + n, {}, {}, {}, "T", "obraz " + n + ".jpg",
+                             "PODSTAWOWY", "3", "C"});
+        writeAll(root + "/obraz " + n + ".jpg", bytes);
+    }
+    return root;
+}
+
+TEST_F(Import, TheCommandTakesTheCategoryAndLanguageAndRunsFromAnyFolder) {
+    writeTranslatedWorkbook(workbook, questions);
+    const QString media = mediaFolder();
+    QProcess command;
+    command.setWorkingDirectory(dir.path()); // no program pages here
+    command.start(KELVANA_IMPORT, {"--jezyk", "en", "--kategoria=c", workbook, media, target});
+    ASSERT_TRUE(command.waitForFinished(60000));
+    EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(command.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("Zaimportowano 15 pytań kategorii C (język angielski)"))
+        << out.toStdString();
+    EXPECT_TRUE(readAll(target + "/numeracja.txt").contains("jezyk=en\n"));
+    EXPECT_TRUE(QFileInfo::exists(target + "/obrazki_kelvac/kodeks.html"));
+
+    const struct {
+        QStringList args;
+        int exit;
+        QString text;
+    } cases[] = {
+        {{"--help"}, 0, "--kategoria K"},
+        {{"--kategoria", "B1", workbook, media, dir.filePath("x")}, 2, "Nieznana kategoria „B1”"},
+        {{"--jezyk", "fr", workbook, media, dir.filePath("x")}, 2, "Nieznany język „fr”"},
+        {{"--watki", "0", workbook, media, dir.filePath("x")}, 2, "od 1 do 256"},
+        {{"--cos", workbook, media, dir.filePath("x")}, 2, "Nieznana opcja „--cos”"},
+        {{workbook, media}, 2, "Użycie: kelvana-import [--kategoria A|B|C|D|T]"},
+    };
+    for (const auto& c : cases) {
+        command.start(KELVANA_IMPORT, c.args);
+        ASSERT_TRUE(command.waitForFinished(60000));
+        EXPECT_EQ(command.exitCode(), c.exit) << c.args.join(' ').toStdString();
+        const QString text = QString::fromUtf8(command.readAllStandardOutput() +
+                                               command.readAllStandardError());
+        EXPECT_TRUE(text.contains(c.text)) << text.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("x")));
+}
+
+TEST_F(Import, AnInterruptedCommandLeavesNothingAndAKilledOnesFolderGoesAtTheNextImport) {
+    auto many = questions;
+    const QString media = slowMedia(dir.filePath("media"), many, 400);
+    samplecatalogue::writeWorkbook(workbook, many);
+    mediaFiles.clear();
+    // Started, then stopped once it is fitting pictures (one worker keeps it there for seconds).
+    auto startAndStop = [&](int signal) {
+        QProcess command;
+        command.start(KELVANA_IMPORT, {"--watki", "1", workbook, media, target});
+        EXPECT_TRUE(command.waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains("Obrazy i filmy...") && command.waitForReadyRead(30000))
+            out += command.readAllStandardOutput();
+        EXPECT_TRUE(out.contains("Obrazy i filmy...")) << out.toStdString();
+        // Building: the hidden folder is there.
+        EXPECT_EQ(leftInFolder().filter(".nowy folder.import-").size(), 1) << out.toStdString();
+        ::kill(pid_t(command.processId()), signal);
+        EXPECT_TRUE(command.waitForFinished(30000));
+        return std::make_pair(command.exitCode(), QString::fromUtf8(command.readAllStandardError()));
+    };
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const auto [exit, err] = startAndStop(signal);
+        EXPECT_EQ(exit, 128 + signal);
+        EXPECT_TRUE(err.contains("Import przerwany")) << err.toStdString();
+        EXPECT_EQ(leftInFolder(), QStringList()) << signal;
+    }
+    // Killed outright: its folder stays until the next import beside it.
+    startAndStop(SIGKILL);
+    EXPECT_EQ(leftInFolder().filter(".nowy folder.import-").size(), 1);
+    samplecatalogue::writeWorkbook(workbook, questions);
+    ImportRequest request{workbook, mediaFolder(), dir.filePath("inny"), KELVANA_SAMPLE_DATA, 2};
+    importCatalogue(request);
+    EXPECT_EQ(leftInFolder(), QStringList({"inny"}));
 }
 
 } // namespace
