@@ -213,9 +213,9 @@ bool readMediaFile(const QString& path, qint64 limit, QByteArray* bytes, QString
     return true;
 }
 
-// Copies a media file's bytes into a new file `target` (no sync: the folder is made durable
-// once, as a whole). A source that cannot be read gives false with the reason (the film is left
-// out); a target that cannot be written is an ImportError.
+// Copies a file's bytes into a new file `target` (no sync: the folder is made durable once, as
+// a whole). A source that cannot be read gives false with the reason (a film is then left out);
+// a target that cannot be written is an ImportError.
 bool copyMediaFile(const QString& path, const QString& target, qint64 limit, QString* reason) {
     qint64 size = 0;
     const Fd in(openMediaFile(path, limit, &size, reason));
@@ -224,12 +224,12 @@ bool copyMediaFile(const QString& path, const QString& target, qint64 limit, QSt
     const QByteArray native = QFile::encodeName(target);
     const Fd out(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (out.fd < 0)
-        throw ImportError(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
+        throw ImportError(QStringLiteral("Nie można zapisać pliku \"%1\": %2.")
                               .arg(target, reasonOf(errno)));
     auto writeFailed = [&](int error) {
         ::unlink(native.constData());
         throw ImportError(
-            QStringLiteral("Nie można zapisać filmu \"%1\": %2.").arg(target, reasonOf(error)));
+            QStringLiteral("Nie można zapisać pliku \"%1\": %2.").arg(target, reasonOf(error)));
     };
     qint64 copied = 0;
     bool plain = false; // copy_file_range unavailable between these files: read and write
@@ -285,11 +285,11 @@ void copyTree(const QString& from, const QString& to, const QStringList& skip) {
         if (skip.contains(entry.fileName()))
             continue;
         const QString target = to + u'/' + entry.fileName();
+        QString reason;
         if (entry.isDir())
             copyTree(entry.filePath(), target, {});
-        else if (!QFile::copy(entry.filePath(), target))
-            fail(QStringLiteral("Nie można skopiować \"%1\" do \"%2\".")
-                     .arg(entry.filePath(), target));
+        else if (!copyMediaFile(entry.filePath(), target, filmFileLimit, &reason))
+            fail(QStringLiteral("Nie można skopiować \"%1\": %2.").arg(entry.filePath(), reason));
     }
 }
 
