@@ -293,25 +293,29 @@ void copyTree(const QString& from, const QString& to, const QStringList& skip) {
     }
 }
 
-// Where each media file the catalogue names can be found: a file of the media folder, or an
-// entry of the media zip, by the name its bank field will have.
+// The media files, from a folder (with its sub-folders) or a zip. A catalogue's media name is
+// found by its file name exactly, else regardless of letter case and of ".jpeg" for ".jpg".
+// Each file gets a field name of its own for the bank: its name in lower case, with "~2", "~3"
+// before the extension where files' names differ only in letter case.
 class MediaSource {
 public:
-    explicit MediaSource(const QString& path) : path_(path) {
+    explicit MediaSource(const QString& path) {
         const QFileInfo info(path);
         if (info.isDir()) {
             // Symbolic links are followed only to files inside the media folder.
             const QString root = info.canonicalFilePath() + u'/';
             QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            QStringList files;
             while (it.hasNext()) {
                 const QString file = it.next();
                 const QFileInfo entry = it.fileInfo();
                 if (entry.isSymLink() && !entry.canonicalFilePath().startsWith(root))
                     continue;
-                const QString key = mediaFieldName(it.fileName());
-                if (!key.isEmpty() && (!files_.contains(key) || file < files_[key]))
-                    files_[key] = file;
+                files << file;
             }
+            files.sort(); // the first of files of one name is the same whatever the order read
+            for (const QString& file : files)
+                add(QFileInfo(file).fileName(), file, -1, file.mid(path.size() + 1));
         } else if (info.isFile()) {
             zip_.emplace(ZipArchive::openFile(path, info.fileName()));
             // No media file is larger than the archive holding it (pictures and films hardly
@@ -321,36 +325,66 @@ public:
                 if (zip_->isFolder(i))
                     continue;
                 // Only the entry's last name is looked at: its folders never make a path.
-                QString entry = zip_->name(i);
-                entry = entry.mid(std::max(entry.lastIndexOf(u'/'), entry.lastIndexOf(u'\\')) + 1);
-                const QString key = mediaFieldName(entry);
-                if (!key.isEmpty() && !entries_.contains(key))
-                    entries_[key] = i;
+                const QString entry = zip_->name(i);
+                add(entry.mid(std::max(entry.lastIndexOf(u'/'), entry.lastIndexOf(u'\\')) + 1),
+                    {}, i, entry);
             }
         } else {
             fail(QStringLiteral("Nie ma folderu ani pliku mediów \"%1\".").arg(path));
         }
+        // Field names, in the order of the files' names so that one media set always gives the
+        // same ones.
+        std::vector<int> order(entries_.size());
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = int(k);
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return entries_[size_t(a)].name < entries_[size_t(b)].name; });
+        QSet<QString> taken;
+        for (const int k : order) {
+            Entry& e = entries_[size_t(k)];
+            e.field = mediaFieldName(e.name);
+            const qsizetype dot = e.field.lastIndexOf(u'.');
+            for (int n = 2; taken.contains(e.field); ++n)
+                e.field = mediaFieldName(e.name).left(dot) + u'~' + QString::number(n) +
+                          mediaFieldName(e.name).mid(dot);
+            taken.insert(e.field);
+        }
     }
 
-    bool has(const QString& key) const { return files_.contains(key) || entries_.contains(key); }
+    // The file a catalogue media name names, or -1; a name matching several files regardless
+    // of case and none exactly takes the first, with a note.
+    int find(const QString& media) {
+        QString name = media.trimmed();
+        name = name.mid(std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1)
+                   .normalized(QString::NormalizationForm_C);
+        if (const auto it = exact_.constFind(name); it != exact_.cend())
+            return *it;
+        const QList<int> candidates = folded_.value(mediaFieldName(media));
+        if (candidates.size() > 1)
+            notes_ << QStringLiteral("„%1” nie ma pliku o dokładnie tej nazwie, a pasuje do "
+                                     "kilku różniących się wielkością liter; użyto „%2”")
+                          .arg(media.trimmed(), entries_[size_t(candidates.first())].shown);
+        return candidates.isEmpty() ? -1 : candidates.first();
+    }
+
+    QString field(int k) const { return entries_[size_t(k)].field; }
     bool inZip() const { return zip_.has_value(); }
-    QString file(const QString& key) const { return files_.value(key); }
+    QString file(int k) const { return entries_[size_t(k)].path; }
+    const QStringList& notes() const { return notes_; }
 
     // A zip entry's bytes (the archive serves one reader: the calling thread).
-    QByteArray read(const QString& key) const {
-        return zip_->read(entries_.value(key), entryLimit_);
-    }
+    QByteArray read(int k) const { return zip_->read(entries_[size_t(k)].index, entryLimit_); }
 
     // Copies the film as it is; false, with the reason, when it cannot be read.
-    bool copy(const QString& key, const QString& target, QString* reason) const {
+    bool copy(int k, const QString& target, QString* reason) const {
         if (!inZip())
-            return copyMediaFile(files_.value(key), target, filmFileLimit, reason);
+            return copyMediaFile(file(k), target, filmFileLimit, reason);
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
                      .arg(target, reasonOf(errno)));
         bool ok = true;
-        zip_->stream(entries_.value(key), entryLimit_, [&](const char* data, qint64 size) {
+        zip_->stream(entries_[size_t(k)].index, entryLimit_, [&](const char* data, qint64 size) {
             ok = out.write(data, size) == size;
             return ok;
         });
@@ -364,10 +398,33 @@ public:
     }
 
 private:
-    QString path_;
-    QHash<QString, QString> files_;
+    struct Entry {
+        QString name;  // the file's name, NFC
+        QString path;  // in a folder
+        qint64 index;  // in a zip
+        QString shown; // for notes: the path in the folder or the zip
+        QString field; // its bank field name
+    };
+
+    void add(const QString& rawName, const QString& path, qint64 index, const QString& shown) {
+        const QString name = rawName.normalized(QString::NormalizationForm_C);
+        if (mediaFieldName(name).isEmpty())
+            return;
+        if (const auto it = exact_.constFind(name); it != exact_.cend()) {
+            notes_ << QStringLiteral("w mediach jest kilka plików „%1”; użyto „%2”, pominięto „%3”")
+                          .arg(name, entries_[size_t(*it)].shown, shown);
+            return;
+        }
+        exact_.insert(name, int(entries_.size()));
+        folded_[mediaFieldName(name)].push_back(int(entries_.size()));
+        entries_.push_back({name, path, index, shown, {}});
+    }
+
+    std::vector<Entry> entries_;
+    QHash<QString, int> exact_;         // file name -> entry
+    QHash<QString, QList<int>> folded_; // mediaFieldName -> entries
+    QStringList notes_;
     std::optional<ZipArchive> zip_;
-    QHash<QString, qint64> entries_;
     qint64 entryLimit_ = 0;
 };
 
@@ -490,27 +547,34 @@ ImportResult importCatalogue(const ImportRequest& request,
     checkCancel(cancel);
 
     // The media the placed questions name.
-    std::map<QString, std::vector<int>> needed; // bank media name -> questions naming it
+    report(QStringLiteral("Szukanie mediów"), 0, 1);
+    MediaSource media(request.media);
+    checkCancel(cancel);
+    std::map<int, std::vector<int>> needed; // media file -> questions naming it
     std::vector<Note> mediaNotes, otherKindNotes, untranslated;
     std::set<int> placed;
     for (int n = 1; n <= placement.wszystkich; ++n)
         placed.insert(placement.at(n));
     for (const int i : placed) {
         const auto& q = questions[size_t(i)];
-        const QString field = mediaFieldName(q.media);
-        if (!field.isEmpty())
-            needed[field].push_back(i);
-        else if (!q.media.trimmed().isEmpty())
+        if (!q.hasLanguage(request.language))
+            untranslated.push_back({i, QStringLiteral("brak tłumaczenia; tekst po polsku")});
+        if (q.media.trimmed().isEmpty())
+            continue;
+        if (mediaFieldName(q.media).isEmpty()) {
             otherKindNotes.push_back(
                 {i, QStringLiteral("plik „%1” ma rodzaj, którego program nie pokazuje (pokazuje "
                                    "obrazy .jpg i filmy .wmv, .mp4); pytanie bez mediów")
                         .arg(q.media.trimmed())});
-        if (!q.hasLanguage(request.language))
-            untranslated.push_back({i, QStringLiteral("brak tłumaczenia; tekst po polsku")});
+            continue;
+        }
+        const int source = media.find(q.media);
+        if (source < 0)
+            mediaNotes.push_back(
+                {i, QStringLiteral("brak pliku „%1” w mediach").arg(q.media.trimmed())});
+        else
+            needed[source].push_back(i);
     }
-    report(QStringLiteral("Szukanie mediów"), 0, 1);
-    const MediaSource media(request.media);
-    checkCancel(cancel);
 
     // The new folder, built beside the target; removed unless it is moved into place. Its lock
     // file, held while the import runs, tells a later import that it is not a leftover.
@@ -532,7 +596,7 @@ ImportResult importCatalogue(const ImportRequest& request,
     // declared after the folder, so it has finished every task before the folder goes.
     std::atomic<bool> stop{false};
     std::mutex failuresLock;
-    std::vector<std::pair<QString, QString>> failures; // media name, reason
+    std::vector<std::pair<int, QString>> failures; // media file, reason
     std::atomic<qint64> done{0};
     const int workers =
         request.threads > 0 ? request.threads : std::max(1, QThread::idealThreadCount());
@@ -546,36 +610,29 @@ ImportResult importCatalogue(const ImportRequest& request,
     result.workers = pool.threadCount();
     const qint64 mediaTotal = qint64(needed.size());
     const QString mediaStage = QStringLiteral("Obrazy i filmy");
-    std::deque<QString> pictures, films;
-    for (const auto& [field, users] : needed) {
-        if (!media.has(field)) {
-            for (const int i : users)
-                mediaNotes.push_back({i, QStringLiteral("brak pliku „%1” w mediach")
-                                             .arg(questions[size_t(i)].media.trimmed())});
-            ++done;
-        } else {
-            (isFilmField(field) ? films : pictures).push_back(field);
-        }
-    }
-    auto startPicture = [&](const QString& field) {
-        const QString out = root + u'/' + filmFolder + u'/' + field;
+    std::deque<int> pictures, films;
+    for (const auto& [source, users] : needed)
+        (isFilmField(media.field(source)) ? films : pictures).push_back(source);
+    std::set<int> written; // media files in the new folder
+    auto startPicture = [&](int source) {
+        const QString out = root + u'/' + filmFolder + u'/' + media.field(source);
         // From a zip the bytes are read here (the archive serves one reader); a folder's files
         // are read by the workers themselves.
-        QByteArray bytes = media.inZip() ? media.read(field) : QByteArray();
-        const QString file = media.file(field);
-        pool.start([&, key = field, out, file, bytes = std::move(bytes)]() mutable {
+        QByteArray bytes = media.inZip() ? media.read(source) : QByteArray();
+        const QString file = media.file(source);
+        pool.start([&, source, out, file, bytes = std::move(bytes)]() mutable {
             if (!stop) {
                 QString reason;
                 const bool read =
                     file.isEmpty() || readMediaFile(file, pictureFileLimit, &bytes, &reason);
                 if (!read || !writeFittedPicture(bytes, out, &reason)) {
                     std::lock_guard guard(failuresLock);
-                    failures.emplace_back(key, reason);
+                    failures.emplace_back(source, reason);
                 }
             }
             ++done;
         });
-        ++result.pictures;
+        written.insert(source);
     };
     while (!pictures.empty() || !films.empty()) {
         checkCancel(cancel);
@@ -584,16 +641,19 @@ ImportResult importCatalogue(const ImportRequest& request,
             startPicture(pictures.front());
             pictures.pop_front();
         } else if (!films.empty()) {
-            const QString field = films.front();
+            const int source = films.front();
             films.pop_front();
             QString reason;
-            if (media.copy(field, root + u'/' + filmFolder + u'/' + field, &reason))
+            if (media.copy(source, root + u'/' + filmFolder + u'/' + media.field(source),
+                           &reason)) {
+                written.insert(source);
                 ++result.films;
-            else
-                for (const int i : needed[field])
+            } else {
+                for (const int i : needed[source])
                     mediaNotes.push_back({i, QStringLiteral("film „%1”: %2")
                                                  .arg(questions[size_t(i)].media.trimmed(),
                                                       reason)});
+            }
             ++done;
         }
     }
@@ -604,12 +664,18 @@ ImportResult importCatalogue(const ImportRequest& request,
     }
     checkCancel(cancel);
     report(mediaStage, done, mediaTotal);
-    for (const auto& [field, reason] : failures) {
-        --result.pictures;
-        for (const int i : needed[field])
+    for (const auto& [source, reason] : failures) {
+        written.erase(source);
+        for (const int i : needed[source])
             mediaNotes.push_back({i, QStringLiteral("obraz „%1”: %2")
                                          .arg(questions[size_t(i)].media.trimmed(), reason)});
     }
+    result.pictures = int(written.size()) - result.films;
+    std::map<int, QString> fieldOf; // question -> its media field
+    for (const auto& [source, users] : needed)
+        if (written.count(source))
+            for (const int i : users)
+                fieldOf[i] = media.field(source);
 
     // The bank files, the numbering and the facts for the bank list.
     report(QStringLiteral("Zapisywanie banku pytań"), 0, 1);
@@ -618,8 +684,8 @@ ImportResult importCatalogue(const ImportRequest& request,
     const QString source =
         QStringLiteral("katalog pytań egzaminacyjnych %1, zaimportowany %2").arg(workbookName, date);
     const auto mediaField = [&](int i) {
-        const QString field = mediaFieldName(questions[size_t(i)].media);
-        return QFileInfo::exists(root + u'/' + filmFolder + u'/' + field) ? field : QString();
+        const auto it = fieldOf.find(i);
+        return it == fieldOf.end() ? QString() : it->second;
     };
     auto writeFile = [&](const QString& fileName, const QByteArray& bytes) {
         QFile file(root + u'/' + fileName);
@@ -730,6 +796,12 @@ ImportResult importCatalogue(const ImportRequest& request,
           mediaNotes);
     notes(QStringLiteral("Pytania bez mediów, bo program nie pokazuje plików tego rodzaju:"),
           otherKindNotes);
+    line(QString());
+    line(QStringLiteral("Uwagi o plikach mediów:"));
+    for (const QString& note : media.notes())
+        line(QStringLiteral("  ") + note);
+    if (media.notes().isEmpty())
+        line(QStringLiteral("  brak"));
     if (request.language != Language::Pl)
         notes(QStringLiteral("Pytania bez tłumaczenia na język %1 (zostają po polsku):")
                   .arg(languageName(request.language)),

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <zip.h>
 #include <map>
 #include <random>
 #include <set>
@@ -488,6 +489,134 @@ TEST_F(Import, Mp4FilmsAndFilmsOfAnyNameAreKeptAsTheyAre) {
         << result.summary.toStdString();
     EXPECT_FALSE(report.contains("Film 3.MP4")) << report.toStdString();
     EXPECT_FALSE(report.contains("Film 4.wmv")) << report.toStdString();
+}
+
+// The media field of the basic question `number` in the new folder (the current directory).
+QString basicMediaOf(const QString& number) {
+    const QStringList lines = bank::readLines(bank::basicFileName);
+    for (int n = 1; n < lines.size(); ++n) {
+        const QStringList r = bank::readRecord(bank::basicFileName, n);
+        if (r[0] == "Czy pytanie " + number + " jest podstawowe?")
+            return r[bank::basic::media];
+    }
+    return "(brak pytania)";
+}
+
+TEST_F(Import, NamesDifferingInCaseDuplicateEntriesAndCodePage852NamesAreEachFound) {
+    auto changed = questions;
+    auto set = [&](const QString& number, const QString& media) {
+        for (auto& q : changed)
+            if (q.number == number)
+                q.media = media;
+    };
+    set("202", "CASE.jpg");
+    set("203", "case.jpg");
+    set("301", "Łódź.jpg");
+    samplecatalogue::writeWorkbook(workbook, changed);
+    const QByteArray red = samplecatalogue::jpeg(64, 48, Qt::red),
+                     blue = samplecatalogue::jpeg(64, 48, Qt::blue),
+                     green = samplecatalogue::jpeg(64, 48, Qt::green);
+    auto colourOf = [](const QString& field) {
+        const QImage image("obrazki_kelvac/filmy/" + field);
+        return image.isNull() ? QColor() : QColor(image.pixel(240, 180));
+    };
+
+    // A folder: two files whose names differ only in case are two pictures.
+    mediaFiles.push_back({"CASE.jpg", red});
+    mediaFiles.push_back({"inne/case.jpg", blue});
+    mediaFiles.push_back({"Łódź.jpg", green});
+    run(mediaFolder());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(target));
+    EXPECT_EQ(basicMediaOf("202"), "case.jpg");
+    EXPECT_EQ(basicMediaOf("203"), "case~2.jpg");
+    EXPECT_GT(colourOf(basicMediaOf("202")).red(), 200);
+    EXPECT_GT(colourOf(basicMediaOf("203")).blue(), 200);
+    EXPECT_EQ(basicMediaOf("301"), "łódź.jpg");
+    QDir::setCurrent(previous);
+    QDir(target).removeRecursively();
+    QDir(dir.filePath("media")).removeRecursively();
+
+    // A zip made on a Polish Windows: names in code page 852 without the UTF-8 mark, and one
+    // name twice (the first is used, with a note).
+    const QString zipPath = dir.filePath("media.zip");
+    int code = 0;
+    zip_t* archive =
+        zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    std::vector<std::pair<QByteArray, QByteArray>> entries = {
+        {"a/CASE.jpg", red}, {"b/CASE.jpg", blue}, {"case.jpg", blue},
+        {"\x9D\xA2" "d\xAB.jpg", green}, // "Łódź.jpg" in code page 852
+    };
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source =
+            zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        ASSERT_GE(zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_GUESS), 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+    run(zipPath);
+    ASSERT_TRUE(QDir::setCurrent(target));
+    EXPECT_GT(colourOf(basicMediaOf("202")).red(), 200);
+    EXPECT_GT(colourOf(basicMediaOf("203")).blue(), 200);
+    EXPECT_EQ(basicMediaOf("301"), "łódź.jpg");
+    EXPECT_GT(colourOf("łódź.jpg").green(), 200);
+    const QString report = QString::fromUtf8(readAll(reportFileName));
+    EXPECT_TRUE(report.contains("w mediach jest kilka plików „CASE.jpg”; użyto „a/CASE.jpg”, "
+                                "pominięto „b/CASE.jpg”"))
+        << report.toStdString();
+    QDir::setCurrent(previous);
+}
+
+TEST_F(Import, MediaThatAreNoRegularFilesOrAreCutShortAreNotedAndLeftOut) {
+    auto changed = questions;
+    auto set = [&](const QString& number, const QString& media) {
+        for (auto& q : changed)
+            if (q.number == number)
+                q.media = media;
+    };
+    set("202", "zero.jpg");
+    set("203", "poza.jpg");
+    set("301", "kolejka.jpg");
+    set("302", "ucięty.jpg");
+    set("501", "ogromny.jpg");
+    set("502", "pusty film.wmv");
+    samplecatalogue::writeWorkbook(workbook, changed);
+    const QString media = mediaFolder();
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(media + "/zero.jpg").constData()), 0);
+    writeAll(dir.filePath("poza.jpg"), samplecatalogue::jpeg(64, 48, Qt::red));
+    ASSERT_EQ(::symlink(QFile::encodeName(dir.filePath("poza.jpg")).constData(),
+                        QFile::encodeName(media + "/poza.jpg").constData()),
+              0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(media + "/kolejka.jpg").constData(), 0600), 0);
+    const QByteArray whole = samplecatalogue::jpeg(640, 480, Qt::yellow);
+    writeAll(media + "/ucięty.jpg", whole.left(whole.size() * 2 / 3));
+    {
+        QFile huge(media + "/ogromny.jpg");
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.write(whole) > 0);
+        ASSERT_TRUE(huge.resize(100LL << 30)); // sparse: 100 GB claimed, nothing on disk
+    }
+    ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(media + "/pusty film.wmv").constData()),
+              0);
+    const ImportResult result = run(media);
+    EXPECT_EQ(result.missingMedia, 7); // these six and brak.jpg
+    const QString report = QString::fromUtf8(readAll(target + "/" + reportFileName));
+    for (const char* expected : {
+             "202 (wiersz 7): brak pliku „zero.jpg” w mediach",
+             "203 (wiersz 8): brak pliku „poza.jpg” w mediach",
+             "301 (wiersz 9): brak pliku „kolejka.jpg” w mediach",
+             "302 (wiersz 10): obraz „ucięty.jpg”: plik jest ucięty",
+             "501 (wiersz 13): obraz „ogromny.jpg”: plik ma 102400 MB, więcej niż 64 MB",
+             "502 (wiersz 14): brak pliku „pusty film.wmv” w mediach",
+         })
+        EXPECT_TRUE(report.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                  << report.toStdString();
+    const QStringList written =
+        QDir(target + "/obrazki_kelvac/filmy").entryList(QDir::Files | QDir::System);
+    for (const char* name : {"zero.jpg", "poza.jpg", "kolejka.jpg", "ucięty.jpg", "ogromny.jpg",
+                             "pusty film.wmv"})
+        EXPECT_FALSE(written.contains(QString::fromUtf8(name))) << name;
+    EXPECT_TRUE(written.contains("film 12.wmv"));
 }
 
 TEST_F(Import, BuildFoldersLeftByAKilledImportAreRemovedAndNothingElse) {
