@@ -428,6 +428,15 @@ private:
     qint64 entryLimit_ = 0;
 };
 
+// "1 pytanie", "3 pytania", "5 pytań", "22 pytania".
+QString questionCount(int n) {
+    const int ones = n % 10, tens = n % 100;
+    const char* word = n == 1 ? "pytanie"
+                       : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? "pytania"
+                                                                             : "pytań";
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
 QString kindName(Kind kind) {
     return kind == Kind::Basic ? QStringLiteral("podstawowe") : QStringLiteral("specjalistyczne");
 }
@@ -808,21 +817,28 @@ ImportResult importCatalogue(const ImportRequest& request,
               untranslated);
     writeFile(reportFileName, text.toUtf8());
 
-    QString summary =
-        QStringLiteral("Zaimportowano %1 pytań kategorii %2 (język %3). Pominięto %4 pytań "
-                       "z błędami w katalogu. Bez mediów: %5 pytań, bo pliku brak albo jest "
-                       "uszkodzony, i %6, bo program nie pokazuje plików tego rodzaju. "
-                       "Obrazów %7, filmów %8.")
-            .arg(result.questionsImported)
-            .arg(placement.kategoria, languageName(request.language))
-            .arg(result.leftOut)
-            .arg(result.missingMedia)
-            .arg(result.unsupportedMedia)
+    QStringList summary{
+        QStringLiteral("Zaimportowano %1 kategorii %2 (język %3): obrazów %4, filmów %5.")
+            .arg(questionCount(result.questionsImported), placement.kategoria,
+                 languageName(request.language))
             .arg(result.pictures)
-            .arg(result.films);
-    if (request.language != Language::Pl)
-        summary += QStringLiteral(" Bez tłumaczenia (po polsku): %1 pytań.").arg(result.untranslated);
-    result.summary = summary + QStringLiteral("\nRaport: %1").arg(target + u'/' + reportFileName);
+            .arg(result.films)};
+    if (result.leftOut)
+        summary << QStringLiteral("Pominięto %1 z błędami w katalogu (powody w raporcie).")
+                       .arg(questionCount(result.leftOut));
+    if (result.missingMedia)
+        summary << QStringLiteral("%1 bez obrazu lub filmu, bo pliku nie ma w mediach albo nie "
+                                  "da się go odczytać.")
+                       .arg(questionCount(result.missingMedia));
+    if (result.unsupportedMedia)
+        summary << QStringLiteral("%1 bez obrazu lub filmu, bo program nie pokazuje plików tego "
+                                  "rodzaju.")
+                       .arg(questionCount(result.unsupportedMedia));
+    if (result.untranslated)
+        summary << QStringLiteral("%1 bez tłumaczenia, zostaje po polsku.")
+                       .arg(questionCount(result.untranslated));
+    result.summary = summary.join(u'\n') +
+                     QStringLiteral("\nRaport: %1").arg(target + u'/' + reportFileName);
 
     // Onto the disk once, then into place: an empty target folder gives way to the complete one.
     checkCancel(cancel);

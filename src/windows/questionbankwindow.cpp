@@ -306,7 +306,7 @@ void QuestionBankWindow::importFinished() {
         return;
     }
     importpasek->setValue(100);
-    etaplabel->setText(result_.summary.section(u'\n', 0, 0));
+    etaplabel->setText(result_.summary.section(u'\n', 0, -2)); // all but the report's path
     QFile report(result_.reportPath);
     if (report.open(QIODevice::ReadOnly))
         raporttekst->setPlainText(QString::fromUtf8(report.readAll()));

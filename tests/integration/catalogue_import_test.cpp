@@ -484,8 +484,12 @@ TEST_F(Import, Mp4FilmsAndFilmsOfAnyNameAreKeptAsTheyAre) {
     EXPECT_TRUE(report.contains("301 (wiersz 9): plik „plan.pdf” ma rodzaj, którego program nie "
                                 "pokazuje"))
         << report.toStdString();
-    EXPECT_TRUE(result.summary.contains("Bez mediów: 1 pytań, bo pliku brak albo jest uszkodzony, "
-                                        "i 1, bo program nie pokazuje plików tego rodzaju"))
+    EXPECT_TRUE(result.summary.startsWith(
+        "Zaimportowano 15 pytań kategorii C (język polski): obrazów 3, filmów 3.\n"
+        "Pominięto 3 pytania z błędami w katalogu (powody w raporcie).\n"
+        "1 pytanie bez obrazu lub filmu, bo pliku nie ma w mediach albo nie da się go odczytać.\n"
+        "1 pytanie bez obrazu lub filmu, bo program nie pokazuje plików tego rodzaju.\n"
+        "Raport: "))
         << result.summary.toStdString();
     EXPECT_FALSE(report.contains("Film 3.MP4")) << report.toStdString();
     EXPECT_FALSE(report.contains("Film 4.wmv")) << report.toStdString();
