@@ -51,7 +51,7 @@ void ExamPage::nowytestClick() {
     if (state_.testtrwa) {
         if (!services_.dialogs.question(examsupport::kelvana,
                                         QStringLiteral("Przerwać test i wylosować inny?"),
-                                        DialogIcon::None))
+                                        DialogIcon::None, DialogButton::No))
             return;
         // The examination may have ended while the box was open: it is recorded once.
         if (state_.testtrwa)

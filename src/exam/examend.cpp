@@ -22,6 +22,20 @@ namespace {
 const QColor passGreen{0, 128, 0};
 }
 
+void ExamPage::koniecButtonClick() {
+    // One key or click must not end and record an examination: the box opens with "Nie"
+    // focused.
+    if (state_.testtrwa &&
+        !services_.dialogs.question(
+            examsupport::kelvana,
+            QStringLiteral("Zakończyć egzamin? Zostanie oceniony i zapisany."),
+            DialogIcon::Question, DialogButton::No))
+        return;
+    // The examination may have ended while the box was open: it is recorded once.
+    if (state_.testtrwa)
+        koniecClick();
+}
+
 void ExamPage::koniecClick() {
     // Stop everything that runs the examination.
     Panel2->hide();

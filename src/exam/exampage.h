@@ -41,6 +41,8 @@ public:
     // Ends the examination: stops it, judges and records it, and opens the review ("Przerwij";
     // every way of ending an examination runs this).
     void koniecClick();
+    // "Przerwij": asks before it ends a running examination, which is then judged and recorded.
+    void koniecButtonClick();
     // Resets the page when the learner leaves for the category choice.
     void klin();
     // Refreshes the result stars of the current category.
@@ -87,9 +89,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void nameControls();
+    // Enter, wherever the focus is on the page: "Dalej" during an examination, else the
+    // focused button.
+    void enterKey();
     answerkeys::Buttons answerButtons() const;
     // Construction.
     void buildMedia();

@@ -256,6 +256,11 @@ void LearnPage::buildRepetition() {
     connect(info, &QAction::triggered, this, guarded([this] { Informacjaooknie1Click(); }));
     connect(WczWyczpowtrk1, &QAction::triggered, this,
             guarded([this] { AdvSmoothButton77Click(); }));
+    // After the menu the keys go to the page again (the list would take T for a search).
+    connect(PopupMenu1, &QMenu::triggered, this, [this] {
+        if (isVisible())
+            setFocus(Qt::OtherFocusReason);
+    });
     connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(at)); });
 

@@ -91,6 +91,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // When the control with the focus is disabled or hidden (the arrows, the number field in
+    // the repetition mode), the focus goes to the page, where the keys work.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildMedia();

@@ -2,9 +2,11 @@
 #include "bank/questionbank.h"
 #include "learn/learnpage.h"
 #include "platform/timer.h"
+#include "platform/widgets/answerkeys.h"
 #include "platform/widgets/picturebutton.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -69,5 +71,15 @@ void LearnPage::numeditClick() {
 bool LearnPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == numeredit && event->type() == QEvent::MouseButtonPress)
         numeditClick();
+    // The number field takes digits and Enter; the arrows stay the page's previous and next
+    // question (a line edit would claim them before the page's shortcuts).
+    if (watched == numeredit && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) &&
+            answerkeys::plain(key)) {
+            event->ignore();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
