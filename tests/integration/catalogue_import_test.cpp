@@ -623,6 +623,23 @@ TEST_F(Import, MediaThatAreNoRegularFilesOrAreCutShortAreNotedAndLeftOut) {
     EXPECT_TRUE(written.contains("film 12.wmv"));
 }
 
+TEST_F(Import, AQuestionWithAHugeTextIsLeftOutWithItsNumber) {
+    auto changed = questions;
+    changed[0].text = QString(30000, u'ż'); // 101: 60,000 bytes of UTF-8 (a cell holds 32,767)
+    ASSERT_EQ(changed[10].number, "402");
+    changed[10].b = QString(5000, 'b'); // its answer B
+    samplecatalogue::writeWorkbook(workbook, changed);
+    const ImportResult result = run(mediaFolder());
+    EXPECT_EQ(result.questionsImported, 13);
+    const QString report = QString::fromUtf8(readAll(target + "/" + reportFileName));
+    EXPECT_TRUE(report.contains("101 (wiersz 2): tekst pytania albo odpowiedzi ma 60000 bajtów, "
+                                "a bank przyjmuje najwyżej 4096"))
+        << report.left(3000).toStdString();
+    EXPECT_TRUE(report.contains("402 (wiersz 12): tekst pytania albo odpowiedzi ma 5000 bajtów"));
+    EXPECT_LT(QFileInfo(target + "/0wx.dll").size(), 10000);
+    EXPECT_LT(QFileInfo(target + "/02xc.dll").size(), 10000);
+}
+
 TEST_F(Import, BuildFoldersLeftByAKilledImportAreRemovedAndNothingElse) {
     // Left by a killed import: its lock file no longer held; made before lock files, ten
     // minutes unchanged. Kept: one being built (its lock held), a young one without a lock
