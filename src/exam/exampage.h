@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/numbering.h"
 #include "platform/widgets/answerkeys.h"
 #include "state/programstate.h"
 #include "state/services.h"
@@ -113,6 +114,10 @@ private:
     void mediaStep(const QString& field);
     void mediaThenWatch(const QString& field);
     void setDial(const exam::Dial& dial);
+    // The count of basic questions of the program folder's numbering, kept in wspolnych.
+    int basicCount();
+    // The answers and the points' unit in the bank's language.
+    void showAnswerWords(const bank::AnswerWords& words);
     void advanceFrom(int k);
     void resetAnswerButtons();
     void answerClick(PictureButton* button, const QString& code);
@@ -134,6 +139,7 @@ private:
     ProgramState& state_;
     Services services_;
     Shell& shell_;
+    bank::AnswerWords words_ = bank::answerWords(QStringLiteral("pl"));
     std::function<void()> drukuj_;
     std::function<void()> zapisz_;
 
