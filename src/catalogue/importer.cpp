@@ -384,10 +384,18 @@ public:
             fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
                      .arg(target, reasonOf(errno)));
         bool ok = true;
-        zip_->stream(entries_[size_t(k)].index, entryLimit_, [&](const char* data, qint64 size) {
-            ok = out.write(data, size) == size;
-            return ok;
-        });
+        try {
+            zip_->stream(entries_[size_t(k)].index, entryLimit_,
+                         [&](const char* data, qint64 size) {
+                             ok = out.write(data, size) == size;
+                             return ok;
+                         });
+        } catch (const ImportError& e) {
+            // A damaged entry: this film is left out, the import goes on.
+            out.remove();
+            *reason = e.message();
+            return false;
+        }
         if (!ok || !out.flush()) {
             const int error = errno;
             out.remove();

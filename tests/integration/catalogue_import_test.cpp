@@ -683,6 +683,19 @@ TEST_F(Import, FromAZipEntryNamesNeverLeadOutOfTheNewFolder) {
     checkFolder(target, questions, film);
 }
 
+TEST_F(Import, ABadFilmInAZipIsNotedAndTheImportGoesOn) {
+    mediaFiles[3].second = QByteArray(20 << 20, '\0'); // inflates far past the archive
+    wb::writeZip(dir.filePath("media.zip"), mediaFiles);
+    const ImportResult result = run(dir.filePath("media.zip"));
+    EXPECT_EQ(result.films, 0);
+    EXPECT_FALSE(QFileInfo::exists(target + "/obrazki_kelvac/filmy/film 12.wmv"));
+    const QString report = QString::fromUtf8(readAll(target + "/" + reportFileName));
+    EXPECT_TRUE(report.contains("201 (wiersz 6): film „Film 12.WMV”: Nie można odczytać pliku "
+                                "\"media.zip\": \"filmy/Film 12.wmv\" rozpakowuje się do więcej niż"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("402 (wiersz 12): film „FILM 12.wmv”"));
+}
+
 TEST_F(Import, AFailedImportLeavesNothingBehind) {
     struct Case {
         const char* what;
