@@ -76,6 +76,26 @@ TEST_F(RealWindow, TheMainWindowShowsTheCaptionAndNothingMore) {
     EXPECT_EQ(windowName(&w), "Kelvana 2013 - Zanbor - Kategoria C");
 }
 
+// The icon task bars show (_NET_WM_ICON: width, height, then that many ARGB pixels, for each
+// size the window offers).
+TEST_F(RealWindow, TheMainWindowGivesTheWindowSystemItsIcon) {
+    ShellFixture f;
+    MainWindow& w = f.window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QByteArray icon = property(w.winId(), atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL);
+    ASSERT_GE(icon.size(), int(3 * sizeof(uint32_t)));
+    const auto* words = reinterpret_cast<const uint32_t*>(icon.constData());
+    EXPECT_GE(words[0], 16u);
+    EXPECT_EQ(words[0], words[1]);
+    // The first 4096 words are read: enough to see the picture is not blank.
+    const size_t count = size_t(icon.size()) / sizeof(uint32_t);
+    size_t opaque = 0;
+    for (size_t i = 2; i < count; ++i)
+        opaque += (words[i] >> 24) > 128;
+    EXPECT_GT(opaque, (count - 2) / 4);
+}
+
 TEST_F(RealWindow, AuxiliaryWindowsAndBoxesToo) {
     AboutWindow about;
     about.show();
