@@ -384,16 +384,17 @@ public:
             fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
                      .arg(target, reasonOf(errno)));
         bool ok = true;
-        try {
-            zip_->stream(entries_[size_t(k)].index, entryLimit_,
-                         [&](const char* data, qint64 size) {
-                             ok = out.write(data, size) == size;
-                             return ok;
-                         });
-        } catch (const ImportError& e) {
+        QString readError;
+        if (!zip_->tryStream(entries_[size_t(k)].index, entryLimit_,
+                             [&](const char* data, qint64 size) {
+                                 ok = out.write(data, size) == size;
+                                 return ok;
+                             },
+                             &readError) &&
+            !readError.isEmpty()) {
             // A damaged entry: this film is left out, the import goes on.
             out.remove();
-            *reason = e.message();
+            *reason = readError;
             return false;
         }
         if (!ok || !out.flush()) {
