@@ -42,8 +42,11 @@ void ExamPage::koniecClick() {
     ImageTest2->show();
     NextTestButton->setEnabled(false);
     AdvSmoothGauge1->hide();
-    for (Timer* t : {Timer1, Timer2, Timer3, Timer9, zegartimer})
+    // The reading time too: left running, it would cut short the first reading time of the
+    // next examination (a running timer is not restarted).
+    for (Timer* t : {Timer1, Timer2, Timer3, Timer9, Timer13, zegartimer})
         t->stop();
+    endReading();
     nowytest->setStatusVisible(false);
     state_.testtrwa = false;
 

@@ -69,6 +69,10 @@ public:
     void Timer3Timer();
     void Timer2Timer();
     void NextTestButtonClick();
+    // The reading time shown: the seconds left, counted down each second, and "Start", which
+    // ends it at once (as Enter does).
+    void startButtonClick();
+    void readingTimerTimer();
 
     // Answering and the clock.
     void TaktestClick();
@@ -113,6 +117,9 @@ private:
     void mediaStep(const QString& field);
     void mediaThenWatch(const QString& field);
     void setDial(const exam::Dial& dial);
+    void beginReading();
+    void endReading();
+    void showReadingLeft();
     void advanceFrom(int k);
     void resetAnswerButtons();
     void answerClick(PictureButton* button, const QString& code);
@@ -172,6 +179,10 @@ private:
     PictureButton* AdvSmoothButton23 = nullptr;
     PictureButton* AdvSmoothButton76 = nullptr;
     ResultStars* Panel4 = nullptr;
+    QWidget* readingPanel = nullptr;
+    QLabel* readingLabel = nullptr;
+    PictureButton* startButton = nullptr;
+    int readingLeft_ = 0; // seconds
 
     Timer* Timer9 = nullptr;
     Timer* Timer13 = nullptr;
@@ -179,4 +190,5 @@ private:
     Timer* Timer3 = nullptr;
     Timer* Timer2 = nullptr;
     Timer* zegartimer = nullptr;
+    Timer* readingTimer = nullptr;
 };

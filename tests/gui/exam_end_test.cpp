@@ -165,14 +165,15 @@ TEST(BreakOff, PrzerwijAtTheFirstQuestion) {
     EXPECT_EQ(f.stored("stats", "wyniki"), "00000");
 }
 
-TEST(BreakOff, TheReadingTimeEndsOnItsOwnAndShowsNothing) {
+// The reading time ends with the examination (left running, it would shorten the next one's).
+TEST(BreakOff, TheReadingTimeStopsWithTheExamAndShowsNothing) {
     ExamFixture f;
     f.draw();
     f.clock.advance(5100);
     f.przerwij();
-    EXPECT_TRUE(f.timer("Timer13")->isActive());
-    f.clock.advance(15000);
     EXPECT_FALSE(f.timer("Timer13")->isActive());
+    EXPECT_FALSE(f.visible("readingPanel"));
+    f.clock.advance(15000);
     expectEndedPage(f);
     EXPECT_EQ(f.picture(), "testkonieczle.jpg");
     EXPECT_TRUE(f.dialogs.errors().isEmpty());
