@@ -58,7 +58,8 @@ void ExamPage::Timer9Timer() {
         const int n = numertest_->value();
         if (n == 0)
             return;
-        if (n <= bank::wspolnych) {
+        const int wspolnych = basicCount();
+        if (n <= wspolnych) {
             state_.filename = bankPath(bank::basicFileName);
             const QStringList record = recordAt(state_.filename, n);
             panelabctest->hide();
@@ -71,7 +72,7 @@ void ExamPage::Timer9Timer() {
                 beginReading();
         } else {
             state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
-            showSpecialist(recordAt(state_.filename, n - bank::wspolnych));
+            showSpecialist(recordAt(state_.filename, n - wspolnych));
         }
     });
     // Stopped also after a failure, so a broken record is reported once, not every 100 ms.
@@ -115,6 +116,12 @@ void ExamPage::mediaStep(const QString& field) {
         picture::load(ImageTest2, media.path);
         break;
     case bank::MediaKind::None:
+        // No picture or film: the empty picture, not the placeholder nor the last film.
+        Panel2->hide();
+        ImageTest2->show();
+        ImageTest2->clear();
+        ImageTest2->setProperty("picture", QVariant());
+        loadPlaceholder(QStringLiteral("empty.jpg"));
         break;
     }
 }
@@ -149,6 +156,20 @@ void ExamPage::startButtonClick() {
         Timer13Timer();
 }
 
+int ExamPage::basicCount() {
+    const bank::Numbering numbering = bank::numbering();
+    state_.wspolnych = numbering.podstawowych;
+    if (numbering.jezyk != words_.jezyk)
+        showAnswerWords(bank::answerWords(numbering.jezyk));
+    return state_.wspolnych;
+}
+
+void ExamPage::showAnswerWords(const bank::AnswerWords& words) {
+    words_ = words;
+    Taktest->setText(words.yes);
+    Nietest->setText(words.no);
+}
+
 void ExamPage::Timer13Timer() {
     endReading();
     KeptError kept;
@@ -159,7 +180,8 @@ void ExamPage::Timer13Timer() {
         const int n = numertest_->value();
         if (n == 0)
             return;
-        if (n <= bank::wspolnych) {
+        const int wspolnych = basicCount();
+        if (n <= wspolnych) {
             state_.filename = bankPath(bank::basicFileName);
             const QStringList record = recordAt(state_.filename, n);
             panelabctest->hide();
@@ -167,7 +189,7 @@ void ExamPage::Timer13Timer() {
             mediaThenWatch(listItem(record, bank::basic::media));
         } else {
             state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
-            showSpecialist(recordAt(state_.filename, n - bank::wspolnych));
+            showSpecialist(recordAt(state_.filename, n - wspolnych));
         }
     });
     Timer13->stop();
@@ -227,7 +249,7 @@ void ExamPage::advanceFrom(int k) {
     auto score = [&] {
         kept.run([&] {
             const bool basic = k <= exam::basicSlots;
-            const int line = basic ? sheet.pnr[k] : sheet.pnr[k] - bank::wspolnych;
+            const int line = basic ? sheet.pnr[k] : sheet.pnr[k] - basicCount();
             const QStringList record = recordAt(state_.filename, line);
             const QString& points =
                 listItem(record, basic ? bank::basic::points : bank::specialist::points);
@@ -238,7 +260,7 @@ void ExamPage::advanceFrom(int k) {
     if (k >= 1 && k < exam::slotCount) {
         numertest_->setValue(sheet.pnr[k + 1]);
         numberButtons_[k]->setColor(look::lightYellow);
-        pktylabel->setText(sheet.pktza[k + 1] + QStringLiteral(" pkt"));
+        pktylabel->setText(words_.points(sheet.pktza[k + 1], true));
         score();
         Timer2->stop();
         state_.globalint = k + 1;

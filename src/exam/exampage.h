@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/numbering.h"
 #include "platform/widgets/answerkeys.h"
 #include "state/programstate.h"
 #include "state/services.h"
@@ -120,6 +121,10 @@ private:
     void beginReading();
     void endReading();
     void showReadingLeft();
+    // The count of basic questions of the program folder's numbering, kept in wspolnych.
+    int basicCount();
+    // The answers and the points' unit in the bank's language.
+    void showAnswerWords(const bank::AnswerWords& words);
     void advanceFrom(int k);
     void resetAnswerButtons();
     void answerClick(PictureButton* button, const QString& code);
@@ -141,6 +146,7 @@ private:
     ProgramState& state_;
     Services services_;
     Shell& shell_;
+    bank::AnswerWords words_ = bank::answerWords(QStringLiteral("pl"));
     std::function<void()> drukuj_;
     std::function<void()> zapisz_;
 

@@ -11,11 +11,12 @@
 #include <QSpinBox>
 
 int LearnPage::navigationTotal() const {
-    if (state_.kategoria == u"B")
-        return 1479;
-    if (state_.kategoria == u"C")
-        return 1498;
-    return bank::maxQuestionNumber;
+    // The fixed numbering leaves the totals of A, D and T open: there the next button goes up
+    // to the highest number.
+    const bank::Numbering numbering = bank::numbering();
+    if (numbering.own || state_.kategoria == u"B" || state_.kategoria == u"C")
+        return numbering.total(state_.kategoria);
+    return numbering.highest();
 }
 
 void LearnPage::AdvSmoothButton29Click() {
@@ -45,8 +46,8 @@ void LearnPage::Timer5Timer() {
 }
 
 void LearnPage::numeditEnter() {
-    // Categories without a fixed total take no typed numbers.
-    if (state_.kategoria != u"B" && state_.kategoria != u"C")
+    // Categories without a total (A, D and T in the fixed numbering) take no typed numbers.
+    if (!bank::numbering().own && state_.kategoria != u"B" && state_.kategoria != u"C")
         return;
     const int total = navigationTotal();
     const QString typed = numeredit->text();
