@@ -118,7 +118,7 @@ void ExamPage::judgeAndRecord() {
     });
     kept.run([&] {
         const QString history = services_.store.readini(
-            file, QStringLiteral("stats"), QStringLiteral("wyniki"), QStringLiteral("000000"));
+            file, QStringLiteral("stats"), QStringLiteral("wyniki"), UserStore::noHistory);
         services_.store.writeini(file, QStringLiteral("stats"), QStringLiteral("wyniki"),
                                  UserStore::nextHistory(history, passed ? u'1' : u'0'));
     });
