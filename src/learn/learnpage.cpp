@@ -2,8 +2,8 @@
 
 #include "platform/artwork.h"
 #include "platform/dialogs.h"
-#include "platform/errors.h"
 #include "platform/errorhandler.h"
+#include "platform/errors.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
 #include "platform/picture.h"
