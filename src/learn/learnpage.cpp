@@ -64,6 +64,7 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
     buildNavigation();
     buildRepetition();
     buildChecking();
+    buildToday();
     nameControls();
 }
 
@@ -302,6 +303,8 @@ void LearnPage::setNumber(int n) {
 }
 
 void LearnPage::loadRepetitionList(const QStringList& entries) {
+    // A category is chosen: "Na dziś" of the one left ends.
+    endToday();
     dopowtorkilistbox1->clear();
     dopowtorkilistbox1->addItems(entries);
 }
@@ -369,6 +372,7 @@ void LearnPage::Timer8Timer() {
 
 void LearnPage::savebox() {
     services_.store.saveRepetition(state_.kategoria, repetitionEntries());
+    noteToday();
 }
 
 void LearnPage::Informacjaooknie1Click() {

@@ -50,6 +50,7 @@ void LearnPage::numerChange(int n) {
     }
     sprawdzbutton->setEnabled(true);
     state_.canadd = true;
+    clearResult();
 
     // No film plays; the question shown is recorded as the last one, outside the repetition.
     services_.player.close();
@@ -67,6 +68,7 @@ void LearnPage::numerChange(int n) {
     }
 
     setProgress(n);
+    showMemory(n);
     if (lookup.error)
         std::rethrow_exception(lookup.error);
     const auto& location = lookup.location;
