@@ -131,11 +131,10 @@ void LearnPage::showMemory(int n) {
     }
     const int known = practice::knownCount(memory, now, total);
     const int percent = total > 0 ? int(std::floor(100.0 * known / total)) : 0;
-    const QString share = QStringLiteral("Opanowane: %1 %").arg(percent);
-    if (opanowanelabel->text() != share) {
-        opanowanelabel->setText(share);
-        const QString words =
-            QStringLiteral("Opanowane %1 z %2 pytań kategorii (%3 %)").arg(known).arg(total).arg(percent);
+    const QString words =
+        QStringLiteral("Opanowane %1 z %2 pytań kategorii (%3 %)").arg(known).arg(total).arg(percent);
+    if (opanowanelabel->accessibleName() != words) {
+        opanowanelabel->setText(QStringLiteral("Opanowane: %1 %").arg(percent));
         opanowanelabel->setAccessibleName(words);
         accessibility::nameChanged(opanowanelabel);
     }
