@@ -19,9 +19,9 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "platform/fakefilmplayer.h"
+#include "support/fakefilmplayer.h"
 #include "platform/random.h"
-#include "platform/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "state/programstate.h"
 #include "state/userstore.h"
 

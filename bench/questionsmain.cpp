@@ -9,7 +9,7 @@
 #include "platform/errorhandler.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
-#include "platform/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "state/userstore.h"
 
 #include <QAbstractButton>

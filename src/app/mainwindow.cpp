@@ -115,7 +115,7 @@ MainWindow::MainWindow(Services services, QWidget* parent, int splashMs)
     }
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint);
-    setWindowTitle(edition::initialCaption);
+    setWindowTitle(edition::initialCaption());
     setFont(look::serif(11));
     setMinimumSize(320, 240);
 

@@ -1,5 +1,11 @@
 #include "platform/artwork.h"
 
+// The pictures are compiled into this static library, whose resources a program registers by
+// name (outside any namespace, as the macro asks).
+static void registerPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace artwork {
 
 namespace {
@@ -17,6 +23,8 @@ QPixmap scaledTo(const QString& name, const QSize& size) {
 } // namespace
 
 QImage image(const QString& name) {
+    static const bool registered = (registerPictures(), true);
+    Q_UNUSED(registered);
     return QImage(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
 }
 

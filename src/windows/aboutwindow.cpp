@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-const QString AboutWindow::siteAddress = edition::siteUrl + QStringLiteral("/");
+const QString AboutWindow::siteAddress = edition::siteUrl() + QStringLiteral("/");
 
 AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

@@ -1,6 +1,6 @@
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
-#include "platform/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "support/leakchecks.h"
 
 #include <QPushButton>

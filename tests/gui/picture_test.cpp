@@ -4,7 +4,7 @@
 
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
-#include "platform/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // cancelled import, the choice of bank and the next start on the imported folder.
 #include "bank/questionbank.h"
 #include "catalogue/bankchoice.h"
-#include "platform/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "support/samplecatalogue.h"
 #include "support/tempfolders.h"
 #include "windows/questionbankwindow.h"

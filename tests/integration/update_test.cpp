@@ -1,7 +1,7 @@
 // The update check against a real HTTP server on 127.0.0.1, started by each test.
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "platform/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "platform/timer.h"
 #include "platform/webview.h"
 #include "support/shellfixture.h"

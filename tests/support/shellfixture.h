@@ -2,9 +2,9 @@
 
 #include "app/mainwindow.h"
 #include "platform/clock.h"
-#include "platform/fakefilmplayer.h"
+#include "support/fakefilmplayer.h"
 #include "platform/random.h"
-#include "platform/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "state/userstore.h"
 #include "support/tempfolders.h"
 

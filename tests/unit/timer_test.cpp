@@ -1,7 +1,7 @@
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
-#include "platform/scripteddialogs.h"
+#include "support/scripteddialogs.h"
 #include "platform/timer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/fakereportengine.h"
+#include "support/fakereportengine.h"
 
 void FakeReportEngine::setParameter(const QString& name, const QString& value) {
     calls_ << QStringLiteral("parameter:") + name + u'=' + value;

@@ -1,4 +1,4 @@
-#include "platform/fakefilmplayer.h"
+#include "support/fakefilmplayer.h"
 
 #include "platform/errors.h"
 
