@@ -253,7 +253,7 @@ QString stateText(const Record* record, const QDateTime& now) {
     const qint64 days = today.daysTo(localDay(record->due));
     const QString when = days == 1 ? QStringLiteral("jutro")
                                    : QStringLiteral("za %1 dni").arg(days);
-    if (Memory::recall(*record, now) >= knownRecall)
+    if (isKnown(*record, now))
         return QStringLiteral("opanowane, następna powtórka ") + when;
     return QStringLiteral("w nauce, następna powtórka ") + when;
 }

@@ -35,8 +35,11 @@ struct Record {
     bool operator==(const Record&) const = default;
 };
 
-// A question is known when its predicted recall is at least this.
+// A question is known when its last answer was right and its predicted recall is at least this
+// (just after a wrong answer the recall of the answer shown is high for a few hours, but the
+// question was not known).
 inline constexpr double knownRecall = 0.9;
+
 inline constexpr int defaultDailyNew = 20;
 
 class Memory {
@@ -80,6 +83,10 @@ private:
     std::map<int, Record> records_;
     int dailyNew_ = defaultDailyNew;
 };
+
+inline bool isKnown(const Record& record, const QDateTime& now) {
+    return record.lastRight && Memory::recall(record, now) >= knownRecall;
+}
 
 // The learner's local calendar day of a moment.
 QDate localDay(const QDateTime& at);

@@ -114,7 +114,7 @@ std::vector<int> todayQueue(const memory::Memory& memory, const QDateTime& now,
 int knownCount(const memory::Memory& memory, const QDateTime& now, int total) {
     int count = 0;
     for (const auto& [n, record] : memory.records())
-        if (n <= total && memory::Memory::recall(record, now) >= memory::knownRecall)
+        if (n <= total && memory::isKnown(record, now))
             ++count;
     return count;
 }
@@ -132,6 +132,17 @@ QString groupName(int group) {
            QString::number(3 - group % 3) + QStringLiteral(" pkt");
 }
 
+std::array<int, groupCount> groupSizes(const QString& kategoria, int total) {
+    std::array<int, groupCount> sizes{};
+    const std::vector<int>& points = questionPoints(kategoria);
+    for (int n = 1; n <= total && size_t(n) < points.size(); ++n) {
+        const int group = groupOf(n > bank::wspolnych, points[size_t(n)]);
+        if (group >= 0)
+            ++sizes[size_t(group)];
+    }
+    return sizes;
+}
+
 std::array<int, groupCount> knownByGroup(const memory::Memory& memory, const QDateTime& now,
                                          const QString& kategoria, int total) {
     std::array<int, groupCount> known{};
@@ -140,7 +151,7 @@ std::array<int, groupCount> knownByGroup(const memory::Memory& memory, const QDa
         if (n > total || size_t(n) >= points.size())
             continue;
         const int group = groupOf(n > bank::wspolnych, points[size_t(n)]);
-        if (group >= 0 && memory::Memory::recall(record, now) >= memory::knownRecall)
+        if (group >= 0 && memory::isKnown(record, now))
             ++known[size_t(group)];
     }
     return known;

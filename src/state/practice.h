@@ -31,7 +31,7 @@ std::vector<int> newQuestionOrder(const QString& kategoria, const std::vector<in
 std::vector<int> todayQueue(const memory::Memory& memory, const QDateTime& now,
                             const std::vector<int>& newOrder);
 
-// Questions 1..total whose predicted recall now is at least 0.9.
+// Questions 1..total known now (memory::isKnown).
 int knownCount(const memory::Memory& memory, const QDateTime& now, int total);
 
 // The six points groups of an examination: basic and specialist questions of 3, 2 and 1 points.
@@ -40,6 +40,8 @@ inline constexpr int groupCount = 6;
 int groupOf(bool specialist, int points);
 // "podstawowe za 3 pkt", "specjalistyczne za 1 pkt".
 QString groupName(int group);
+// Questions of 1..total by group.
+std::array<int, groupCount> groupSizes(const QString& kategoria, int total);
 // Known questions of 1..total by group.
 std::array<int, groupCount> knownByGroup(const memory::Memory& memory, const QDateTime& now,
                                          const QString& kategoria, int total);

@@ -222,4 +222,33 @@ TEST_F(MemoryExam, EveryAnsweredSlotIsAReviewWhenTheExamEnds) {
                          practice::examSlots(memory::Memory(), f.clock.dateTime(), "C"), 68));
 }
 
+TEST_F(MemoryExam, TheStatisticsPageShowsTheChanceTheLastExamsAndTheKnownQuestions) {
+    f.draw();
+    f.runExam({}, {2, 25}); // all right but two
+    f.window().statystykibuttonClick();
+    const memory::Memory m = memory::read(f.userStore, "C", memory::bankId("C"));
+    const practice::Chance chance = practice::chanceToday(m, f.clock.dateTime(), "C");
+    const QString chanceText = practice::chanceText(chance.pass);
+    EXPECT_EQ(f.label("szansanaglowek")->text(), chanceText);
+    QTest::mouseClick(f.find<QWidget>("postepbutton"), Qt::LeftButton);
+    EXPECT_TRUE(f.find<QWidget>("postepnauki")->isVisible());
+    EXPECT_EQ(f.label("szansalabel")->text(), chanceText);
+    ASSERT_GE(chance.costliest[0], 0);
+    EXPECT_TRUE(f.label("stratylabel")->text().contains(practice::groupName(chance.costliest[0])));
+    const int points = f.state().punktow;
+    EXPECT_TRUE(f.label("egzaminylabel")->text().contains(
+        QStringLiteral("%1 pkt, %2").arg(points).arg(points >= 68 ? "zdany" : "niezdany")))
+        << f.label("egzaminylabel")->text().toStdString();
+    // 30 questions answered right are known; the counts are said by group.
+    EXPECT_EQ(f.label("opanowanegrupylabel")->text(),
+              "Opanowane pytania według punktów: 30 z 1498");
+    const QString said = QAccessible::queryAccessibleInterface(f.find<QWidget>("opanowaniechart"))
+                             ->text(QAccessible::Description);
+    EXPECT_TRUE(said.startsWith("Dziś opanowane: podstawowe za 3 pkt: ")) << said.toStdString();
+    // The day is in the history.
+    EXPECT_EQ(practice::readHistory(f.userStore, "C").days.size(), 1u);
+    QTest::mouseClick(f.find<QWidget>("wykresybutton"), Qt::LeftButton);
+    EXPECT_FALSE(f.find<QWidget>("postepnauki")->isVisible());
+}
+
 } // namespace

@@ -199,9 +199,11 @@ TEST(Mastery, KnownMeansRecallOfNinetyPercentOrMore) {
     memory.review(1, true, at(0));    // S 2.3
     memory.review(2, false, at(0));   // S 0.21
     memory.review(1500, true, at(0)); // beyond the total
-    // Just after a wrong answer the right one is fresh: recall falls to 0.9 in S = 0.21 days.
-    EXPECT_EQ(practice::knownCount(memory, at(0, 10), 1498), 2);
-    EXPECT_EQ(practice::knownCount(memory, at(0, 15), 1498), 1);
+    // Known: the last answer right and recall at least 0.9. Question 2, answered wrong, is not
+    // known even while the answer just shown is fresh.
+    EXPECT_EQ(practice::knownCount(memory, at(0, 10), 1498), 1);
+    EXPECT_EQ(practice::knownCount(memory, at(2, 9), 1498), 1); // recall 0.9 after S days
+    EXPECT_EQ(practice::knownCount(memory, at(2, 12), 1498), 0);
     EXPECT_EQ(practice::knownCount(memory, at(5), 1498), 0);
 }
 
