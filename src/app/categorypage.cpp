@@ -1,6 +1,7 @@
 #include "app/categorypage.h"
 
 #include "app/mainwindow.h"
+#include "bank/numbering.h"
 #include "catalogue/bankchoice.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -20,14 +22,26 @@ struct CategoryRow {
     const char* code;
     const char* button;
     QPoint place;
-    bool offered; // shown and enabled in this edition
 };
 
 constexpr CategoryRow rows[] = {
-    {"A", "AdvSmoothButton24", {232, 173}, false}, {"B", "AdvSmoothButton25", {301, 372}, false},
-    {"C", "AdvSmoothButton26", {464, 251}, true},  {"D", "AdvSmoothButton27", {576, 372}, false},
-    {"T", "AdvSmoothButton28", {688, 173}, false},
+    {"A", "AdvSmoothButton24", {232, 173}}, {"B", "AdvSmoothButton25", {301, 372}},
+    {"C", "AdvSmoothButton26", {464, 251}}, {"D", "AdvSmoothButton27", {576, 372}},
+    {"T", "AdvSmoothButton28", {688, 173}},
 };
+
+// The category whose button is shown and enabled: the bank's own in a folder with its own
+// numbering, this edition's C in a folder of the original layout; none, and the reason, where
+// the folder's numbering cannot be read.
+QString offeredCategory(QString* problem) {
+    try {
+        const bank::Numbering numbering = bank::numbering();
+        return numbering.own ? numbering.kategoria : QStringLiteral("C");
+    } catch (const KelvanaError& error) {
+        *problem = error.message();
+        return {};
+    }
+}
 
 } // namespace
 
@@ -41,6 +55,8 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
     logo_->setGeometry(258, 40, 420, 120);
     logo_->setAlignment(Qt::AlignCenter);
 
+    QString problem;
+    const QString offered = offeredCategory(&problem);
     for (int i = 0; i < 5; ++i) {
         const CategoryRow& row = rows[i];
         const QString code = QString::fromLatin1(row.code);
@@ -49,8 +65,8 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
         button->setPicture(artwork::categoryPicture(code[0]));
         button->setFont(look::serif(16, true));
         button->setGeometry(QRect(row.place, QSize(157, 150)));
-        button->setVisible(row.offered);
-        button->setEnabled(row.offered);
+        button->setVisible(code == offered);
+        button->setEnabled(code == offered);
         connect(button, &PictureButton::clicked, this,
                 guarded([this, code] { chooseCategory(code); }));
         buttons_[i] = button;
@@ -68,6 +84,10 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor(60, 70, 100));
     Label7->setPalette(palette);
     Label7->setGeometry(118, 560, 700, 48);
+
+    // A folder without a usable bank says why, once the window runs.
+    if (!problem.isEmpty())
+        QTimer::singleShot(0, this, [problem] { ErrorHandler::report(problem); });
 }
 
 
@@ -77,29 +97,30 @@ void CategoryPage::chooseCategory(const QString& code) {
     ExamPage& exam = window_.examPage();
     UserStore& store = window_.services().store;
 
-    state.kategoria = code;                                         // 1
-    window_.showPage(Page::Learn);                                  // 2
-    for (int i = 0; i < 5; ++i)                                     // 3
+    state.kategoria = code;
+    window_.showPage(Page::Learn);
+    for (int i = 0; i < 5; ++i)
         buttons_[i]->setEnabled(QString::fromLatin1(rows[i].code) != code);
-    exam.clearPointsLabel();                                        // 4
-    window_.setWindowTitle(QStringLiteral("Kelvana 2013 - Zanbor - Kategoria ") + code); // 5
-    window_.showLeftMenu();                                         // 6
-    learn.loadRepetitionList(store.readRepetition(code).value_or(QStringList())); // 7
+    exam.clearPointsLabel();
+    window_.setWindowTitle(QStringLiteral("Kelvana 2013 - Zanbor - Kategoria ") + code);
+    window_.showLeftMenu();
+    learn.loadRepetitionList(store.readRepetition(code).value_or(QStringList()));
     const QString stored = store.readini(UserStore::statsFile(code), QStringLiteral("last"),
                                          QStringLiteral("pytanie"), QStringLiteral("1"));
-    try {                                                           // 8
+    try {
         state.pytanie = StrToInt(stored);
     } catch (const ConvertError&) {
         state.pytanie = 1;
     }
-    learn.setNumberText(QString::number(state.pytanie));            // 9
-    learn.clearTexts();                                             // 10
-    learn.resetAnswerButtons();                                     // 11
-    learn.clearAnswerLabel();                                       // 12
-    state.canadd = false;                                           // 13
-    window_.highlight(window_.menuButton(0));                       // 14
-    learn.showCategoryLabel(QStringLiteral("kategoria ") + code);   // 15
-    learn.showPicturePanel();                                       // 16
-    learn.setNumber(state.pytanie);                                 // 17
-    exam.gwiazdki();                                                // 18
+    learn.setNumberText(QString::number(state.pytanie));
+    learn.clearTexts();
+    learn.resetAnswerButtons();
+    learn.clearAnswerLabel();
+    state.canadd = false;
+    window_.highlight(window_.menuButton(0));
+    learn.showCategoryLabel(QStringLiteral("kategoria ") + code);
+    learn.showPicturePanel();
+    learn.applyNumbering();
+    learn.setNumber(state.pytanie);
+    exam.gwiazdki();
 }

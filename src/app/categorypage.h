@@ -7,7 +7,8 @@ class MainWindow;
 class PictureButton;
 class QLabel;
 
-// The category page (TabSheet1): one button per category code; this edition shows only C.
+// The category page (TabSheet1): one button per category code; the bank's category is shown
+// (this edition's C in a folder of the original layout).
 class CategoryPage : public QWidget {
     Q_OBJECT
 public:

@@ -161,6 +161,9 @@ void MainWindow::buildShell() {
     minimizebutton->setColor(QColor(50, 80, 120));
     minimizebutton->resize(18, 16);
     minimizebutton->setToolTip(QStringLiteral("Minimalizuj"));
+    // The window's own buttons are for the mouse, as a title bar's are: a stray Space on a
+    // focused close button would end the program.
+    minimizebutton->setFocusPolicy(Qt::NoFocus);
     connect(minimizebutton, &PictureButton::clicked, this,
             guarded([this] { minimizebuttonClick(); }));
 
@@ -170,6 +173,7 @@ void MainWindow::buildShell() {
     closebutton->setColor(QColor(170, 60, 60));
     closebutton->resize(18, 16);
     closebutton->setToolTip(QStringLiteral("Zamknij program"));
+    closebutton->setFocusPolicy(Qt::NoFocus);
     connect(closebutton, &PictureButton::clicked, this, guarded([this] { closebuttonClick(); }));
 }
 
@@ -325,6 +329,9 @@ void MainWindow::showHelpWindow() {
     if (!helpform)
         helpform = new HelpWindow();
     helpform->show();
+    // The window takes the keys (Esc closes it); the examination goes on beneath.
+    helpform->raise();
+    helpform->activateWindow();
 }
 
 void MainWindow::showMessageWindow(bool right) {
@@ -362,7 +369,8 @@ void MainWindow::AdvSmoothButton31Click() {
     ensurePages();
     if (state_.testtrwa) {
         if (!services_.dialogs.question(kelvana,
-                                        QStringLiteral("Przerwać test i przejść do trybu nauki?")))
+                                        QStringLiteral("Przerwać test i przejść do trybu nauki?"),
+                                        DialogIcon::Question, DialogButton::No))
             return;
         // The examination may have ended while the box was open: it is recorded once.
         if (state_.testtrwa)
@@ -402,7 +410,8 @@ void MainWindow::AdvSmoothButton41Click() {
     ensurePages();
     if (state_.testtrwa) {
         if (!services_.dialogs.question(
-                kelvana, QStringLiteral("Przerwać test i przejść do wyboru kategorii?")))
+                kelvana, QStringLiteral("Przerwać test i przejść do wyboru kategorii?"),
+                DialogIcon::Question, DialogButton::No))
             return;
         if (state_.testtrwa)
             examPage_->koniecClick();

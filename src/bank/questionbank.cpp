@@ -26,6 +26,10 @@ QString specialistFileName(const QString& kategoria) {
 }
 
 std::optional<Location> locate(const QString& kategoria, int n) {
+    return locate(kategoria, n, numbering().podstawowych);
+}
+
+std::optional<Location> locate(const QString& kategoria, int n, int wspolnych) {
     if (n <= 0)
         return std::nullopt;
     if (n <= wspolnych)
@@ -55,17 +59,13 @@ std::optional<QStringList> readQuestion(const QString& kategoria, int n) {
     return readRecord(location->fileName, location->line);
 }
 
-int categoryTotal(const QString& kategoria) {
-    if (kategoria == u"B")
-        return 1479;
-    if (kategoria == u"C")
-        return 1498;
-    const QString file = specialistFileName(kategoria);
-    if (file.isEmpty())
-        return 0;
-    const auto lines = readLines(file);
-    const qsizetype specialists = std::max<qsizetype>(0, lines.size() - 1);
-    return int(std::min<qsizetype>(wspolnych + specialists, maxQuestionNumber));
+int categoryTotal(const QString& kategoria) { return numbering().total(kategoria); }
+
+std::optional<QStringList> readOriginal(const QString& fileName, int line) {
+    const QString name = QStringLiteral("pl-") + fileName;
+    if (!QFileInfo(programFolder() + u'/' + name).isFile())
+        return std::nullopt;
+    return readRecord(name, line);
 }
 
 Media resolveMedia(const QString& field) {
@@ -82,10 +82,14 @@ Media resolveMedia(const QString& field) {
         return media;
     const QString name = info.fileName();
     const qsizetype dot = name.lastIndexOf(u'.');
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
-    if (extension == u".wmv")
+    QString extension = dot < 0 ? QString() : name.mid(dot);
+    // Catalogues name their files in any letter case, and name .mp4 films .wmv at times.
+    const bool imported = QFileInfo(programFolder() + u'/' + numberingFileName).isFile();
+    if (imported)
+        extension = extension.toLower();
+    if (extension == u".wmv" || extension == u".mp4")
         media.kind = MediaKind::Film;
-    else if (extension == u".jpg")
+    else if (extension == u".jpg" || (imported && (extension == u".jpeg" || extension == u".png")))
         media.kind = MediaKind::Picture;
     return media;
 }

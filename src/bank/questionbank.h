@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/numbering.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,11 +10,9 @@
 // each lookup), one question per line. Nothing is cached; every lookup reads its file afresh.
 namespace bank {
 
-// Count of basic questions shared by all categories; question n > wspolnych is line
-// n - wspolnych of the category's specialist file.
-inline constexpr int wspolnych = 1297;
-// Highest question number any category can have.
-inline constexpr int maxQuestionNumber = 1498;
+// The fixed numbering's count of basic questions, for what writes a bank in that numbering;
+// a lookup takes the program folder's count (numbering().podstawowych).
+inline constexpr int wspolnych = fixed::basic;
 
 inline const QString basicFileName = QStringLiteral("0wx.dll");
 
@@ -39,8 +39,12 @@ QString programFolder();
 // Specialist bank file of a category code ("02xc.dll" for "C"); empty for an unknown code.
 QString specialistFileName(const QString& kategoria);
 
-// Where question n of a category lies. 0 locates nothing; a number above wspolnych in an
-// unknown category locates nothing.
+// Where question n of a category lies in the folder's numbering (numbering.h): a basic
+// question n <= wspolnych is line n of the basic file, a specialist one line n - wspolnych of
+// the category's file. 0 locates nothing; a number above wspolnych in an unknown category
+// locates nothing.
+std::optional<Location> locate(const QString& kategoria, int n, int wspolnych);
+// The same in the program folder's numbering, read now.
 std::optional<Location> locate(const QString& kategoria, int n);
 
 // All lines of a bank file in the program folder (FileOpenError when it cannot be read).
@@ -53,9 +57,13 @@ QStringList readRecord(const QString& fileName, int line);
 // Locates and reads question n; nullopt where locate() finds nothing.
 std::optional<QStringList> readQuestion(const QString& kategoria, int n);
 
-// Highest valid question number of a category: B 1479, C 1498; for A, D and T, wspolnych plus
-// the lines of the specialist file after its header (read now); 0 for an unknown code.
+// Highest valid question number of a category in the program folder's numbering
+// (Numbering::total).
 int categoryTotal(const QString& kategoria);
+
+// The Polish original of the record at a line of a translated bank: the same line of
+// "pl-" + fileName; nullopt where the folder has no such file.
+std::optional<QStringList> readOriginal(const QString& fileName, int line);
 
 enum class MediaKind { None, Film, Picture };
 
@@ -64,8 +72,10 @@ struct Media {
     MediaKind kind = MediaKind::None;
 };
 
-// Full path and kind of a media field: ".wmv" a film, ".jpg" a picture (exact, case-sensitive);
-// anything else, a missing file or a path leading out of the media folder, none.
+// Full path and kind of a media field: ".wmv" and ".mp4" a film, ".jpg" a picture, compared
+// exactly in a folder of the original layout; in a folder with its own numbering (an imported
+// one) regardless of case, and ".jpeg" and ".png" are pictures too. Anything else, a missing
+// file or a path leading out of the media folder, none.
 Media resolveMedia(const QString& field);
 
 // Path of a file in the program's "obrazki_kelvac" folder (placeholder and result pictures).

@@ -62,8 +62,8 @@ int Placement::at(int n) const {
 Placement place(const Catalogue& catalogue, const QString& kategoria) {
     Placement out;
     out.kategoria = kategoria;
-    const int total = bank::categoryTotal(kategoria);
-    if (!exam::hasSpecialistRanges(kategoria) || total <= bank::wspolnych)
+    const int total = bank::fixedNumbering().total(kategoria);
+    if (!bank::fixedNumbering().hasSpecialistRanges(kategoria) || total <= bank::wspolnych)
         throw ImportError(
             QStringLiteral("Kategoria %1 nie ma ustalonej numeracji pytań.").arg(kategoria));
     out.basic.assign(bank::wspolnych + 1, -1);
@@ -123,7 +123,7 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
     std::vector<bool> drawn(total + 1, false);
     std::map<std::pair<Kind, int>, std::vector<int>> places;
     for (int slot = 1; slot <= exam::slotCount; ++slot) {
-        const auto range = exam::slotRange(kategoria, slot);
+        const auto range = bank::fixedNumbering().slotRange(kategoria, slot);
         const Kind kind = slot <= exam::basicSlots ? Kind::Basic : Kind::Specialist;
         for (int n = range.low; n <= range.high; ++n) {
             places[{kind, slotPoints(slot)}].push_back(n);

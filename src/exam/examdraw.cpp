@@ -51,7 +51,7 @@ void ExamPage::nowytestClick() {
     if (state_.testtrwa) {
         if (!services_.dialogs.question(examsupport::kelvana,
                                         QStringLiteral("Przerwać test i wylosować inny?"),
-                                        DialogIcon::None))
+                                        DialogIcon::None, DialogButton::No))
             return;
         // The examination may have ended while the box was open: it is recorded once.
         if (state_.testtrwa)
@@ -128,7 +128,10 @@ void ExamPage::draw() {
 
 void ExamPage::readSheet() {
     ExamSheet& sheet = state_.sheet;
-    exam::drawSlots(state_.kategoria, 1, exam::basicSlots, services_.random, sheet.pnr);
+    const bank::Numbering numbering = bank::numbering();
+    state_.wspolnych = numbering.podstawowych;
+    showAnswerWords(bank::answerWords(numbering.jezyk));
+    exam::drawSlots(numbering, state_.kategoria, 1, exam::basicSlots, services_.random, sheet.pnr);
 
     std::vector<qsizetype> basicLines;
     for (int k = 1; k <= exam::basicSlots; ++k)
@@ -139,7 +142,7 @@ void ExamPage::readSheet() {
         sheet.prawodp[k] = listItem(record, bank::basic::correct);
         sheet.pktza[k] = listItem(record, bank::basic::points);
         if (k == 1)
-            pktylabel->setText(sheet.pktza[1] + QStringLiteral(" pkt"));
+            pktylabel->setText(words_.points(sheet.pktza[1], true));
     }
 
     zegartimer->start();
@@ -148,13 +151,13 @@ void ExamPage::readSheet() {
     state_.sec = 59;
     labelsec->setText(QStringLiteral("59"));
 
-    if (!exam::hasSpecialistRanges(state_.kategoria))
+    if (!numbering.hasSpecialistRanges(state_.kategoria))
         return;
-    exam::drawSlots(state_.kategoria, exam::basicSlots + 1, exam::slotCount, services_.random,
-                    sheet.pnr);
+    exam::drawSlots(numbering, state_.kategoria, exam::basicSlots + 1, exam::slotCount,
+                    services_.random, sheet.pnr);
     std::vector<qsizetype> specialistLines;
     for (int k = exam::basicSlots + 1; k <= exam::slotCount; ++k)
-        specialistLines.push_back(sheet.pnr[k] - bank::wspolnych);
+        specialistLines.push_back(sheet.pnr[k] - numbering.podstawowych);
     const DrawnRecords specialist(bank::specialistFileName(state_.kategoria), specialistLines);
     for (int k = exam::basicSlots + 1; k <= exam::slotCount; ++k) {
         const QStringList record = specialist.record(size_t(k - exam::basicSlots - 1));

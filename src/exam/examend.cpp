@@ -22,6 +22,21 @@ using examsupport::KeptError;
 
 namespace {
 const QColor passGreen{0, 128, 0};
+const QString reviewHint = QStringLiteral("Kliknij na numery pytań, aby przejrzeć odpowiedzi.");
+} // namespace
+
+void ExamPage::koniecButtonClick() {
+    // One key or click must not end and record an examination: the box opens with "Nie"
+    // focused.
+    if (state_.testtrwa &&
+        !services_.dialogs.question(
+            examsupport::kelvana,
+            QStringLiteral("Zakończyć egzamin? Zostanie oceniony i zapisany."),
+            DialogIcon::Question, DialogButton::No))
+        return;
+    // The examination may have ended while the box was open: it is recorded once.
+    if (state_.testtrwa)
+        koniecClick();
 }
 
 void ExamPage::koniecClick() {
@@ -41,7 +56,14 @@ void ExamPage::koniecClick() {
     AdvSmoothGauge1->setValue(15);
     raportpanel->show();
     const ExamSheet& sheet = state_.sheet;
+    Label4->setText(reviewHint);
     for (int k = 1; k <= ExamSheet::count; ++k) {
+        // An imported question's bank number and the catalogue's.
+        const QString official = bank::officialNumber(sheet.pnr[k]);
+        numberButtons_[k - 1]->setToolTip(
+            official.isEmpty()
+                ? QString()
+                : QStringLiteral("Pytanie nr %1, w katalogu nr %2").arg(sheet.pnr[k]).arg(official));
         const bool right = !sheet.odp[k].isEmpty() && sheet.odp[k] == sheet.prawodp[k];
         numberButtons_[k - 1]->setColor(right ? look::lightGreen : look::lightRed);
         // What the colour shows, in words.
@@ -136,6 +158,12 @@ void ExamPage::numberButtonClick(int slot) {
     PictureButton* button = numberButtons_[slot - 1];
     button->setStatusCaption(QString::number(sheet.pnr[slot]));
     button->setStatusVisible(true);
+    const QString official = bank::officialNumber(sheet.pnr[slot]);
+    Label4->setText(official.isEmpty() ? reviewHint
+                                       : QStringLiteral("Pytanie %1: nr %2, w katalogu nr %3")
+                                             .arg(slot)
+                                             .arg(sheet.pnr[slot])
+                                             .arg(official));
     kolorprzycisku(sheet.odp[slot]);
 
     const QString& correct = sheet.prawodp[slot];

@@ -57,7 +57,8 @@ void ExamPage::Timer9Timer() {
         const int n = numertest_->value();
         if (n == 0)
             return;
-        if (n <= bank::wspolnych) {
+        const int wspolnych = basicCount();
+        if (n <= wspolnych) {
             state_.filename = bankPath(bank::basicFileName);
             const QStringList record = recordAt(state_.filename, n);
             panelabctest->hide();
@@ -68,7 +69,7 @@ void ExamPage::Timer9Timer() {
             Timer13->start();
         } else {
             state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
-            showSpecialist(recordAt(state_.filename, n - bank::wspolnych));
+            showSpecialist(recordAt(state_.filename, n - wspolnych));
         }
     });
     // Stopped also after a failure, so a broken record is reported once, not every 100 ms.
@@ -112,8 +113,28 @@ void ExamPage::mediaStep(const QString& field) {
         picture::load(ImageTest2, media.path);
         break;
     case bank::MediaKind::None:
+        // No picture or film: the empty picture, not the placeholder nor the last film.
+        Panel2->hide();
+        ImageTest2->show();
+        ImageTest2->clear();
+        ImageTest2->setProperty("picture", QVariant());
+        loadPlaceholder(QStringLiteral("empty.jpg"));
         break;
     }
+}
+
+int ExamPage::basicCount() {
+    const bank::Numbering numbering = bank::numbering();
+    state_.wspolnych = numbering.podstawowych;
+    if (numbering.jezyk != words_.jezyk)
+        showAnswerWords(bank::answerWords(numbering.jezyk));
+    return state_.wspolnych;
+}
+
+void ExamPage::showAnswerWords(const bank::AnswerWords& words) {
+    words_ = words;
+    Taktest->setText(words.yes);
+    Nietest->setText(words.no);
 }
 
 void ExamPage::Timer13Timer() {
@@ -125,7 +146,8 @@ void ExamPage::Timer13Timer() {
         const int n = numertest_->value();
         if (n == 0)
             return;
-        if (n <= bank::wspolnych) {
+        const int wspolnych = basicCount();
+        if (n <= wspolnych) {
             state_.filename = bankPath(bank::basicFileName);
             const QStringList record = recordAt(state_.filename, n);
             panelabctest->hide();
@@ -133,7 +155,7 @@ void ExamPage::Timer13Timer() {
             mediaThenWatch(listItem(record, bank::basic::media));
         } else {
             state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
-            showSpecialist(recordAt(state_.filename, n - bank::wspolnych));
+            showSpecialist(recordAt(state_.filename, n - wspolnych));
         }
     });
     Timer13->stop();
@@ -193,7 +215,7 @@ void ExamPage::advanceFrom(int k) {
     auto score = [&] {
         kept.run([&] {
             const bool basic = k <= exam::basicSlots;
-            const int line = basic ? sheet.pnr[k] : sheet.pnr[k] - bank::wspolnych;
+            const int line = basic ? sheet.pnr[k] : sheet.pnr[k] - basicCount();
             const QStringList record = recordAt(state_.filename, line);
             const QString& points =
                 listItem(record, basic ? bank::basic::points : bank::specialist::points);
@@ -204,7 +226,7 @@ void ExamPage::advanceFrom(int k) {
     if (k >= 1 && k < exam::slotCount) {
         numertest_->setValue(sheet.pnr[k + 1]);
         numberButtons_[k]->setColor(look::lightYellow);
-        pktylabel->setText(sheet.pktza[k + 1] + QStringLiteral(" pkt"));
+        pktylabel->setText(words_.points(sheet.pktza[k + 1], true));
         score();
         Timer2->stop();
         state_.globalint = k + 1;

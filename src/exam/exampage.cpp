@@ -209,7 +209,7 @@ void ExamPage::buildSheetGroup() {
     koniec = button(QStringLiteral("koniec"), QStringLiteral("Przerwij"), GroupBox4,
                     look::serif(16, true), QRect(7, 320, 163, 40));
     koniec->setEnabled(false);
-    connect(koniec, &PictureButton::clicked, this, guarded([this] { koniecClick(); }));
+    connect(koniec, &PictureButton::clicked, this, guarded([this] { koniecButtonClick(); }));
 
     NextTestButton = button(QStringLiteral("NextTestButton"), QStringLiteral("  Dalej"), GroupBox4,
                             look::serif(18, true), QRect(176, 269, 96, 52));

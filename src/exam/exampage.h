@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bank/numbering.h"
 #include "platform/widgets/answerkeys.h"
 #include "state/programstate.h"
 #include "state/services.h"
@@ -41,6 +42,8 @@ public:
     // Ends the examination: stops it, judges and records it, and opens the review ("Przerwij";
     // every way of ending an examination runs this).
     void koniecClick();
+    // "Przerwij": asks before it ends a running examination, which is then judged and recorded.
+    void koniecButtonClick();
     // Resets the page when the learner leaves for the category choice.
     void klin();
     // Refreshes the result stars of the current category.
@@ -87,9 +90,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void nameControls();
+    // Enter, wherever the focus is on the page: "Dalej" during an examination, else the
+    // focused button.
+    void enterKey();
     answerkeys::Buttons answerButtons() const;
     // Construction.
     void buildMedia();
@@ -107,6 +114,10 @@ private:
     void mediaStep(const QString& field);
     void mediaThenWatch(const QString& field);
     void setDial(const exam::Dial& dial);
+    // The count of basic questions of the program folder's numbering, kept in wspolnych.
+    int basicCount();
+    // The answers and the points' unit in the bank's language.
+    void showAnswerWords(const bank::AnswerWords& words);
     void advanceFrom(int k);
     void resetAnswerButtons();
     void answerClick(PictureButton* button, const QString& code);
@@ -128,6 +139,7 @@ private:
     ProgramState& state_;
     Services services_;
     Shell& shell_;
+    bank::AnswerWords words_ = bank::answerWords(QStringLiteral("pl"));
     std::function<void()> drukuj_;
     std::function<void()> zapisz_;
 

@@ -57,8 +57,8 @@ void LearnPage::nameControls() {
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    // The arrows move between questions wherever the focus is on the page, but in the number
-    // field, which keeps them for its text (a line edit claims them before a shortcut).
+    // The arrows move between questions wherever the focus is on the page, the number field
+    // included (its event filter lets them through).
     for (const auto& [key, arrow] : {std::pair{Qt::Key_Left, AdvSmoothButton29},
                                      std::pair{Qt::Key_Right, AdvSmoothButton30}}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
@@ -88,6 +88,10 @@ void LearnPage::keyPressEvent(QKeyEvent* event) {
     }
     target->click();
     event->accept();
+}
+
+bool LearnPage::focusNextPrevChild(bool next) {
+    return answerkeys::keepFocusOnPage(this) || QWidget::focusNextPrevChild(next);
 }
 
 answerkeys::Buttons LearnPage::answerButtons() const {

@@ -2,6 +2,7 @@
 
 #include "platform/artwork.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/errorhandler.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
@@ -54,7 +55,7 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
 
     numer_ = new QSpinBox(this);
     numer_->setObjectName(QStringLiteral("numer"));
-    numer_->setRange(0, 1498);
+    numer_->setRange(0, bank::fixedNumbering().highest());
     numer_->setValue(0);
     numer_->hide();
     connect(numer_, &QSpinBox::valueChanged, this, guarded([this](int n) { numerChange(n); }));
@@ -66,6 +67,24 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
     buildChecking();
     buildToday();
     nameControls();
+    // A folder whose numbering cannot be read says so when a category is chosen.
+    try {
+        applyNumbering();
+    } catch (const KelvanaError&) {
+    }
+}
+
+void LearnPage::applyNumbering() {
+    const bank::Numbering numbering = bank::numbering();
+    const int highest = numbering.highest();
+    numer_->setRange(0, highest);
+    Label5->setText(QStringLiteral("z ") + QString::number(highest));
+    const int digits = std::max<int>(4, int(QString::number(highest).size()));
+    numeredit->setMaxLength(digits);
+    if (auto* validator = qobject_cast<QRegularExpressionValidator*>(
+            const_cast<QValidator*>(numeredit->validator())))
+        validator->setRegularExpression(
+            QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)));
 }
 
 namespace {
@@ -99,6 +118,16 @@ void LearnPage::buildMedia() {
     replay->setToolTip(QStringLiteral("Odtwórz film ponownie"));
     replay->setGeometry(filmButtonsX, 339, 35, 35);
     replay->hide();
+
+    pokazoryginal = new PictureButton(QStringLiteral("pokazoryginal"), QStringLiteral("PL"), this);
+    pokazoryginal->setCheckable(true);
+    pokazoryginal->setFont(look::sans(12, true));
+    pokazoryginal->setToolTip(QStringLiteral("Pokaż treść pytania po polsku"));
+    pokazoryginal->setAccessibleName(QStringLiteral("Treść po polsku"));
+    pokazoryginal->setGeometry(filmButtonsX, 257, 35, 35);
+    pokazoryginal->hide();
+    connect(pokazoryginal, &PictureButton::clicked, this,
+            guarded([this] { pokazoryginalClick(); }));
 
     Timer8 = new Timer(services_.clock, QStringLiteral("Timer8"), 200, this, true);
     Timer8->setHandler([this] { Timer8Timer(); });
@@ -177,10 +206,18 @@ void LearnPage::buildNavigation() {
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), numeredit));
     numeredit->setToolTip(QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
 
-    Label5 = new QLabel(QStringLiteral("z 1498"), numberGroup);
+    Label5 = new QLabel(numberGroup);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(look::serif(16));
     Label5->setGeometry(218, 28, 90, 36);
+
+    // The catalogue's number of an imported question, under the bank's.
+    numerkatalog = new QLabel(numberGroup);
+    numerkatalog->setObjectName(QStringLiteral("numerkatalog"));
+    numerkatalog->setFont(look::serif(12));
+    numerkatalog->setGeometry(100, 62, 210, 16);
+    numerkatalog->setAlignment(Qt::AlignCenter);
+    numerkatalog->hide();
 
     AdvSmoothButton30 =
         new PictureButton(QStringLiteral("AdvSmoothButton30"), QString(), numberGroup);
@@ -257,6 +294,11 @@ void LearnPage::buildRepetition() {
     connect(info, &QAction::triggered, this, guarded([this] { Informacjaooknie1Click(); }));
     connect(WczWyczpowtrk1, &QAction::triggered, this,
             guarded([this] { AdvSmoothButton77Click(); }));
+    // After the menu the keys go to the page again (the list would take T for a search).
+    connect(PopupMenu1, &QMenu::triggered, this, [this] {
+        if (isVisible())
+            setFocus(Qt::OtherFocusReason);
+    });
     connect(dopowtorkilistbox1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(dopowtorkilistbox1->mapToGlobal(at)); });
 

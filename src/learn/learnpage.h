@@ -35,7 +35,8 @@ public:
     LearnPage(ProgramState& state, Services services, Shell& shell, QWidget* parent = nullptr);
 
     // Setting a new value is the only way a learning question is shown; the holder clamps to
-    // 0..1498 and runs numerChange only when the value changes.
+    // 0..the folder's highest number (1498 in the fixed numbering) and runs numerChange only
+    // when the value changes.
     QSpinBox* numer() const { return numer_; }
     void setNumber(int n);
 
@@ -43,6 +44,8 @@ public:
     void numerChange(int n);
 
     // What choosing a category does to this page.
+    // The number holder's range and the "z N" label from the program folder's numbering.
+    void applyNumbering();
     void loadRepetitionList(const QStringList& entries);
     QStringList repetitionEntries() const;
     void setNumberText(const QString& text);
@@ -85,6 +88,9 @@ public:
     void N1Click();
     void AdvSmoothSlider1StateChanged(bool on);
 
+    // The Polish original of a translated question, shown while the toggle is pressed.
+    void pokazoryginalClick();
+
     // Films.
     void replayClick();
     void rewindClick();
@@ -103,6 +109,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // When the control with the focus is disabled or hidden (the arrows, the number field in
+    // the repetition mode), the focus goes to the page, where the keys work.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildMedia();
@@ -123,10 +132,15 @@ private:
         // The record's media field as resolved.
         QString mediaField;
         bank::Media media;
+        // The numbering's count of basic questions (0 when it could not be read) and the
+        // answer words of the bank's language.
+        int wspolnych = 0;
+        bank::AnswerWords words = bank::answerWords(QStringLiteral("pl"));
     };
     Lookup lookUp(int n);
     void showMedia(const QString& field, Lookup& lookup);
     void setProgress(int n);
+    void showNumbers(int n, const Lookup& lookup);
     void Timer8Timer();
     // Highest question number the navigation reaches in the current category.
     int navigationTotal() const;
@@ -164,6 +178,11 @@ private:
     PictureButton* AdvSmoothButton30 = nullptr; // next
     QLineEdit* numeredit = nullptr;
     QLabel* Label5 = nullptr;
+    QLabel* numerkatalog = nullptr;
+    PictureButton* pokazoryginal = nullptr;
+    // The texts of the question shown: the bank's, and the Polish original when there is one.
+    QStringList translation_;
+    std::optional<QStringList> original_;
     QGroupBox* repetitionGroup = nullptr;
     QListWidget* dopowtorkilistbox1 = nullptr;
     PictureButton* AdvSmoothButton77 = nullptr;

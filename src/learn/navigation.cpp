@@ -2,18 +2,21 @@
 #include "bank/questionbank.h"
 #include "learn/learnpage.h"
 #include "platform/timer.h"
+#include "platform/widgets/answerkeys.h"
 #include "platform/widgets/picturebutton.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 
 int LearnPage::navigationTotal() const {
-    if (state_.kategoria == u"B")
-        return 1479;
-    if (state_.kategoria == u"C")
-        return 1498;
-    return bank::maxQuestionNumber;
+    // The fixed numbering leaves the totals of A, D and T open: there the next button goes up
+    // to the highest number.
+    const bank::Numbering numbering = bank::numbering();
+    if (numbering.own || state_.kategoria == u"B" || state_.kategoria == u"C")
+        return numbering.total(state_.kategoria);
+    return numbering.highest();
 }
 
 void LearnPage::AdvSmoothButton29Click() {
@@ -43,8 +46,8 @@ void LearnPage::Timer5Timer() {
 }
 
 void LearnPage::numeditEnter() {
-    // Categories without a fixed total take no typed numbers.
-    if (state_.kategoria != u"B" && state_.kategoria != u"C")
+    // Categories without a total (A, D and T in the fixed numbering) take no typed numbers.
+    if (!bank::numbering().own && state_.kategoria != u"B" && state_.kategoria != u"C")
         return;
     const int total = navigationTotal();
     const QString typed = numeredit->text();
@@ -69,5 +72,15 @@ void LearnPage::numeditClick() {
 bool LearnPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == numeredit && event->type() == QEvent::MouseButtonPress)
         numeditClick();
+    // The number field takes digits and Enter; the arrows stay the page's previous and next
+    // question (a line edit would claim them before the page's shortcuts).
+    if (watched == numeredit && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) &&
+            answerkeys::plain(key)) {
+            event->ignore();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }

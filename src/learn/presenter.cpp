@@ -12,13 +12,17 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 // The question is read from the bank before anything else. A failure of the lookup is kept
 // and reported where the lookup stands in the order of the steps.
 LearnPage::Lookup LearnPage::lookUp(int n) {
     Lookup lookup;
     try {
-        lookup.location = bank::locate(state_.kategoria, n);
+        const bank::Numbering numbering = bank::numbering();
+        lookup.wspolnych = numbering.podstawowych;
+        lookup.words = bank::answerWords(numbering.jezyk);
+        lookup.location = bank::locate(state_.kategoria, n, lookup.wspolnych);
         if (!lookup.location)
             return lookup;
         lookup.record = bank::readRecord(lookup.location->fileName, lookup.location->line);
@@ -54,7 +58,8 @@ void LearnPage::numerChange(int n) {
 
     // No film plays; the question shown is recorded as the last one, outside the repetition.
     services_.player.close();
-    state_.wspolnych = bank::wspolnych;
+    if (lookup.wspolnych > 0)
+        state_.wspolnych = lookup.wspolnych;
     if (!state_.powtorkatrwa)
         services_.store.writeini(UserStore::statsFile(state_.kategoria), QStringLiteral("last"),
                                  QStringLiteral("pytanie"), QString::number(n));
@@ -75,6 +80,7 @@ void LearnPage::numerChange(int n) {
     if (!location)
         return;
     const QStringList& record = lookup.record;
+    showNumbers(n, lookup);
 
     // Fields are taken in the order text, answers, correct answer, points, media; a short
     // record stops the presentation at the first missing one.
@@ -84,7 +90,7 @@ void LearnPage::numerChange(int n) {
         paneltaknie->show();
         setBoxText(Memo2, listItem(record, f::text));
         state_.prawodp = listItem(record, f::correct);
-        sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
+        sprawdzbutton->setStatusCaption(lookup.words.points(listItem(record, f::points), false));
         showMedia(listItem(record, f::media), lookup);
     } else {
         namespace f = bank::specialist;
@@ -95,22 +101,64 @@ void LearnPage::numerChange(int n) {
         setBoxText(memoodpb, listItem(record, f::answerB));
         setBoxText(memoodpc, listItem(record, f::answerC));
         state_.prawodp = listItem(record, f::correct);
-        sprawdzbutton->setStatusCaption(listItem(record, f::points) + QStringLiteral(" pkt."));
+        sprawdzbutton->setStatusCaption(lookup.words.points(listItem(record, f::points), false));
         showMedia(listItem(record, f::media), lookup);
     }
 }
 
+void LearnPage::showNumbers(int n, const Lookup& lookup) {
+    // The answers in the bank's language; the catalogue's own number beside the bank's.
+    AdvSmoothButton32->setText(lookup.words.yes);
+    AdvSmoothButton33->setText(lookup.words.no);
+    const QString official = bank::officialNumber(n);
+    numerkatalog->setText(official.isEmpty() ? QString()
+                                             : QStringLiteral("nr w katalogu: ") + official);
+    numerkatalog->setToolTip(official.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("Numer pytania w oficjalnym katalogu: ") +
+                                       official);
+    numerkatalog->setVisible(!official.isEmpty());
+
+    // A translated question can show its Polish original; the translation comes first.
+    original_ = bank::readOriginal(lookup.location->fileName, lookup.location->line);
+    translation_ = lookup.record;
+    pokazoryginal->setChecked(false);
+    pokazoryginal->setColor(look::skyBlue);
+    pokazoryginal->setVisible(original_.has_value() && lookup.words.jezyk != u"pl");
+}
+
+void LearnPage::pokazoryginalClick() {
+    if (!original_ || !numer_->value())
+        return;
+    const bool polish = pokazoryginal->isChecked();
+    pokazoryginal->setColor(polish ? look::lightYellow : look::skyBlue);
+    const QStringList& record = polish ? *original_ : translation_;
+    const auto location = bank::locate(state_.kategoria, numer_->value(), state_.wspolnych);
+    if (!location)
+        return;
+    if (location->layout == bank::Layout::Basic) {
+        setBoxText(Memo2, record.value(bank::basic::text));
+    } else {
+        namespace f = bank::specialist;
+        setBoxText(Memo3, record.value(f::text));
+        setBoxText(memoodpa, record.value(f::answerA));
+        setBoxText(memoodpb, record.value(f::answerB));
+        setBoxText(memoodpc, record.value(f::answerC));
+    }
+}
+
 void LearnPage::setProgress(int n) {
+    const bank::Numbering numbering = bank::numbering();
     int total = 0;
-    if (state_.kategoria == u"B" || state_.kategoria == u"C") {
-        total = bank::categoryTotal(state_.kategoria);
+    if (numbering.own || state_.kategoria == u"B" || state_.kategoria == u"C") {
+        total = numbering.total(state_.kategoria);
     } else {
         // A, D and T: their total follows from their specialist file; without it the
         // indicator measures against the highest number a category can have.
         try {
-            total = bank::categoryTotal(state_.kategoria);
-        } catch (const KelvanaError&) {
-            total = bank::maxQuestionNumber;
+            total = numbering.total(state_.kategoria);
+        } catch (const FileOpenError&) {
+            total = numbering.highest();
         }
     }
     if (total > 0)
@@ -142,6 +190,15 @@ void LearnPage::showMedia(const QString& field, Lookup& lookup) {
         replay->hide();
         break;
     case bank::MediaKind::None:
+        // No picture or film: the empty picture, and no film left to play again.
+        Panel1->hide();
+        ImageTest->show();
+        ImageTest->clear();
+        ImageTest->setProperty("picture", QVariant());
+        picture::loadIfPresent(ImageTest, bank::picturePath(QStringLiteral("empty.jpg")));
+        state_.mediaplik.clear();
+        rewind->hide();
+        replay->hide();
         break;
     }
 }

@@ -1,7 +1,9 @@
 #include "platform/dialogs.h"
 
-bool Dialogs::question(const QString& title, const QString& text, DialogIcon icon) {
-    return show({title, text, {DialogButton::Yes, DialogButton::No}, icon}) == DialogButton::Yes;
+bool Dialogs::question(const QString& title, const QString& text, DialogIcon icon,
+                       DialogButton focused) {
+    return show({title, text, {DialogButton::Yes, DialogButton::No}, icon, focused}) ==
+           DialogButton::Yes;
 }
 
 void Dialogs::information(const QString& title, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Modal boxes of the program: question, information and error boxes, and the save-file
 // dialog. The program shows real message boxes (MessageBoxDialogs); tests use ScriptedDialogs.
@@ -13,6 +14,9 @@ struct DialogRequest {
     QString text;
     QList<DialogButton> buttons;
     DialogIcon icon = DialogIcon::None;
+    // The button that has the focus when the box opens (Enter and Space press it); the first
+    // button unless set.
+    std::optional<DialogButton> focused = std::nullopt;
 };
 
 struct SaveFileRequest {
@@ -31,9 +35,10 @@ public:
     // Asks for a file name to save to; empty when the learner cancels.
     virtual QString saveFileName(const SaveFileRequest& request) = 0;
 
-    // Yes/No box; true for Yes.
+    // Yes/No box; true for Yes. `focused` is the button a stray Enter or Space would press: a
+    // question whose Yes loses work opens with No focused.
     bool question(const QString& title, const QString& text,
-                  DialogIcon icon = DialogIcon::Question);
+                  DialogIcon icon = DialogIcon::Question, DialogButton focused = DialogButton::Yes);
     void information(const QString& title, const QString& text);
     void error(const QString& title, const QString& text);
 };

@@ -47,7 +47,9 @@ DialogButton MessageBoxDialogs::show(const DialogRequest& request) {
         request.buttons.isEmpty() ? QList<DialogButton>{DialogButton::Ok} : request.buttons;
     for (DialogButton button : buttons)
         answers.insert(box.addButton(dialogButtonText(button), toRole(button)), button);
-    box.setDefaultButton(qobject_cast<QPushButton*>(answers.key(buttons.first())));
+    QAbstractButton* focused = answers.key(request.focused.value_or(buttons.first()));
+    box.setDefaultButton(qobject_cast<QPushButton*>(focused ? focused
+                                                            : answers.key(buttons.first())));
     if (answers.key(DialogButton::No) || answers.key(DialogButton::Cancel))
         box.setEscapeButton(answers.key(buttons.contains(DialogButton::Cancel)
                                             ? DialogButton::Cancel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/numbering.h"
+
 #include <QLocale>
 #include <QString>
 #include <array>
@@ -9,28 +11,29 @@ class Random;
 // The pure rules of an examination: slot ranges, the draw, points and the verdict.
 namespace exam {
 
-inline constexpr int slotCount = 32;
-inline constexpr int basicSlots = 20;
+inline constexpr int slotCount = bank::slotCount;
+inline constexpr int basicSlots = bank::basicSlots;
 inline constexpr int maxPoints = 74;
 inline constexpr int passMark = 68;
 
-struct Range {
-    int low;  // inclusive
-    int high; // inclusive
-};
+using Range = bank::Range;
 
-// The range slot k (1..32) draws from in a category. Basic slots are the same for every
-// category. Specialist slots: B and C have fixed ranges; A, D and T, whose banks hold 36
-// specialist questions, draw slot 21 + i from numbers 1298 + 3i .. 1300 + 3i.
-// Returns {0, 0} for a specialist slot of an unknown category.
+// The range slot k (1..32) draws from in a category, in the program folder's numbering
+// (bank/numbering.h): the folder's own ranges, or the fixed ones (basic slots the same for
+// every category; B and C their fixed specialist ranges; A, D and T, whose sample banks hold
+// 36 specialist questions, three numbers a slot after the basic ones). {0, 0} for a specialist
+// slot of a category without ranges.
 Range slotRange(const QString& kategoria, int slot);
 
-// Whether the category has specialist slot ranges at all.
+// Whether the category has specialist slot ranges at all in the program folder's numbering.
 bool hasSpecialistRanges(const QString& kategoria);
 
-// One uniform number of each range for slots first..last (1-based, inclusive), in slot order.
+// One uniform number of each range for slots first..last (1-based, inclusive), in slot order,
+// in the program folder's numbering or in the one given.
 void drawSlots(const QString& kategoria, int first, int last, Random& random,
                std::array<int, slotCount + 1>& pnr);
+void drawSlots(const bank::Numbering& numbering, const QString& kategoria, int first, int last,
+               Random& random, std::array<int, slotCount + 1>& pnr);
 
 // A slot scores its points when the given answer equals the correct one exactly.
 inline bool scores(const QString& given, const QString& correct) { return given == correct; }

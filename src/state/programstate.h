@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bank/numbering.h"
+
 #include <QString>
 #include <array>
 
@@ -17,7 +19,7 @@ struct ExamSheet {
 struct ProgramState {
     QString kategoria;          // category code "A", "B", "C", "D" or "T"; empty until chosen
     int pytanie = 0;            // current learning question number
-    int wspolnych = 1297;       // count of basic questions
+    int wspolnych = bank::fixedNumbering().podstawowych; // count of basic questions
     QString prawodp;            // correct answer of the learning question shown
     QString wybranaodp;         // answer chosen on the learning page
     QString mediaplik;          // path of the learning question's film

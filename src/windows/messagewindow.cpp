@@ -1,5 +1,6 @@
 #include "windows/messagewindow.h"
 
+#include "platform/look.h"
 #include "platform/timer.h"
 #include "windows/windowart.h"
 
@@ -7,7 +8,9 @@
 #include <QLabel>
 
 MessageWindow::MessageWindow(Clock& clock, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    // It never takes the keys from the page the learner answers on.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("msgform"));
     setWindowTitle(QStringLiteral("Kelvana"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -30,6 +33,14 @@ MessageWindow::MessageWindow(Clock& clock, QWidget* parent)
     imagenie_->setGeometry(32, 24, 73, 73);
     imagenie_->setScaledContents(true);
     imagenie_->setPixmap(windowart::cross());
+    imagetak_->setAccessibleName(QStringLiteral("Odpowiedź prawidłowa"));
+    imagenie_->setAccessibleName(QStringLiteral("Odpowiedź błędna"));
+
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setGeometry(0, 94, 126, 22);
+    verdict_->setAlignment(Qt::AlignCenter);
+    verdict_->setFont(look::sans(15, true));
 
     timer1_ = new Timer(clock, QStringLiteral("Timer1"), 800, this);
     timer1_->setHandler([this] { timer1Timer(); });
@@ -40,6 +51,12 @@ MessageWindow::MessageWindow(Clock& clock, QWidget* parent)
 void MessageWindow::showResult(bool right) {
     imagetak_->setVisible(right);
     imagenie_->setVisible(!right);
+    verdict_->setText(right ? QStringLiteral("Dobrze!") : QStringLiteral("Źle!"));
+    QPalette palette = verdict_->palette();
+    // Dark enough to read through the window's translucency; a wrong answer is never green.
+    palette.setColor(QPalette::WindowText, right ? QColor(0, 90, 0) : QColor(170, 0, 0));
+    verdict_->setPalette(palette);
+    setAccessibleName(verdict_->text());
     show();
     raise();
 }

@@ -6,7 +6,7 @@ class Clock;
 class QLabel;
 class Timer;
 
-// A small see-through box with a tick or a cross, flashed over the exam after an answer. It is
+// A small see-through box with a tick or a cross and its word, flashed after an answer. It is
 // shown without waiting and hides itself 800 ms after it became active; a second answer within
 // that time only swaps the picture.
 class MessageWindow : public QWidget {
@@ -19,6 +19,8 @@ public:
 
     QLabel* rightPicture() const { return imagetak_; }
     QLabel* wrongPicture() const { return imagenie_; }
+    // "Dobrze!" or "Źle!" under the picture: the verdict does not rest on its shape alone.
+    QLabel* verdict() const { return verdict_; }
     Timer* timer() const { return timer1_; }
 
 protected:
@@ -30,5 +32,6 @@ private:
 
     QLabel* imagetak_;
     QLabel* imagenie_;
+    QLabel* verdict_;
     Timer* timer1_;
 };

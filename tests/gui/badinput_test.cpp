@@ -176,8 +176,10 @@ public:
         f.clock.advance(100);
     }
     void endExam() {
-        if (state().testtrwa)
+        if (state().testtrwa) {
+            f.dialogs.queueAnswer(DialogButton::Yes);
             click("koniec");
+        }
     }
 
     // Runs a step and checks the error box it shows: `expected` (see expand()) or none.

@@ -130,7 +130,7 @@ TEST(Scoring, HistoryMovesTheStars) {
     ExamFixture f;
     f.store("stats", "wyniki", "10101");
     f.draw();
-    f.click("koniec");
+    f.przerwij();
     EXPECT_EQ(f.stored("stats", "wyniki"), "01010");
     EXPECT_EQ(stars(f), (QStringList{"redstar.png", "greenstar.png", "redstar.png", "greenstar.png",
                                      "redstar.png"}));
@@ -154,7 +154,7 @@ TEST(BreakOff, PrzerwijAtTheFirstQuestion) {
     f.draw();
     f.waitForAnswerTime();
     f.click(ExamFixture::answerButton(f.sheet().prawodp[1]));
-    f.click("koniec");
+    f.przerwij();
     expectEndedPage(f);
     EXPECT_EQ(f.state().punktow, 0);
     EXPECT_EQ(f.slotButton(1)->color(), lightGreen); // right, but on screen: no points
@@ -169,13 +169,13 @@ TEST(BreakOff, TheReadingTimeEndsOnItsOwnAndShowsNothing) {
     ExamFixture f;
     f.draw();
     f.clock.advance(5100);
-    f.click("koniec");
+    f.przerwij();
     EXPECT_TRUE(f.timer("Timer13")->isActive());
     f.clock.advance(15000);
     EXPECT_FALSE(f.timer("Timer13")->isActive());
     expectEndedPage(f);
     EXPECT_EQ(f.picture(), "testkonieczle.jpg");
-    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
 }
 
 TEST(BreakOff, NowyTestAsksAndRecordsBeforeTheNewDraw) {
@@ -251,6 +251,8 @@ TEST(BreakOff, AnExamThatEndsWhileTheBoxIsOpenIsRecordedOnce) {
          [](ExamFixture& f) { f.window().AdvSmoothButton31Click(); }},
         {"Przerwać test i przejść do wyboru kategorii?",
          [](ExamFixture& f) { f.window().AdvSmoothButton41Click(); }},
+        {"Zakończyć egzamin? Zostanie oceniony i zapisany.",
+         [](ExamFixture& f) { f.click(QStringLiteral("koniec")); }},
     };
     struct Ending {
         const char* name;
@@ -340,7 +342,7 @@ TEST(Report, ButtonsRunTheirActionsInsideTheErrorHandler) {
     f.page().setReportActions([&] { ++printed; },
                               [] { throw KelvanaError(QStringLiteral("Nie można zapisać.")); });
     f.draw();
-    f.click("koniec");
+    f.przerwij();
     f.click("AdvSmoothButton23");
     EXPECT_EQ(printed, 1);
     f.click("AdvSmoothButton76");
@@ -421,7 +423,7 @@ TEST(Failures, CounterThatIsNotAWholeNumberIsReportedAndTheEndCompletes) {
     ExamFixture f;
     f.store("egzamin", "niezdane", "abc");
     f.draw();
-    f.click("koniec");
+    f.przerwij();
     ASSERT_EQ(f.dialogs.errors().size(), 1);
     EXPECT_TRUE(f.dialogs.errors()[0].text.contains("abc"));
     EXPECT_EQ(f.stored("egzamin", "niezdane"), "abc");

@@ -54,6 +54,11 @@ public:
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void clickSlot(int slot) { QTest::mouseClick(slotButton(slot), Qt::LeftButton); }
     void draw() { click(QStringLiteral("nowytest")); }
+    // "Przerwij", answered "Tak".
+    void przerwij() {
+        dialogs.queueAnswer(DialogButton::Yes);
+        click(QStringLiteral("koniec"));
+    }
 
     // The answer button of an answer code.
     static QString answerButton(const QString& code) {

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/picturebutton.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace answerkeys {
@@ -34,6 +35,14 @@ void setKeyTips(const Buttons& buttons) {
     buttons.a->setToolTip(QStringLiteral("Odpowiedź A (klawisz A)"));
     buttons.b->setToolTip(QStringLiteral("Odpowiedź B (klawisz B)"));
     buttons.c->setToolTip(QStringLiteral("Odpowiedź C (klawisz C)"));
+}
+
+bool keepFocusOnPage(QWidget* page) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !page->isAncestorOf(focused) || (focused->isEnabled() && focused->isVisible()))
+        return false;
+    page->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace answerkeys

@@ -2,6 +2,7 @@
 
 class PictureButton;
 class QKeyEvent;
+class QWidget;
 
 // The answer keys that the learning and the exam page share: T and N for a yes/no question,
 // A, B and C for a specialist one, each standing for a click on its button.
@@ -24,5 +25,10 @@ PictureButton* answerButton(int key, const Buttons& buttons, bool basic);
 
 // Tooltips that name each answer's key.
 void setKeyTips(const Buttons& buttons);
+
+// For a page's focusNextPrevChild: when the control holding the focus is being disabled or
+// hidden, the focus goes to the page itself, not on to the next control of the Tab chain (which
+// could be one that ends an examination). True when it did so.
+bool keepFocusOnPage(QWidget* page);
 
 } // namespace answerkeys
