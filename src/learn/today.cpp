@@ -152,15 +152,8 @@ void LearnPage::nadzisbuttonClick() {
         }
         const memory::Memory& memory = memory_.get(services_.store, state_.kategoria);
         const QDateTime now = services_.clock.dateTime();
-        int total = 0;
-        try {
-            total = bank::categoryTotal(state_.kategoria);
-        } catch (...) {
-        }
-        today_ = practice::todayQueue(
-            memory, now,
-            practice::newQuestionOrder(state_.kategoria,
-                                       practice::questionPoints(state_.kategoria), total));
+        today_ = practice::todayQueue(memory, now,
+                                      practice::newQuestionOrder(practice::layoutOf(state_.kategoria)));
         todayAt_ = 0;
         todayReviews_ = 0;
         if (today_.empty()) {

@@ -37,20 +37,25 @@ int pointsOf(const QStringList& record, bank::Layout layout) {
 
 } // namespace
 
-const std::vector<int>& questionPoints(const QString& kategoria) {
-    static QHash<QString, std::vector<int>> known;
+const ExamLayout& layoutOf(const QString& kategoria) {
+    static QHash<QString, ExamLayout> known;
     const QString key = kategoria + u'/' + memory::bankId(kategoria);
     const auto at = known.constFind(key);
     if (at != known.constEnd())
         return *at;
-    const int total = categoryTotalOrZero(kategoria);
-    std::vector<int> points(size_t(std::max(total, 0)) + 1, 0);
+    ExamLayout layout;
+    layout.total = std::max(categoryTotalOrZero(kategoria), 0);
+    layout.points.assign(size_t(layout.total) + 1, 0);
+    layout.specialist.assign(size_t(layout.total) + 1, false);
+    for (int k = 1; k <= exam::slotCount; ++k)
+        layout.ranges[size_t(k - 1)] = exam::slotRange(kategoria, k);
     QHash<QString, QStringList> files;
-    for (int n = 1; n <= total; ++n) {
+    for (int n = 1; n <= layout.total; ++n) {
         try {
             const auto location = bank::locate(kategoria, n);
             if (!location)
                 continue;
+            layout.specialist[size_t(n)] = location->layout == bank::Layout::Specialist;
             auto file = files.find(location->fileName);
             if (file == files.end())
                 file = files.insert(location->fileName, bank::readLines(location->fileName));
@@ -58,25 +63,26 @@ const std::vector<int>& questionPoints(const QString& kategoria) {
                 continue;
             QStringList record;
             Split(file->at(location->line), &record);
-            points[size_t(n)] = pointsOf(record, location->layout);
+            layout.points[size_t(n)] = pointsOf(record, location->layout);
         } catch (...) {
             // A bank that cannot be read gives no points; the trainer reports it where it shows
             // the question.
         }
     }
-    return *known.insert(key, std::move(points));
+    return *known.insert(key, std::move(layout));
 }
 
-std::vector<int> newQuestionOrder(const QString& kategoria, const std::vector<int>& points,
-                                  int total) {
+std::vector<int> newQuestionOrder(const ExamLayout& layout) {
+    const int total = layout.total;
     std::vector<double> weight(size_t(std::max(total, 0)) + 1, 0.0);
-    for (int k = 1; k <= exam::slotCount; ++k) {
-        const exam::Range range = exam::slotRange(kategoria, k);
+    for (const exam::Range& range : layout.ranges) {
         if (range.low <= 0 || range.high < range.low)
             continue;
         const double size = range.high - range.low + 1;
         for (int n = range.low; n <= std::min(range.high, total); ++n) {
-            const int p = size_t(n) < points.size() && points[size_t(n)] > 0 ? points[size_t(n)] : 1;
+            const int p = size_t(n) < layout.points.size() && layout.points[size_t(n)] > 0
+                              ? layout.points[size_t(n)]
+                              : 1;
             weight[size_t(n)] += p / size;
         }
     }
@@ -132,11 +138,10 @@ QString groupName(int group) {
            QString::number(3 - group % 3) + QStringLiteral(" pkt");
 }
 
-std::array<int, groupCount> groupSizes(const QString& kategoria, int total) {
+std::array<int, groupCount> groupSizes(const ExamLayout& layout) {
     std::array<int, groupCount> sizes{};
-    const std::vector<int>& points = questionPoints(kategoria);
-    for (int n = 1; n <= total && size_t(n) < points.size(); ++n) {
-        const int group = groupOf(n > bank::wspolnych, points[size_t(n)]);
+    for (int n = 1; n <= layout.total; ++n) {
+        const int group = groupOf(layout, n);
         if (group >= 0)
             ++sizes[size_t(group)];
     }
@@ -144,13 +149,12 @@ std::array<int, groupCount> groupSizes(const QString& kategoria, int total) {
 }
 
 std::array<int, groupCount> knownByGroup(const memory::Memory& memory, const QDateTime& now,
-                                         const QString& kategoria, int total) {
+                                         const ExamLayout& layout) {
     std::array<int, groupCount> known{};
-    const std::vector<int>& points = questionPoints(kategoria);
     for (const auto& [n, record] : memory.records()) {
-        if (n > total || size_t(n) >= points.size())
+        if (n > layout.total)
             continue;
-        const int group = groupOf(n > bank::wspolnych, points[size_t(n)]);
+        const int group = groupOf(layout, n);
         if (group >= 0 && memory::isKnown(record, now))
             ++known[size_t(group)];
     }
@@ -161,10 +165,10 @@ double priorRecall(const memory::Memory::FirstTries& tries) {
     return (tries.right + 5.0) / (tries.total + 10.0);
 }
 
-double passProbability(const std::vector<Slot>& drawn, int passMark) {
-    // dist[v]: the chance of v points after the drawn so far.
+double passProbability(const std::vector<Slot>& exam, int passMark) {
+    // dist[v]: the chance of v points after the slots so far.
     std::vector<double> dist{1.0};
-    for (const Slot& slot : drawn) {
+    for (const Slot& slot : exam) {
         if (slot.empty())
             continue;
         std::map<int, double> earn; // points -> chance, the slot's own distribution
@@ -195,16 +199,14 @@ double passProbability(const std::vector<Slot>& drawn, int passMark) {
 }
 
 std::vector<Slot> examSlots(const memory::Memory& memory, const QDateTime& now,
-                            const QString& kategoria) {
-    const std::vector<int>& points = questionPoints(kategoria);
+                            const ExamLayout& layout) {
     const double prior = priorRecall(memory.firstTries());
     std::vector<Slot> drawn;
-    for (int k = 1; k <= exam::slotCount; ++k) {
-        const exam::Range range = exam::slotRange(kategoria, k);
+    for (const exam::Range& range : layout.ranges) {
         Slot slot;
         for (int n = std::max(range.low, 1); n <= range.high && range.low > 0; ++n) {
             const std::optional<double> recall = memory.recall(n, now);
-            const int p = size_t(n) < points.size() ? points[size_t(n)] : 0;
+            const int p = size_t(n) < layout.points.size() ? layout.points[size_t(n)] : 0;
             slot.push_back({p, recall ? *recall : prior});
         }
         drawn.push_back(std::move(slot));
@@ -212,13 +214,15 @@ std::vector<Slot> examSlots(const memory::Memory& memory, const QDateTime& now,
     return drawn;
 }
 
-Chance chanceToday(const memory::Memory& memory, const QDateTime& now, const QString& kategoria) {
+Chance chanceToday(const memory::Memory& memory, const QDateTime& now, const ExamLayout& layout) {
     Chance chance;
-    const std::vector<Slot> drawn = examSlots(memory, now, kategoria);
+    const std::vector<Slot> drawn = examSlots(memory, now, layout);
     chance.pass = passProbability(drawn, exam::passMark);
     for (size_t k = 0; k < drawn.size(); ++k) {
-        for (const Candidate& c : drawn[k]) {
-            const int group = groupOf(k >= size_t(exam::basicSlots), c.points);
+        const exam::Range& range = layout.ranges[k];
+        for (size_t i = 0; i < drawn[k].size(); ++i) {
+            const Candidate& c = drawn[k][i];
+            const int group = groupOf(layout, range.low + int(i));
             if (group >= 0)
                 chance.expectedLoss[size_t(group)] +=
                     (1.0 - c.recall) * c.points / double(drawn[k].size());
@@ -350,8 +354,7 @@ void noteToday(const UserStore& store, const QString& kategoria, const memory::M
     if (memory.records().empty())
         return;
     History history = readHistory(store, kategoria);
-    history.setDay({memory::localDay(now),
-                    knownByGroup(memory, now, kategoria, categoryTotalOrZero(kategoria))});
+    history.setDay({memory::localDay(now), knownByGroup(memory, now, layoutOf(kategoria))});
     writeHistory(store, kategoria, history);
 }
 
@@ -359,7 +362,7 @@ void recordExam(const UserStore& store, const QString& kategoria, const ExamShee
                 int points, const QDateTime& now) {
     const QString id = memory::bankId(kategoria);
     memory::Memory memory = memory::read(store, kategoria, id);
-    const double predicted = chanceToday(memory, now, kategoria).pass;
+    const double predicted = chanceToday(memory, now, layoutOf(kategoria)).pass;
     for (int k = 1; k <= ExamSheet::count; ++k)
         if (sheet.pnr[size_t(k)] > 0 && !sheet.odp[size_t(k)].isEmpty())
             memory.review(sheet.pnr[size_t(k)], sheet.odp[size_t(k)] == sheet.prawodp[size_t(k)],
@@ -368,8 +371,7 @@ void recordExam(const UserStore& store, const QString& kategoria, const ExamShee
     History history = readHistory(store, kategoria);
     history.addExam({QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), Qt::UTC),
                      std::clamp(points, 0, exam::maxPoints), predicted});
-    history.setDay({memory::localDay(now),
-                    knownByGroup(memory, now, kategoria, categoryTotalOrZero(kategoria))});
+    history.setDay({memory::localDay(now), knownByGroup(memory, now, layoutOf(kategoria))});
     writeHistory(store, kategoria, history);
 }
 

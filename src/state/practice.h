@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/examrules.h"
 #include "state/memory.h"
 
 #include <QDate>
@@ -15,15 +16,26 @@ class UserStore;
 // category is known, and the chance of passing an examination today.
 namespace practice {
 
-// The points of every question of a category, by number (index 0 unused; 0 where a record has
-// none), read from the bank once while the bank stays as it is.
-const std::vector<int>& questionPoints(const QString& kategoria);
+// What the practice needs to know of a bank: each question's points and whether it is a
+// specialist question (by number, index 0 unused), the category's total and its 32 slot ranges.
+struct ExamLayout {
+    std::vector<int> points;
+    std::vector<bool> specialist;
+    int total = 0;
+    std::array<exam::Range, exam::slotCount> ranges{};
+};
+
+// The layout of a category of the program folder's bank, read from the bank once while the bank
+// stays as it is (a record without points counts 0).
+const ExamLayout& layoutOf(const QString& kategoria);
+inline const std::vector<int>& questionPoints(const QString& kategoria) {
+    return layoutOf(kategoria).points;
+}
 
 // The order in which new questions are brought in: the questions that weigh most in an
 // examination first (a slot's points over the number of questions its range draws from), then
 // the ones no slot draws, each by number.
-std::vector<int> newQuestionOrder(const QString& kategoria, const std::vector<int>& points,
-                                  int total);
+std::vector<int> newQuestionOrder(const ExamLayout& layout);
 
 // "Na dziś": the questions due today, lowest predicted recall first, then new questions from
 // `newOrder` (those never answered) until the daily number of new questions, less those first
@@ -38,13 +50,18 @@ int knownCount(const memory::Memory& memory, const QDateTime& now, int total);
 inline constexpr int groupCount = 6;
 // Group of a question of `points` points; -1 for other points.
 int groupOf(bool specialist, int points);
+inline int groupOf(const ExamLayout& layout, int n) {
+    return n >= 1 && size_t(n) < layout.points.size()
+               ? groupOf(layout.specialist[size_t(n)], layout.points[size_t(n)])
+               : -1;
+}
 // "podstawowe za 3 pkt", "specjalistyczne za 1 pkt".
 QString groupName(int group);
-// Questions of 1..total by group.
-std::array<int, groupCount> groupSizes(const QString& kategoria, int total);
-// Known questions of 1..total by group.
+// Questions of the bank by group.
+std::array<int, groupCount> groupSizes(const ExamLayout& layout);
+// Known questions of the bank by group.
 std::array<int, groupCount> knownByGroup(const memory::Memory& memory, const QDateTime& now,
-                                         const QString& kategoria, int total);
+                                         const ExamLayout& layout);
 
 // What a never-answered question is right with: the first-try accuracy so far, shrunk towards
 // 0.5 by ten answers' weight: (right + 5) / (tries + 10).
@@ -58,13 +75,13 @@ struct Candidate {
 };
 using Slot = std::vector<Candidate>;
 
-// P(points >= passMark) of one examination, exactly, by dynamic programming over the drawn'
-// point totals; drawn are drawn and answered independently.
-double passProbability(const std::vector<Slot>& drawn, int passMark);
+// P(points >= passMark) of one examination, exactly, by dynamic programming over the slots'
+// point totals; slots are drawn and answered independently.
+double passProbability(const std::vector<Slot>& exam, int passMark);
 
-// The drawn of one examination of the category drawn today, with the learner's recall.
+// The slots of one examination drawn today, with the learner's recall.
 std::vector<Slot> examSlots(const memory::Memory& memory, const QDateTime& now,
-                            const QString& kategoria);
+                            const ExamLayout& layout);
 
 struct Chance {
     double pass = 0;
@@ -72,7 +89,7 @@ struct Chance {
     std::array<int, 2> costliest{-1, -1};
     std::array<double, groupCount> expectedLoss{};
 };
-Chance chanceToday(const memory::Memory& memory, const QDateTime& now, const QString& kategoria);
+Chance chanceToday(const memory::Memory& memory, const QDateTime& now, const ExamLayout& layout);
 
 // "Szansa na zdanie egzaminu dziś: 73 %".
 QString chanceText(double pass);

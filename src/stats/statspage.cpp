@@ -120,18 +120,14 @@ void StatsPage::fillProgress() {
     const memory::Memory memory =
         memory::read(services_.store, state_.kategoria, memory::bankId(state_.kategoria));
     practice::noteToday(services_.store, state_.kategoria, memory, now);
-    int total = 0;
-    try {
-        total = bank::categoryTotal(state_.kategoria);
-    } catch (...) {
-    }
+    const practice::ExamLayout& layout = practice::layoutOf(state_.kategoria);
     ProgressPanel::Contents contents;
-    contents.chance = practice::chanceToday(memory, now, state_.kategoria);
+    contents.chance = practice::chanceToday(memory, now, layout);
     const practice::History history = practice::readHistory(services_.store, state_.kategoria);
     contents.exams = history.exams;
     contents.days = history.days;
-    contents.known = practice::knownByGroup(memory, now, state_.kategoria, total);
-    contents.sizes = practice::groupSizes(state_.kategoria, total);
+    contents.known = practice::knownByGroup(memory, now, layout);
+    contents.sizes = practice::groupSizes(layout);
     progress_->fill(contents);
     // The chance, at a glance, on the button that opens the rest.
     const int percent = int(std::lround(contents.chance.pass * 100.0));

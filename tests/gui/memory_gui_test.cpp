@@ -165,8 +165,7 @@ TEST_F(MemoryShell, NaDzisServesDueThenNewQuestionsThroughNumer) {
     // Today (a day later): 6 is due (5 and 1300 in two days), then two new ones, by their
     // weight in an examination.
     f.clock.setDateTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC));
-    const std::vector<int> order = practice::newQuestionOrder(
-        "C", practice::questionPoints("C"), 1498);
+    const std::vector<int> order = practice::newQuestionOrder(practice::layoutOf("C"));
     std::vector<int> expected{6};
     for (int n : order)
         if (expected.size() < 3 && n != 5 && n != 6 && n != 1300)
@@ -219,7 +218,9 @@ TEST_F(MemoryExam, EveryAnsweredSlotIsAReviewWhenTheExamEnds) {
     EXPECT_EQ(h.exams[0].points, f.sheet().pktza[1].toInt());
     EXPECT_DOUBLE_EQ(h.exams[0].predicted,
                      practice::passProbability(
-                         practice::examSlots(memory::Memory(), f.clock.dateTime(), "C"), 68));
+                         practice::examSlots(memory::Memory(), f.clock.dateTime(),
+                                             practice::layoutOf("C")),
+                         68));
 }
 
 TEST_F(MemoryExam, TheStatisticsPageShowsTheChanceTheLastExamsAndTheKnownQuestions) {
@@ -227,7 +228,8 @@ TEST_F(MemoryExam, TheStatisticsPageShowsTheChanceTheLastExamsAndTheKnownQuestio
     f.runExam({}, {2, 25}); // all right but two
     f.window().statystykibuttonClick();
     const memory::Memory m = memory::read(f.userStore, "C", memory::bankId("C"));
-    const practice::Chance chance = practice::chanceToday(m, f.clock.dateTime(), "C");
+    const practice::Chance chance =
+        practice::chanceToday(m, f.clock.dateTime(), practice::layoutOf("C"));
     const QString chanceText = practice::chanceText(chance.pass);
     EXPECT_EQ(f.label("szansanaglowek")->text(), chanceText);
     QTest::mouseClick(f.find<QWidget>("postepbutton"), Qt::LeftButton);

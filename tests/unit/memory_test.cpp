@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/textfile.h"
 #include "state/memory.h"
+#include "state/examrules.h"
 #include "state/practice.h"
 #include "state/userstore.h"
 #include "support/tempfolders.h"
@@ -179,8 +180,13 @@ TEST(Today, DueQuestionsLowestRecallFirstThenNewOnesUpToTheDailyNumber) {
 TEST(Today, NewQuestionsComeByTheirWeightInAnExamination) {
     // Category C: slot 26 draws from 1321..1323 (3 questions), slot 21 from 1298..1302, slot 1
     // from 1..109. Questions no slot draws (708..719, 1233..1238, 1297) come last.
-    std::vector<int> points(1499, 3);
-    const std::vector<int> order = practice::newQuestionOrder("C", points, 1498);
+    practice::ExamLayout layout;
+    layout.total = 1498;
+    layout.points.assign(1499, 3);
+    layout.specialist.assign(1499, false);
+    for (int k = 1; k <= 32; ++k)
+        layout.ranges[size_t(k - 1)] = exam::slotRange("C", k);
+    const std::vector<int> order = practice::newQuestionOrder(layout);
     ASSERT_EQ(order.size(), 1498u);
     EXPECT_EQ(order.front(), 1321);
     EXPECT_GT(std::find(order.begin(), order.end(), 1) - order.begin(),
