@@ -21,8 +21,12 @@ namespace {
 
 constexpr int bankSize = 1946;
 constexpr int days = 60;
-constexpr int answersADay = 100;
-constexpr int learners = 200;
+// The learners' model (README.md); the arguments change it.
+int answersADay = 200;
+int learners = 200;
+double priorOffset = 0.0;
+double firstHalfLife = 1.0;
+double gain = 8.0;
 
 // The bank: the 32 slot ranges of category C grown in proportion to 1946 questions, a few
 // numbers between them that no slot draws, points by slot (3 3 ... 2 ... 1), the first 1574
@@ -72,7 +76,7 @@ struct Learner {
     double form = 0; // today's form (logit shift)
 
     double known(int n, double day) const {
-        const double prior = logistic(ability - difficulty[size_t(n)] - 1.5);
+        const double prior = logistic(ability - difficulty[size_t(n)] - priorOffset);
         const Item& item = items[size_t(n)];
         if (item.halfLife <= 0)
             return prior;
@@ -95,12 +99,12 @@ struct Learner {
         const bool right = knew || u(random) < guess[size_t(n)];
         Item& item = items[size_t(n)];
         const double ease = std::exp(0.5 * (ability - difficulty[size_t(n)]));
-        const double first = 0.5 * ease;
+        const double first = firstHalfLife * ease;
         if (item.halfLife <= 0) {
             item.halfLife = first * noise(random);
         } else if (knew) {
             const double trace = std::exp2(-(day - item.lastDay) / item.halfLife);
-            item.halfLife *= (1.4 + 3.0 * (1.0 - trace)) * std::pow(ease, 0.3) * noise(random);
+            item.halfLife *= (1.5 + gain * (1.0 - trace)) * std::pow(ease, 0.3) * noise(random);
         } else {
             item.halfLife = std::max(first, 0.4 * item.halfLife) * noise(random);
         }
@@ -246,6 +250,19 @@ Calibration calibrate(const std::vector<std::pair<double, bool>>& pairs) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    for (const QString& a : args) {
+        if (a.startsWith("--answers="))
+            answersADay = a.mid(10).toInt();
+        if (a.startsWith("--learners="))
+            learners = a.mid(11).toInt();
+        if (a.startsWith("--prior="))
+            priorOffset = a.mid(8).toDouble();
+        if (a.startsWith("--gain="))
+            gain = a.mid(7).toDouble();
+        if (a.startsWith("--first="))
+            firstHalfLife = a.mid(8).toDouble();
+    }
     const practice::ExamLayout layout = makeLayout();
     const std::vector<int> newOrder = practice::newQuestionOrder(layout);
     std::mt19937_64 bankRandom(29);

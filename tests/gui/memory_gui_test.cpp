@@ -204,7 +204,9 @@ TEST_F(MemoryExam, EveryAnsweredSlotIsAReviewWhenTheExamEnds) {
     const int first = f.sheet().pnr[1], second = f.sheet().pnr[2], third = f.sheet().pnr[3];
     // Nothing is remembered while the examination runs.
     EXPECT_TRUE(memory::read(f.userStore, "C", memory::bankId("C")).records().empty());
+    f.dialogs.queueAnswer(DialogButton::Yes); // end it now
     f.click("koniec");
+    ASSERT_FALSE(f.state().testtrwa);
     const memory::Memory m = memory::read(f.userStore, "C", memory::bankId("C"));
     ASSERT_NE(m.find(first), nullptr);
     EXPECT_TRUE(m.find(first)->lastRight);

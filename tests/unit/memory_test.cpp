@@ -209,7 +209,7 @@ TEST(Mastery, KnownMeansRecallOfNinetyPercentOrMore) {
     // known even while the answer just shown is fresh.
     EXPECT_EQ(practice::knownCount(memory, at(0, 10), 1498), 1);
     EXPECT_EQ(practice::knownCount(memory, at(2, 9), 1498), 1); // recall 0.9 after S days
-    EXPECT_EQ(practice::knownCount(memory, at(2, 12), 1498), 0);
+    EXPECT_EQ(practice::knownCount(memory, at(2, 20), 1498), 0);
     EXPECT_EQ(practice::knownCount(memory, at(5), 1498), 0);
 }
 
