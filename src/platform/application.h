@@ -5,9 +5,13 @@
 // The application object, named "Kelvana 2012". No display name is set: the platform would
 // append it to every window's caption. notify() is the last net of the general error handler: an exception
 // that escapes an event handler is shown in an error box instead of ending the program.
+// Every window gets the program's icon (programIcon()), which task bars and window lists show.
 class Application : public QApplication {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
+    // The icon "kelvana" of the installed icon theme (the package puts it into hicolor), or,
+    // where it is not installed, the same picture compiled in.
+    static QIcon programIcon();
     bool notify(QObject* receiver, QEvent* event) override;
 };

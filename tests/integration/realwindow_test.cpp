@@ -27,7 +27,7 @@ xcb_atom_t atom(const char* name) {
     xcb_connection_t* c = connection();
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return result;
 }
@@ -52,8 +52,9 @@ QString windowName(QWidget* window) {
         QString::fromUtf8(property(id, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
     const QString legacy =
         QString::fromLatin1(property(id, XCB_ATOM_WM_NAME, XCB_ATOM_ANY)); // Latin-1 or compound
-    if (modern.toLatin1() == modern.toUtf8())
+    if (modern.toLatin1() == modern.toUtf8()) {
         EXPECT_EQ(legacy, modern);
+    }
     return modern;
 }
 
@@ -74,6 +75,26 @@ TEST_F(RealWindow, TheMainWindowShowsTheCaptionAndNothingMore) {
     f.chooseC();
     QCoreApplication::processEvents();
     EXPECT_EQ(windowName(&w), "Kelvana 2013 - Zanbor - Kategoria C");
+}
+
+// The icon task bars show (_NET_WM_ICON: width, height, then that many ARGB pixels, for each
+// size the window offers).
+TEST_F(RealWindow, TheMainWindowGivesTheWindowSystemItsIcon) {
+    ShellFixture f;
+    MainWindow& w = f.window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QByteArray icon = property(w.winId(), atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL);
+    ASSERT_GE(icon.size(), int(3 * sizeof(uint32_t)));
+    const auto* words = reinterpret_cast<const uint32_t*>(icon.constData());
+    EXPECT_GE(words[0], 16u);
+    EXPECT_EQ(words[0], words[1]);
+    // The first 4096 words are read: enough to see the picture is not blank.
+    const size_t count = size_t(icon.size()) / sizeof(uint32_t);
+    size_t opaque = 0;
+    for (size_t i = 2; i < count; ++i)
+        opaque += (words[i] >> 24) > 128;
+    EXPECT_GT(opaque, (count - 2) / 4);
 }
 
 TEST_F(RealWindow, AuxiliaryWindowsAndBoxesToo) {

@@ -3,6 +3,7 @@
 // screenshots/run). Not a test: nothing here checks anything.
 #include "exam/exampage.h"
 #include "examfixture.h"
+#include "support/importedfolder.h"
 #include "learn/learnpage.h"
 #include "reference/referencetables.h"
 #include "windows/aboutwindow.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -159,6 +161,36 @@ TEST(Screenshots, LearningProgress) {
     shoot(w, "memory-05-statistics");
     f.click("postepbutton");
     shoot(w, "memory-06-progress");
+}
+
+// The learning page of an imported English bank larger than the fixed numbering, its
+// catalogue's numbers beside the bank's; a question in its Polish original; its exam page.
+TEST(Screenshots, ImportedEnglishBank) {
+    if (folder().isEmpty())
+        GTEST_SKIP() << "KELVANA_SCREENSHOT_DIR not set";
+    ShellFixture f;
+    ImportedBank bank;
+    bank.jezyk = QStringLiteral("en");
+    bank.write(f.program);
+    MainWindow& w = f.window();
+    w.resize(1366, 768);
+    w.show();
+    shoot(w, "imported-01-start");
+    QTest::mouseClick(f.find<QAbstractButton>("AdvSmoothButton25"), Qt::LeftButton);
+    auto type = [&](const QString& number) {
+        f.find<QLineEdit>("numeredit")->setText(number);
+        f.find<QSpinBox>("numer")->setValue(number.toInt());
+    };
+    type(QStringLiteral("1750"));
+    shoot(w, "imported-02-learn-basic");
+    type(QStringLiteral("2135"));
+    shoot(w, "imported-03-learn-specialist");
+    QTest::mouseClick(f.find<QAbstractButton>("pokazoryginal"), Qt::LeftButton);
+    shoot(w, "imported-04-learn-polish-original");
+    w.AdvSmoothButton37Click();
+    QTest::mouseClick(f.find<QAbstractButton>("nowytest"), Qt::LeftButton);
+    f.clock.advance(200);
+    shoot(w, "imported-05-exam");
 }
 
 // A window as it stands on the screen: what its mask cuts away is transparent.
