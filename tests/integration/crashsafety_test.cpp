@@ -110,9 +110,10 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewVersionOfEveryFile) {
         file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
                          QFileDevice::FileModificationTime);
     }
-    const int left = int(dir.entryList(QDir::Files | QDir::Hidden).size()) - 2;
+    const int left = int(dir.entryList(QDir::Files | QDir::Hidden).size()) - 3;
     EXPECT_EQ(store.removeLeftovers(), left);
     EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"repeat-c.txt", "statsc.ini"}));
+              (QStringList{memory::fileName(QStringLiteral("C"), crash::memoryBank()),
+                           "repeat-c.txt", "statsc.ini"}));
     EXPECT_TRUE(statsVersion(stats).has_value());
 }
