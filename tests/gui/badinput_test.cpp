@@ -111,6 +111,7 @@ public:
     }
 
     MainWindow& window() { return window_ ? *window_ : f.window(); }
+    ProcessFilmPlayer* realPlayer() { return realPlayer_.get(); }
     template <typename T> T* find(const QString& name) { return window().findChild<T*>(name); }
     PictureButton* button(const QString& name) { return find<PictureButton>(name); }
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
@@ -1033,8 +1034,9 @@ INSTANTIATE_TEST_SUITE_P(Matrix, UpdatePages, ::testing::ValuesIn(updateRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
-// A ".wmv" that is not a film, opened by the real film player: the learning question and the
-// examination slot that name it are reported once each; the page goes on.
+// A ".wmv" that is not a film, opened by the real film player: the learning question that names
+// it is reported once (when the film helper has said so); the examination slot shows no box, its
+// panel says the film is not available; the page goes on.
 
 TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
     Matrix m;
@@ -1050,8 +1052,15 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
     const QString error = "Nie można odtworzyć filmu \"{prog}/obrazki_kelvac/filmy/zly.wmv\". …";
     const auto filesBefore = snapshot(m.user());
     const auto valuesBefore = m.statsValues();
+    auto givenUp = [&] {
+        return QTest::qWaitFor([&] { return m.realPlayer()->isGivenUp(); }, 30000);
+    };
 
-    m.step("choose C", [&] { m.chooseC(); }, error);
+    m.step("choose C", [&] {
+        m.chooseC();
+        EXPECT_TRUE(givenUp());
+        QTest::qWait(20); // failed() comes once the events queued with it are handled
+    }, error);
     EXPECT_EQ(m.text("Memo2"), "Film 1");
     EXPECT_EQ(m.state().prawodp, "T");
     m.step("answer", [&] { m.click("AdvSmoothButton32"); }, "");
@@ -1061,7 +1070,12 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
 
     m.step("draw", [&] { m.draw(); }, "");
     m.f.setBankLine("0wx.dll", m.state().sheet.pnr[1], filmLine(m.state().sheet.pnr[1]));
-    m.step("reading time of slot 1", [&] { m.f.clock.advance(20000); }, error);
+    m.step("reading time of slot 1", [&] {
+        m.f.clock.advance(20000);
+        EXPECT_TRUE(givenUp());
+        QTest::qWait(20);
+    }, "");
+    EXPECT_EQ(m.realPlayer()->videoWidget()->status(), "Film niedostępny");
     m.step("answer time of slot 1", [&] { m.f.clock.advance(1000); }, "");
     EXPECT_TRUE(m.button("Taktest")->isEnabled());
     m.step("slot 1", [&] { m.passSlot(); }, "");
