@@ -110,7 +110,7 @@ TEST(Scoring, WholeExaminations) {
         EXPECT_EQ(f.state().punktow, c.points);
         EXPECT_EQ(f.label("Label2")->text(), c.text);
         EXPECT_EQ(f.label("Label2")->palette().color(QPalette::WindowText),
-                  c.points >= 68 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+                  c.points >= 68 ? QColor(0, 110, 0) : QColor(190, 0, 0));
         EXPECT_EQ(f.picture(), c.picture);
         EXPECT_EQ(f.stored("egzamin", c.counter), "1") << c.text;
         EXPECT_EQ(f.stored("egzamin", c.points >= 68 ? "niezdane" : "zdane"), "<brak>");
