@@ -65,6 +65,7 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
     buildNavigation();
     buildRepetition();
     buildChecking();
+    buildToday();
     nameControls();
     // A folder whose numbering cannot be read says so when a category is chosen.
     try {
@@ -342,7 +343,7 @@ void LearnPage::buildChecking() {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(look::serif(27));
-    Label1->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255);"));
+    Label1->setStyleSheet(QStringLiteral("color: rgb(70, 70, 200);"));
     Label1->setGeometry(781, 332, 152, 40);
     Label1->hide();
 }
@@ -352,6 +353,8 @@ void LearnPage::setNumber(int n) {
 }
 
 void LearnPage::loadRepetitionList(const QStringList& entries) {
+    // A category is chosen: "Na dziś" of the one left ends.
+    endToday();
     dopowtorkilistbox1->clear();
     dopowtorkilistbox1->addItems(entries);
 }
@@ -419,6 +422,7 @@ void LearnPage::Timer8Timer() {
 
 void LearnPage::savebox() {
     services_.store.saveRepetition(state_.kategoria, repetitionEntries());
+    noteToday();
 }
 
 void LearnPage::Informacjaooknie1Click() {
