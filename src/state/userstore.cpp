@@ -4,7 +4,9 @@
 #include "platform/errors.h"
 #include "platform/profileini.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <algorithm>
@@ -88,7 +90,17 @@ QStringList UserStore::ownFiles() {
 }
 
 int UserStore::removeLeftovers() const {
-    return TextFile::removeStaleTemporaries(folder_, ownFiles());
+    // The question memory's files carry their bank's id in their names: the names are those of
+    // the temporaries present.
+    QStringList names = ownFiles();
+    static const QRegularExpression memoryTemporary(
+        QStringLiteral("^((pamiec|postep)-[a-z]-[0-9a-z]{1,16}\\.txt)\\.[^.]+\\.tmp$"));
+    for (const QString& name : QDir(folder_).entryList({QStringLiteral("*.tmp")}, QDir::Files)) {
+        const QRegularExpressionMatch match = memoryTemporary.match(name);
+        if (match.hasMatch() && !names.contains(match.captured(1)))
+            names << match.captured(1);
+    }
+    return TextFile::removeStaleTemporaries(folder_, names);
 }
 
 void UserStore::refuse(const QString& message, const QString& consequence) const {
@@ -172,7 +184,16 @@ bool UserStore::saveRepetition(const QString& kategoria, const QStringList& entr
     // A file too large to have been read is not replaced by a list made without it.
     if (info.size() > maxRepetitionSize)
         return false;
-    TextFile::writeLines(full, entries,
-                         repetitionEncodings_.value(file, TextEncoding::Ansi));
+    TextEncoding encoding = repetitionEncodings_.value(file, TextEncoding::Ansi);
+    if (encoding == TextEncoding::Ansi && !entries.isEmpty()) {
+        // An entry left by dropped junk may begin with characters whose bytes are a byte-order
+        // mark ("ţ˙" is FE FF): in ANSI the file would read back as another text, so it is
+        // written in UTF-8 with its mark.
+        const QByteArray start = TextFile::encode(entries.first().left(3), TextEncoding::Ansi);
+        if (start.startsWith("\xEF\xBB\xBF") || start.startsWith("\xFF\xFE") ||
+            start.startsWith("\xFE\xFF"))
+            encoding = TextEncoding::Utf8Bom;
+    }
+    TextFile::writeLines(full, entries, encoding);
     return true;
 }
