@@ -133,10 +133,11 @@ void LearnPage::buildMedia() {
     Timer8->setHandler([this] { Timer8Timer(); });
     connect(replay, &PictureButton::clicked, this, guarded([this] { replayClick(); }));
     connect(rewind, &PictureButton::clicked, this, guarded([this] { rewindClick(); }));
-    // A learning film given up after it was opened is reported as one that fails at once.
+    // A learning film given up after it was opened is reported as one that fails at once,
+    // while the learner is on this page (on another, an examination may be running).
     connect(&services_.player, &FilmPlayer::failed, this,
             [this](QWidget* panel, const QString& message) {
-                if (panel == Panel1)
+                if (panel == Panel1 && Panel1->isVisibleTo(window()))
                     ErrorHandler::report(message);
             });
 }
