@@ -64,7 +64,9 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
                                          QStringLiteral("Kategoria ") + code, this);
         button->setPicture(artwork::categoryPicture(code[0]));
         button->setFont(look::serif(16, true));
-        button->setGeometry(QRect(row.place, QSize(157, 150)));
+        // The one button shown stands in the middle, where this edition's C stands.
+        const QPoint centre = rows[2].place;
+        button->setGeometry(QRect(code == offered ? centre : row.place, QSize(157, 150)));
         button->setVisible(code == offered);
         button->setEnabled(code == offered);
         connect(button, &PictureButton::clicked, this,

@@ -21,10 +21,9 @@ constexpr int fixedTotalB = fixed::totalB;
 constexpr int fixedTotalC = fixed::totalC;
 
 constexpr Range fixedBasicRanges[basicSlots] = {
-    {1, 109},     {110, 218},   {219, 387},   {388, 470},   {471, 535},
-    {536, 599},   {600, 633},   {634, 669},   {670, 707},   {720, 764},
-    {765, 813},   {814, 880},   {881, 950},   {951, 1014},  {1015, 1084},
-    {1085, 1111}, {1112, 1158}, {1159, 1222}, {1223, 1232}, {1239, 1296},
+    {1, 109},     {110, 218},   {219, 387},   {388, 470},   {471, 535},   {536, 599},   {600, 633},
+    {634, 669},   {670, 707},   {720, 764},   {765, 813},   {814, 880},   {881, 950},   {951, 1014},
+    {1015, 1084}, {1085, 1111}, {1112, 1158}, {1159, 1222}, {1223, 1232}, {1239, 1296},
 };
 
 constexpr Range fixedRangesB[slotCount - basicSlots] = {
@@ -75,7 +74,9 @@ int Numbering::total(const QString& k) const {
     return int(std::min<qsizetype>(fixedBasic + specialists, fixedTotalC));
 }
 
-int Numbering::highest() const { return own ? wszystkich : fixedTotalC; }
+int Numbering::highest() const {
+    return own ? wszystkich : fixedTotalC;
+}
 
 Range Numbering::slotRange(const QString& k, int slot) const {
     if (slot < 1 || slot > slotCount)

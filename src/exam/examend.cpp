@@ -58,10 +58,11 @@ void ExamPage::koniecClick() {
     for (int k = 1; k <= ExamSheet::count; ++k) {
         // An imported question's bank number and the catalogue's.
         const QString official = bank::officialNumber(sheet.pnr[k]);
-        numberButtons_[k - 1]->setToolTip(
-            official.isEmpty()
-                ? QString()
-                : QStringLiteral("Pytanie nr %1, w katalogu nr %2").arg(sheet.pnr[k]).arg(official));
+        numberButtons_[k - 1]->setToolTip(official.isEmpty()
+                                              ? QString()
+                                              : QStringLiteral("Pytanie nr %1, w katalogu nr %2")
+                                                    .arg(sheet.pnr[k])
+                                                    .arg(official));
         const bool right = !sheet.odp[k].isEmpty() && sheet.odp[k] == sheet.prawodp[k];
         numberButtons_[k - 1]->setColor(right ? look::lightGreen : look::lightRed);
         // What the colour shows, in words.

@@ -2,8 +2,8 @@
 
 #include "platform/artwork.h"
 #include "platform/dialogs.h"
-#include "platform/errors.h"
 #include "platform/errorhandler.h"
+#include "platform/errors.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
 #include "platform/picture.h"
@@ -205,7 +205,8 @@ void LearnPage::buildNavigation() {
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), numeredit));
     numeredit->setToolTip(QStringLiteral("Wpisz numer pytania i wciśnij Enter."));
 
-    Label5 = new QLabel(numberGroup);
+    Label5 = new QLabel(QStringLiteral("z ") + QString::number(bank::fixedNumbering().highest()),
+                        numberGroup);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(look::serif(16));
     Label5->setGeometry(218, 28, 90, 36);

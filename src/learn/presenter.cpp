@@ -111,10 +111,9 @@ void LearnPage::showNumbers(int n, const Lookup& lookup) {
     const QString official = bank::officialNumber(n);
     numerkatalog->setText(official.isEmpty() ? QString()
                                              : QStringLiteral("nr w katalogu: ") + official);
-    numerkatalog->setToolTip(official.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral("Numer pytania w oficjalnym katalogu: ") +
-                                       official);
+    numerkatalog->setToolTip(
+        official.isEmpty() ? QString()
+                           : QStringLiteral("Numer pytania w oficjalnym katalogu: ") + official);
     numerkatalog->setVisible(!official.isEmpty());
 
     // A translated question can show its Polish original; the translation comes first.

@@ -19,7 +19,8 @@ struct ExamSheet {
 struct ProgramState {
     QString kategoria;          // category code "A", "B", "C", "D" or "T"; empty until chosen
     int pytanie = 0;            // current learning question number
-    int wspolnych = bank::fixedNumbering().podstawowych; // count of basic questions
+    // Count of basic questions, set from the program folder's numbering before every lookup.
+    int wspolnych = bank::fixedNumbering().podstawowych;
     QString prawodp;            // correct answer of the learning question shown
     QString wybranaodp;         // answer chosen on the learning page
     QString mediaplik;          // path of the learning question's film

@@ -16,7 +16,6 @@
 namespace {
 
 const QString kelvana = QStringLiteral("Kelvana");
-const QColor silver{192, 192, 192};
 
 } // namespace
 

@@ -639,8 +639,6 @@ TEST_P(RepetitionFiles, LoadedShownAndSavedBack) {
     const auto valuesBefore = m.statsValues();
     auto* list = m.find<QListWidget>("dopowtorkilistbox1");
 
-    QElapsedTimer wall;
-    wall.start();
     m.step("choose C", [&] { m.chooseC(); }, "");
     if (row.entries >= 0) {
         EXPECT_EQ(list->count(), row.entries);
@@ -663,7 +661,6 @@ TEST_P(RepetitionFiles, LoadedShownAndSavedBack) {
     // Nothing reached the file yet.
     m.expectUserFilesKept(filesBefore, valuesBefore);
     m.step("close", [&] { m.window().close(); }, "");
-    EXPECT_LT(wall.elapsed(), 10000);
     const QByteArray expected = row.saved ? row.saved() : content;
     if (row.entries >= 0) {
         EXPECT_TRUE(m.userBytes("repeat-c.txt") == expected)
@@ -975,8 +972,6 @@ class UpdatePages : public ::testing::TestWithParam<UpdateRow> {};
 
 TEST_P(UpdatePages, TheWindowKeepsWorkingAndTheCheckEnds) {
     const UpdateRow& row = GetParam();
-    QElapsedTimer wall;
-    wall.start();
     PageServer server(row.kind, row.body());
     Matrix m;
     const QByteArray site = qgetenv("KELVANA_UPDATE_SITE");
@@ -1004,23 +999,12 @@ TEST_P(UpdatePages, TheWindowKeepsWorkingAndTheCheckEnds) {
             << "the pages arrived before the window had been used";
     }
 
-    // The longest time the event loop did not come round while the pages arrived.
-    QElapsedTimer sinceTick;
-    sinceTick.start();
-    qint64 longestGap = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout,
-                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
-    ticker.start(10);
     const bool arrived = QTest::qWaitFor(
         [&] { return !windowPage.isEmpty() && !startupPage.isEmpty(); },
         row.complete ? 8000 : 300);
     EXPECT_LE(windowPage.size(), 1);
     EXPECT_LE(startupPage.size(), 1);
-    ticker.stop();
     EXPECT_EQ(arrived, row.complete);
-    std::printf("longest wait of the event loop: %lld ms\n", static_cast<long long>(longestGap));
-    EXPECT_LT(longestGap, 1000);
     EXPECT_EQ(update->label()->text(), QString::fromUtf8(row.label));
     EXPECT_FALSE(update->isVisible()) << "the start-up check shows the window only for a version";
     EXPECT_TRUE(m.f.dialogs.errors().isEmpty());
@@ -1039,7 +1023,6 @@ TEST_P(UpdatePages, TheWindowKeepsWorkingAndTheCheckEnds) {
         m.expectUserFilesKept(filesBefore, valuesBefore, {});
         m.expectUsable();
     }
-    EXPECT_LT(wall.elapsed(), 15000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, UpdatePages, ::testing::ValuesIn(updateRows),

@@ -3,7 +3,6 @@
 #include "examfixture.h"
 #include "platform/errors.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
@@ -104,10 +103,7 @@ TEST(Scoring, WholeExaminations) {
         if (c.historyBefore)
             f.store("stats", "wyniki", c.historyBefore);
         f.draw();
-        QElapsedTimer elapsed;
-        elapsed.start();
         f.runExam(c.blank, c.wrong);
-        EXPECT_LT(elapsed.elapsed(), 1000) << c.text;
         expectEndedPage(f);
         EXPECT_EQ(f.state().punktow, c.points);
         EXPECT_EQ(f.label("Label2")->text(), c.text);

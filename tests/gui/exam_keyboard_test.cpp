@@ -147,8 +147,9 @@ TEST(ExamKeys, StraySpaceAndEnterOnEveryControlNeverEndOrRestartTheExam) {
         if (f.state().testtrwa && f.state().globalint == slot && f.enabled("NextTestButton"))
             stray(QApplication::focusWidget(), Qt::Key_Return);
         f.clock.advance(100);
-        if (!f.state().testtrwa)
+        if (!f.state().testtrwa) {
             EXPECT_TRUE(lastDalej) << "ended at slot " << slot;
+        }
     }
     EXPECT_TRUE(lastDalej);
     EXPECT_GE(rulesShown, 1);

@@ -126,8 +126,8 @@ TEST_F(Imported, TheRepetitionListTakesNumbersBeyondTheFixedOnes) {
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "2100");
     show(5);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton,
-                      {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
     f.clock.advance(200);
     EXPECT_EQ(numer(), 2100);
     EXPECT_EQ(text("Memo3"), b.text(2100));
@@ -151,7 +151,8 @@ TEST_F(Imported, TheOfficialNumberStandsBesideTheBankNumber) {
     show(1800);
     auto* label = f.find<QLabel>("numerkatalog");
     EXPECT_TRUE(visible("numerkatalog"));
-    EXPECT_TRUE(label->text().contains(ImportedBank::official(1800))) << label->text().toStdString();
+    EXPECT_TRUE(label->text().contains(ImportedBank::official(1800)))
+        << label->text().toStdString();
     f.program.write("numery.txt", "1\t5\n");
     show(1801);
     EXPECT_FALSE(visible("numerkatalog"));
@@ -164,7 +165,9 @@ TEST_F(Imported, ATranslatedBankOnTheLearningPage) {
         const char* yes;
         const char* no;
         const char* points;
-    } cases[] = {{"en", "YES", "NO", "3 pts"}, {"uk", "ТАК", "НІ", "3 бал."}, {"de", "JA", "NEIN", "3 Pkt."}};
+    } cases[] = {{"en", "YES", "NO", "3 pts"},
+                 {"uk", "ТАК", "НІ", "3 бал."},
+                 {"de", "JA", "NEIN", "3 Pkt."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jezyk);
         ShellFixture g;
@@ -221,8 +224,8 @@ TEST_F(Imported, FilmsAndAQuestionWithoutMediaAfterAFilm) {
     ImportedBank bank;
     bank.jezyk = "en";
     bank.media = [](int n) {
-        return n == 5 ? QStringLiteral("jazda.mp4")
-               : n == 1800 ? QStringLiteral("WJAZD.MP4")
+        return n == 5                ? QStringLiteral("jazda.mp4")
+               : n == 1800           ? QStringLiteral("WJAZD.MP4")
                : n == 6 || n == 1801 ? QString()
                                      : QStringLiteral("p.jpg");
     };
@@ -233,7 +236,8 @@ TEST_F(Imported, FilmsAndAQuestionWithoutMediaAfterAFilm) {
         show(film);
         EXPECT_TRUE(visible("Panel1"));
         EXPECT_TRUE(visible("replay"));
-        EXPECT_EQ(f.window().state().mediaplik, f.program.file(QStringLiteral("obrazki_kelvac/filmy/") + file));
+        EXPECT_EQ(f.window().state().mediaplik,
+                  f.program.file(QStringLiteral("obrazki_kelvac/filmy/") + file));
         EXPECT_TRUE(f.player.calls().contains("play"));
 
         show(after);

@@ -60,8 +60,9 @@ TEST(ImportedExam, AnEnglishExaminationRunsAndItsReviewNamesTheCataloguesNumbers
     EXPECT_FALSE(f.state().testtrwa);
 
     const int n = f.sheet().pnr[25];
-    EXPECT_EQ(f.slotButton(25)->toolTip(),
-              QStringLiteral("Pytanie nr %1, w katalogu nr %2").arg(n).arg(ImportedBank::official(n)));
+    EXPECT_EQ(
+        f.slotButton(25)->toolTip(),
+        QStringLiteral("Pytanie nr %1, w katalogu nr %2").arg(n).arg(ImportedBank::official(n)));
     f.clickSlot(25);
     f.clock.advance(200);
     EXPECT_EQ(f.slotButton(25)->statusCaption(), QString::number(n));
@@ -87,7 +88,7 @@ TEST(ImportedExam, ASlotWithoutMediaAfterAFilmShowsTheEmptyPictureAndOpensItsAns
     ImportedBank b = bankC();
     b.media = [b](int n) {
         const int slot = b.slotOf(n);
-        return slot == 1 || slot == 21 ? QStringLiteral("F.MP4")
+        return slot == 1 || slot == 21   ? QStringLiteral("F.MP4")
                : slot == 2 || slot == 22 ? QString()
                                          : QStringLiteral("p.jpg");
     };

@@ -54,7 +54,7 @@ protected:
     QStringList leftInFolder() const {
         QStringList names =
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        for (const QString& mine : {"katalog 2026.xlsx", "media", "media.zip"})
+        for (const char* mine : {"katalog 2026.xlsx", "media", "media.zip"})
             names.removeAll(mine);
         return names;
     }
@@ -90,8 +90,9 @@ void checkFolder(const QString& folder, const std::vector<Question>& questions,
                       QString::number(slotPoints(slot)))
                 << n;
             EXPECT_EQ(r[basic ? 1 : 4], q.correct) << n;
-            if (!basic)
+            if (!basic) {
                 EXPECT_EQ(r.mid(1, 3), QStringList({q.a, q.b, q.c})) << n;
+            }
         }
     }
     // Every importable question is drawn somewhere; none of those left out is.

@@ -27,7 +27,7 @@ xcb_atom_t atom(const char* name) {
     xcb_connection_t* c = connection();
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return result;
 }
@@ -52,8 +52,9 @@ QString windowName(QWidget* window) {
         QString::fromUtf8(property(id, atom("_NET_WM_NAME"), atom("UTF8_STRING")));
     const QString legacy =
         QString::fromLatin1(property(id, XCB_ATOM_WM_NAME, XCB_ATOM_ANY)); // Latin-1 or compound
-    if (modern.toLatin1() == modern.toUtf8())
+    if (modern.toLatin1() == modern.toUtf8()) {
         EXPECT_EQ(legacy, modern);
+    }
     return modern;
 }
 

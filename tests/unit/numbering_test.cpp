@@ -130,7 +130,8 @@ TEST(Numbering, AFileThatCannotBeUsedIsAnErrorNamingIt) {
         {"basic slot past the basic questions",
          with("slot20", QStringLiteral("%1-%2").arg(b.low(20)).arg(b.podstawowych + 1))},
         {"specialist slot among the basic", with("slot21", QStringLiteral("5-%1").arg(b.high(21)))},
-        {"past the total", with("slot32", QStringLiteral("%1-%2").arg(b.low(32)).arg(b.wszystkich + 1))},
+        {"past the total",
+         with("slot32", QStringLiteral("%1-%2").arg(b.low(32)).arg(b.wszystkich + 1))},
         {"overlap", with("slot2", QStringLiteral("%1-%2").arg(b.low(1)).arg(b.high(2)))},
         {"reversed", with("slot3", QStringLiteral("%1-%2").arg(b.high(3)).arg(b.low(3)))},
         {"not a range", with("slot4", "12")},
@@ -193,8 +194,7 @@ TEST(Numbering, PolishOriginalsAtTheSameLine) {
     EXPECT_EQ(bank::readQuestion("B", 7)->value(0), "Питання 7");
     EXPECT_EQ(bank::readOriginal(bank::basicFileName, 7)->value(0), "Pytanie 7");
     const auto specialist = bank::locate("B", 2000);
-    EXPECT_EQ(bank::readOriginal(specialist->fileName, specialist->line)->value(0),
-              "Pytanie 2000");
+    EXPECT_EQ(bank::readOriginal(specialist->fileName, specialist->line)->value(0), "Pytanie 2000");
     EXPECT_EQ(bank::numbering().jezyk, "uk");
 
     TempProgramFolder polish;

@@ -128,10 +128,8 @@ TEST(Screenshots, ImportedEnglishBank) {
     shoot(w, "imported-01-start");
     QTest::mouseClick(f.find<QAbstractButton>("AdvSmoothButton25"), Qt::LeftButton);
     auto type = [&](const QString& number) {
-        auto* edit = f.find<QLineEdit>("numeredit");
-        edit->clear();
-        QTest::keyClicks(edit, number);
-        QTest::keyClick(edit, Qt::Key_Return);
+        f.find<QLineEdit>("numeredit")->setText(number);
+        f.find<QSpinBox>("numer")->setValue(number.toInt());
     };
     type(QStringLiteral("1750"));
     shoot(w, "imported-02-learn-basic");
