@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     MessageBoxDialogs dialogs;
     ErrorHandler::install(&dialogs, title);
     UserStore store;
+    // New files of writes that a killed run left half-way are of no use to anyone.
+    store.removeLeftovers();
     // The bank chosen in the question-bank window becomes the program folder before anything
     // reads it; a change of bank clears the lists of bank numbers, as the learner agreed.
     catalogue::enterRememberedFolder(store.folder(), [&store] {

@@ -25,7 +25,8 @@ QString mediaFieldName(const QString& media) {
     name = name.normalized(QString::NormalizationForm_C);
     if (name.endsWith(QLatin1String(".jpeg")))
         name.chop(5), name += QLatin1String(".jpg");
-    if (!name.endsWith(QLatin1String(".jpg")) && !name.endsWith(QLatin1String(".wmv")))
+    if (!name.endsWith(QLatin1String(".jpg")) && !name.endsWith(QLatin1String(".wmv")) &&
+        !name.endsWith(QLatin1String(".mp4")))
         return {};
     if (name.size() <= 4 || name.startsWith(u'.') || name.toUtf8().size() > 240)
         return {};

@@ -278,7 +278,7 @@ ImportResult importCatalogue(const ImportRequest& request,
             needed[field].push_back(i);
         else if (!questions[i].media.trimmed().isEmpty())
             mediaNotes.push_back({i, QStringLiteral("plik mediów „%1” nie jest obrazem .jpg ani "
-                                                    "filmem .wmv; pytanie bez mediów")
+                                                    "filmem .wmv lub .mp4; pytanie bez mediów")
                                          .arg(questions[i].media.trimmed())});
     }
     report(QStringLiteral("Szukanie mediów"), 0, 1);
@@ -325,7 +325,7 @@ ImportResult importCatalogue(const ImportRequest& request,
             continue;
         }
         const QString out = root + u'/' + filmFolder + u'/' + field;
-        if (field.endsWith(QLatin1String(".wmv"))) {
+        if (!field.endsWith(QLatin1String(".jpg"))) {
             if (!media.copy(field, out))
                 fail(QStringLiteral("Nie można zapisać filmu \"%1\".").arg(out));
             ++result.films;

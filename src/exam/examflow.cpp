@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QtDebug>
 
 using examsupport::KeptError;
 
@@ -92,6 +93,7 @@ void ExamPage::mediaThenWatch(const QString& field) {
     // A film that cannot be opened is reported, and the answer time still opens.
     KeptError kept;
     kept.run([&] { mediaStep(field); });
+    filmWatched_ = 0;
     Timer1->start();
     kept.rethrow();
 }
@@ -104,8 +106,16 @@ void ExamPage::mediaStep(const QString& field) {
         Panel2->show();
         services_.player.setFileName(media.path);
         services_.player.setDisplay(Panel2);
-        services_.player.open();
-        services_.player.play();
+        try {
+            services_.player.open();
+            services_.player.play();
+        } catch (const KelvanaError& e) {
+            // During an examination no box names a film: the panel says it is not available
+            // and the answer time opens as after its end.
+            if (!state_.testtrwa)
+                throw;
+            qWarning().noquote() << e.message();
+        }
         break;
     case bank::MediaKind::Picture:
         Panel2->hide();
@@ -163,7 +173,9 @@ void ExamPage::Timer13Timer() {
 }
 
 void ExamPage::Timer1Timer() {
-    if (services_.player.isPlaying()) {
+    // A film given up no longer plays; one that plays past the cap is answered meanwhile.
+    if (services_.player.isPlaying() &&
+        !(state_.testtrwa && ++filmWatched_ >= exam::filmWatchCapSeconds)) {
         Timer3->stop();
         return;
     }

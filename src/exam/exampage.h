@@ -182,6 +182,7 @@ private:
     Timer* Timer9 = nullptr;
     Timer* Timer13 = nullptr;
     Timer* Timer1 = nullptr;
+    int filmWatched_ = 0; // ticks of Timer1 while the slot's film played
     Timer* Timer3 = nullptr;
     Timer* Timer2 = nullptr;
     Timer* zegartimer = nullptr;

@@ -1,5 +1,6 @@
 #include "filmprocess/film.h"
 
+#include "filmprocess/commands.h"
 #include "filmprocess/protocol.h"
 
 extern "C" {
@@ -30,6 +31,9 @@ const char* reasonFor(int code) {
         return kReasonUnreadable;
     return kReasonUnsupported;
 }
+
+// Bytes after a converted picture for the scaler to write into.
+constexpr size_t kScalerSlack = 1024;
 
 } // namespace
 
@@ -88,7 +92,8 @@ std::unique_ptr<Film> Film::open(const std::string& path, OpenError& error) {
         film->durationMs_ = av_rescale(film->format_->duration, 1000, AV_TIME_BASE);
     else if (stream->duration > 0)
         film->durationMs_ = av_rescale_q(stream->duration, stream->time_base, {1, 1000});
-    AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+    AVRational rate =
+        stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     if (rate.num > 0 && rate.den > 0)
         film->halfFrameMs_ = std::max<int64_t>(1, av_rescale(rate.den, 500, rate.num));
 
@@ -99,6 +104,14 @@ std::unique_ptr<Film> Film::open(const std::string& path, OpenError& error) {
     if (film->width_ <= 0 || film->height_ <= 0 ||
         static_cast<long long>(film->width_) * film->height_ > kMaxFramePixels)
         return fail(kReasonUnsupported, "bad frame size");
+    AVRational sample = av_guess_sample_aspect_ratio(film->format_, stream, film->shown_);
+    if (sample.num <= 0 || sample.den <= 0)
+        sample = {1, 1};
+    // Pixels wider or narrower than 1:4 are a broken header, not a film.
+    if (av_cmp_q(sample, {1, 4}) < 0 || av_cmp_q(sample, {4, 1}) > 0)
+        sample = {1, 1};
+    av_reduce(&film->aspectWidth_, &film->aspectHeight_, int64_t(film->width_) * sample.num,
+              int64_t(film->height_) * sample.den, 1 << 20);
     return film;
 }
 
@@ -163,6 +176,10 @@ std::optional<int64_t> Film::peek() {
     return msOf(ahead_);
 }
 
+bool Film::decodedAhead() const {
+    return ahead_->buf[0] != nullptr;
+}
+
 bool Film::advance() {
     if (!peek())
         return false;
@@ -187,7 +204,7 @@ bool Film::seekStream(int64_t ms) {
 }
 
 bool Film::seek(int64_t ms) {
-    ms = std::max<int64_t>(ms, 0);
+    ms = std::clamp<int64_t>(ms, 0, filmprotocol::kMaxSeekMs);
     av_frame_unref(shown_);
     hasShown_ = false;
     bool fromStart = ms == 0;
@@ -224,11 +241,13 @@ const std::vector<uint8_t>& Film::pixels(int& width, int& height) {
         const int w = shown_->width;
         const int h = shown_->height;
         if (w > 0 && h > 0 && static_cast<long long>(w) * h <= filmprotocol::kMaxFramePixels) {
-            scaler_ = sws_getCachedContext(scaler_, w, h,
-                                           static_cast<AVPixelFormat>(shown_->format), w, h,
-                                           AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+            scaler_ =
+                sws_getCachedContext(scaler_, w, h, static_cast<AVPixelFormat>(shown_->format), w,
+                                     h, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
             if (scaler_) {
-                pixels_.resize(static_cast<size_t>(w) * h * 4);
+                // The scaler's vector code may write a little past the last row: room
+                // beyond the picture (never sent) keeps that inside the buffer.
+                pixels_.resize(static_cast<size_t>(w) * h * 4 + kScalerSlack);
                 uint8_t* planes[4] = {pixels_.data(), nullptr, nullptr, nullptr};
                 const int strides[4] = {w * 4, 0, 0, 0};
                 sws_scale(scaler_, shown_->data, shown_->linesize, 0, h, planes, strides);

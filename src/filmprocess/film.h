@@ -19,7 +19,7 @@ class Film {
 public:
     struct OpenError {
         const char* reason = nullptr; // one of filmprotocol::kReason*
-        std::string details;           // FFmpeg's words, for the log
+        std::string details;          // FFmpeg's words, for the log
     };
 
     // Opens the file and decodes its first frame, which becomes the shown one. Returns nullptr
@@ -32,9 +32,15 @@ public:
     int64_t durationMs() const { return durationMs_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The shape the picture is meant to be seen in, as a reduced ratio (width:height for
+    // square pixels).
+    int aspectWidth() const { return aspectWidth_; }
+    int aspectHeight() const { return aspectHeight_; }
 
     // The time of the frame after the shown one, decoding it if need be; nothing at the end.
     std::optional<int64_t> peek();
+    // Whether the frame after the shown one has been decoded already.
+    bool decodedAhead() const;
     // Makes the next frame the shown one; false at the end (the shown one stays).
     bool advance();
     // Shows the frame at `ms`: the last one starting no later than `ms` (within half a frame),
@@ -69,6 +75,8 @@ private:
     int64_t lastMs_ = -1; // of the last decoded frame, for frames without a timestamp
     int width_ = 0;
     int height_ = 0;
+    int aspectWidth_ = 1;
+    int aspectHeight_ = 1;
     bool needKeyframe_ = true; // after a seek the decoder starts at a keyframe
     bool draining_ = false;    // the file is read to its end; the decoder gives what it has left
     bool hasShown_ = false;

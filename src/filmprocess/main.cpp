@@ -6,6 +6,7 @@
 // A film that cannot be read or decoded is answered with "failed"; nothing about a film may
 // end the helper. It ends on "quit", at the end of its stdin (the trainer is gone) or when its
 // stdout is closed.
+#include "filmprocess/commands.h"
 #include "filmprocess/film.h"
 #include "filmprocess/protocol.h"
 
@@ -28,6 +29,7 @@ extern "C" {
 #include <new>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -51,8 +53,29 @@ void writeAll(const void* data, size_t size) {
     }
 }
 
+Clock::time_point lastWrite;
+
 void writeLine(const std::string& line) {
     writeAll((line + '\n').data(), line.size() + 1);
+    lastWrite = Clock::now();
+}
+
+// A pause before every frame decoded while playing (and before a film is opened), to try the
+// trainer against a helper that decodes slowly (KELVANA_FILM_DELAY_MS, milliseconds; none when
+// unset).
+std::chrono::milliseconds frameDelay() {
+    static const std::chrono::milliseconds delay = [] {
+        const char* text = std::getenv("KELVANA_FILM_DELAY_MS");
+        const std::optional<int64_t> ms =
+            text ? filmprotocol::parseNumber(text, 60000) : std::nullopt;
+        return std::chrono::milliseconds(ms.value_or(0));
+    }();
+    return delay;
+}
+
+void crawl() {
+    if (frameDelay().count() > 0)
+        std::this_thread::sleep_for(frameDelay());
 }
 
 class Helper {
@@ -62,11 +85,13 @@ public:
     // Sends the frame due now when playing; otherwise returns how long input may be awaited
     // (milliseconds, -1: as long as it takes).
     int tick();
+    // Lets the film go (when memory ran out on it).
+    void closeFilm() { close(); }
 
 private:
     void open(long seq, const std::string& path);
     void play(long seq);
-    void seek(long seq, long long ms);
+    void seek(long seq, int64_t ms);
     void close();
     void sendShown(long seq);
     void anchor();
@@ -83,29 +108,35 @@ private:
 };
 
 bool Helper::handle(std::string_view line) {
-    const size_t space = line.find(' ');
-    const std::string_view command = line.substr(0, space);
-    std::string rest(space == std::string_view::npos ? std::string_view() : line.substr(space + 1));
-    char* end = nullptr;
-    const long seq = std::strtol(rest.c_str(), &end, 10);
-    const std::string argument = *end == ' ' ? std::string(end + 1) : std::string();
-
-    if (command == fp::kQuit)
+    using Kind = fp::Command::Kind;
+    const std::optional<fp::Command> command = fp::parseCommand(line);
+    if (!command) {
+        if (!line.empty())
+            std::fprintf(stderr, "kelvana-film: command refused: %.*s\n",
+                         static_cast<int>(std::min<size_t>(line.size(), 200)), line.data());
+        return true;
+    }
+    if (command->kind == Kind::Quit)
         return false;
-    lastSeq_ = seq;
-    if (command == fp::kOpen) {
-        open(seq, argument);
-    } else if (command == fp::kPlay) {
-        play(seq);
-    } else if (command == fp::kPause) {
+    lastSeq_ = command->seq;
+    switch (command->kind) {
+    case Kind::Open:
+        open(command->seq, command->path);
+        break;
+    case Kind::Play:
+        play(command->seq);
+        break;
+    case Kind::Pause:
         playing_ = false;
-    } else if (command == fp::kSeek) {
-        seek(seq, std::strtoll(argument.c_str(), nullptr, 10));
-    } else if (command == fp::kClose) {
+        break;
+    case Kind::Seek:
+        seek(command->seq, command->ms);
+        break;
+    case Kind::Close:
         close();
-    } else if (!line.empty()) {
-        std::fprintf(stderr, "kelvana-film: unknown command: %.*s\n",
-                     static_cast<int>(line.size()), line.data());
+        break;
+    case Kind::Quit:
+        break;
     }
     return true;
 }
@@ -113,20 +144,22 @@ bool Helper::handle(std::string_view line) {
 void Helper::open(long seq, const std::string& path) {
     close();
     Film::OpenError error;
+    crawl();
     try {
         film_ = Film::open(path, error);
     } catch (const std::bad_alloc&) {
         error = {fp::kReasonUnsupported, "out of memory"};
     }
     if (!film_) {
-        writeLine(std::string(fp::kFailed) + ' ' + std::to_string(seq) + ' ' + error.reason +
-                  ' ' + error.details);
+        writeLine(std::string(fp::kFailed) + ' ' + std::to_string(seq) + ' ' + error.reason + ' ' +
+                  error.details);
         return;
     }
     filmSeq_ = seq;
     writeLine(std::string(fp::kOpened) + ' ' + std::to_string(seq) + ' ' +
               std::to_string(film_->durationMs()) + ' ' + std::to_string(film_->width()) + ' ' +
-              std::to_string(film_->height()));
+              std::to_string(film_->height()) + ' ' + std::to_string(film_->aspectWidth()) + ' ' +
+              std::to_string(film_->aspectHeight()));
     sendShown(seq);
 }
 
@@ -144,7 +177,7 @@ void Helper::play(long seq) {
     anchor();
 }
 
-void Helper::seek(long seq, long long ms) {
+void Helper::seek(long seq, int64_t ms) {
     if (!film_)
         return;
     atEnd_ = false;
@@ -170,16 +203,17 @@ void Helper::sendShown(long seq) {
     int height = 0;
     const std::vector<uint8_t>& pixels = film_->pixels(width, height);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    writeLine(std::string(fp::kFrame) + ' ' + std::to_string(filmSeq_) + ' ' +
-              std::to_string(seq) + ' ' + std::to_string(film_->shownMs()) + ' ' +
-              std::to_string(width) + ' ' + std::to_string(height) + ' ' +
-              std::to_string(bytes));
+    writeLine(std::string(fp::kFrame) + ' ' + std::to_string(filmSeq_) + ' ' + std::to_string(seq) +
+              ' ' + std::to_string(film_->shownMs()) + ' ' + std::to_string(width) + ' ' +
+              std::to_string(height) + ' ' + std::to_string(bytes));
     writeAll(pixels.data(), bytes);
 }
 
 int Helper::tick() {
     if (!playing_)
         return -1;
+    if (!film_->decodedAhead())
+        crawl();
     const std::optional<int64_t> next = film_->peek();
     if (!next) {
         playing_ = false;
@@ -191,8 +225,12 @@ int Helper::tick() {
     const Clock::time_point due = anchorTime_ + std::chrono::milliseconds(*next - anchorMs_);
     const Clock::time_point now = Clock::now();
     if (due > now) {
+        // A frame far ahead (a still picture): the trainer hears every second that the film
+        // still plays.
+        if (now - lastWrite >= std::chrono::milliseconds(fp::kAliveMs))
+            writeLine(std::string(fp::kAlive) + ' ' + std::to_string(filmSeq_));
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
-        return static_cast<int>(std::min<long long>(wait, 1000));
+        return static_cast<int>(std::min<long long>(wait, fp::kAliveMs));
     }
     film_->advance();
     sendShown(playSeq_);
@@ -202,19 +240,19 @@ int Helper::tick() {
     return 0;
 }
 
+// Between any two frames the helper looks at its input (without waiting when a frame is due
+// already), so a command is handled after at most one frame however slowly the film decodes.
 int run() {
     Helper helper;
-    std::string input;
+    fp::LineReader reader;
     char buffer[4096];
     for (;;) {
         int timeout = -1;
         try {
             timeout = helper.tick();
         } catch (const std::bad_alloc&) {
-            helper.handle(fp::kClose);
+            helper.closeFilm();
         }
-        if (timeout == 0)
-            continue;
         pollfd in{STDIN_FILENO, POLLIN, 0};
         const int ready = ::poll(&in, 1, timeout);
         if (ready < 0 && errno != EINTR)
@@ -226,21 +264,16 @@ int run() {
             continue;
         if (got <= 0)
             return 0; // the trainer is gone
-        input.append(buffer, static_cast<size_t>(got));
-        size_t start = 0;
-        for (size_t newline; (newline = input.find('\n', start)) != std::string::npos;
-             start = newline + 1) {
-            std::string_view line(input.data() + start, newline - start);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
+        const bool goOn = reader.feed(buffer, static_cast<size_t>(got), [&](std::string_view line) {
             try {
-                if (!helper.handle(line))
-                    return 0;
+                return helper.handle(line);
             } catch (const std::bad_alloc&) {
-                helper.handle(fp::kClose);
+                helper.closeFilm();
+                return true;
             }
-        }
-        input.erase(0, start);
+        });
+        if (!goOn)
+            return 0;
     }
 }
 

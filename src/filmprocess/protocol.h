@@ -13,8 +13,13 @@
 //   close <seq>           stops and releases the file
 //   quit                  ends the helper (as does the end of its stdin)
 //
+// A line that is not exactly one of these (a number with a sign, out of range or followed by
+// anything) is refused whole (commands.h).
+//
 // The helper answers with lines; a frame line is followed by its pixels:
-//   opened <seq> <durationMs> <width> <height>
+//   opened <seq> <durationMs> <width> <height> <aspectWidth> <aspectHeight>
+//                         the aspect: the shape the picture is meant to be seen in (its
+//                         pixels need not be square), as a reduced ratio
 //   failed <seq> <reason> [details]       reason: one of the kReason* words below
 //   frame <film> <seq> <ms> <width> <height> <bytes>\n<bytes of pixels>
 //                         <film>: the open command's number; <seq>: the command the frame
@@ -24,6 +29,11 @@
 //   end <film> <seq>      the film played to its end and stands at its last frame; <seq>:
 //                         the last command handled before (a command sent after it, such as
 //                         a seek, may have moved the film since)
+//   alive <film>          playing, with no frame due for a while (a still picture): sent
+//                         every kAliveMs while no other line is
+//
+// Between two frames the helper reads the commands that have come, so a command is answered
+// after at most one more frame, however slowly the film decodes.
 //
 // Answers about a film closed meanwhile may still come; the trainer drops them by <film>.
 
@@ -40,6 +50,10 @@ inline constexpr char kOpened[] = "opened";
 inline constexpr char kFailed[] = "failed";
 inline constexpr char kFrame[] = "frame";
 inline constexpr char kEnd[] = "end";
+inline constexpr char kAlive[] = "alive";
+
+// How often a playing film says it is alive when it sends no frame.
+inline constexpr int kAliveMs = 1000;
 
 // Why a film could not be opened.
 inline constexpr char kReasonMissing[] = "missing";         // no such file

@@ -14,6 +14,8 @@
 #include <QSpinBox>
 
 void LearnPage::answerPressed(PictureButton* button) {
+    if (notShown_)
+        return;
     struct Answer {
         PictureButton* button;
         const char* code;
@@ -57,6 +59,9 @@ void LearnPage::kolorprzyciskutest() {
 }
 
 void LearnPage::check() {
+    // Nothing to check against while the page shows no question.
+    if (notShown_)
+        return;
     const QString stats = UserStore::statsFile(state_.kategoria);
     kolorprzyciskutest();
     const QString kelvana = QStringLiteral("Kelvana");

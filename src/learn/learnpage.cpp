@@ -132,6 +132,12 @@ void LearnPage::buildMedia() {
     Timer8->setHandler([this] { Timer8Timer(); });
     connect(replay, &PictureButton::clicked, this, guarded([this] { replayClick(); }));
     connect(rewind, &PictureButton::clicked, this, guarded([this] { rewindClick(); }));
+    // A learning film given up after it was opened is reported as one that fails at once.
+    connect(&services_.player, &FilmPlayer::failed, this,
+            [this](QWidget* panel, const QString& message) {
+                if (panel == Panel1)
+                    ErrorHandler::report(message);
+            });
 }
 
 void LearnPage::buildQuestionPanels() {
@@ -427,8 +433,8 @@ void LearnPage::replayClick() {
     Timer8->start();
 }
 
-// The film opens again, steps and goes back to its start, where it stands. Nothing else is
-// handled meanwhile: the player waits for its helper without the event loop.
+// The film opens again, steps and goes back to its start, where it stands. The player does
+// the moves in this order once the film has loaded.
 void LearnPage::rewindClick() {
     services_.player.open();
     services_.player.step();

@@ -123,6 +123,15 @@ private:
         bank::AnswerWords words = bank::answerWords(QStringLiteral("pl"));
     };
     Lookup lookUp(int n);
+    // The presentation's steps after the answer state is reset; they raise what they meet.
+    // `textsShown` is set once the question's texts are all on the page and only its media
+    // is left to show.
+    void present(int n, Lookup& lookup, bool& textsShown);
+    // The media area without a picture or film: the empty picture, no film buttons.
+    void showEmptyPicture();
+    // The page when the question asked for cannot be shown: the empty picture, no texts, no
+    // film, and nothing to answer.
+    void showNoQuestion();
     void showMedia(const QString& field, Lookup& lookup);
     void setProgress(int n);
     void showNumbers(int n, const Lookup& lookup);
@@ -135,6 +144,8 @@ private:
 
     ProgramState& state_;
     Services services_;
+    // The question asked for could not be shown: no answer is taken.
+    bool notShown_ = false;
     Shell& shell_;
 
     QSpinBox* numer_ = nullptr;

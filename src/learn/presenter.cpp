@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QVariant>
 
 // The question is read from the bank before anything else. A failure of the lookup is kept
 // and reported where the lookup stands in the order of the steps.
@@ -54,7 +55,54 @@ void LearnPage::numerChange(int n) {
     }
     sprawdzbutton->setEnabled(true);
     state_.canadd = true;
+    notShown_ = false;
 
+    // A question that cannot be shown leaves the page without a question rather than with
+    // parts of the one before it; a question whose picture or film fails is shown with the
+    // empty picture in the media's place.
+    bool textsShown = false;
+    try {
+        present(n, lookup, textsShown);
+    } catch (...) {
+        if (textsShown)
+            showEmptyPicture();
+        else
+            showNoQuestion();
+        throw;
+    }
+}
+
+void LearnPage::showEmptyPicture() {
+    services_.player.close();
+    state_.mediaplik.clear();
+    Panel1->hide();
+    ImageTest->show();
+    ImageTest->clear();
+    ImageTest->setProperty("picture", QVariant());
+    picture::loadIfPresent(ImageTest, bank::picturePath(QStringLiteral("empty.jpg")));
+    rewind->hide();
+    replay->hide();
+}
+
+void LearnPage::showNoQuestion() {
+    notShown_ = true;
+    showEmptyPicture();
+    clearTexts();
+    sprawdzbutton->setStatusCaption(QString());
+    state_.prawodp.clear();
+    state_.wybranaodp.clear();
+    state_.canadd = false;
+    for (PictureButton* b : {AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36,
+                             AdvSmoothButton32, AdvSmoothButton33, sprawdzbutton})
+        b->setEnabled(false);
+    // Nor the catalogue's number or the original of a question not shown.
+    numerkatalog->clear();
+    numerkatalog->hide();
+    original_.reset();
+    pokazoryginal->hide();
+}
+
+void LearnPage::present(int n, Lookup& lookup, bool& textsShown) {
     // No film plays; the question shown is recorded as the last one, outside the repetition.
     services_.player.close();
     if (lookup.wspolnych > 0)
@@ -89,7 +137,9 @@ void LearnPage::numerChange(int n) {
         setBoxText(Memo2, listItem(record, f::text));
         state_.prawodp = listItem(record, f::correct);
         sprawdzbutton->setStatusCaption(lookup.words.points(listItem(record, f::points), false));
-        showMedia(listItem(record, f::media), lookup);
+        const QString& media = listItem(record, f::media);
+        textsShown = true;
+        showMedia(media, lookup);
     } else {
         namespace f = bank::specialist;
         paneltaknie->hide();
@@ -100,7 +150,9 @@ void LearnPage::numerChange(int n) {
         setBoxText(memoodpc, listItem(record, f::answerC));
         state_.prawodp = listItem(record, f::correct);
         sprawdzbutton->setStatusCaption(lookup.words.points(listItem(record, f::points), false));
-        showMedia(listItem(record, f::media), lookup);
+        const QString& media = listItem(record, f::media);
+        textsShown = true;
+        showMedia(media, lookup);
     }
 }
 
@@ -125,7 +177,7 @@ void LearnPage::showNumbers(int n, const Lookup& lookup) {
 }
 
 void LearnPage::pokazoryginalClick() {
-    if (!original_ || !numer_->value())
+    if (!original_ || !numer_->value() || notShown_)
         return;
     const bool polish = pokazoryginal->isChecked();
     pokazoryginal->setColor(polish ? look::lightYellow : look::skyBlue);
@@ -188,14 +240,7 @@ void LearnPage::showMedia(const QString& field, Lookup& lookup) {
         break;
     case bank::MediaKind::None:
         // No picture or film: the empty picture, and no film left to play again.
-        Panel1->hide();
-        ImageTest->show();
-        ImageTest->clear();
-        ImageTest->setProperty("picture", QVariant());
-        picture::loadIfPresent(ImageTest, bank::picturePath(QStringLiteral("empty.jpg")));
-        state_.mediaplik.clear();
-        rewind->hide();
-        replay->hide();
+        showEmptyPicture();
         break;
     }
 }

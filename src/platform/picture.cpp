@@ -1,7 +1,9 @@
 #include "platform/picture.h"
 
 #include "platform/errors.h"
+#include "platform/textfile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -18,6 +20,26 @@ namespace picture {
 
 namespace {
 
+// The largest picture decoded: 32 million points (128 MB in the window's pixel format), no side
+// over 16384 points. The bank's pictures are a few hundred points a side; a file that declares
+// more would take seconds and gigabytes to decode.
+constexpr qint64 maxPoints = qint64(32) * 1000 * 1000;
+constexpr int maxSide = 16384;
+// The largest picture file read.
+constexpr qint64 maxFileBytes = qint64(64) * 1024 * 1024;
+
+bool withinBounds(QSize size) {
+    return size.width() <= maxSide && size.height() <= maxSide &&
+           qint64(size.width()) * size.height() <= maxPoints;
+}
+
+QString tooLarge(QSize size) {
+    return QStringLiteral("obraz jest zbyt duży (%1×%2 punktów, najwyżej %3 mln punktów)")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(maxPoints / 1000000);
+}
+
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf escape;
@@ -31,9 +53,10 @@ void ignoreWarning(j_common_ptr, int) {}
 
 // Decodes a JPEG held in memory into `out` (RGB32). False for anything the decoder refuses
 // (a damaged file, CMYK); the caller then leaves the file to the toolkit's reader, which gives
-// the reason. Nothing with a destructor lives across the decoder's calls, as a failure leaves
+// the reason. A picture whose header declares more than the bounds is not decoded: `declared`
+// gets its size. Nothing with a destructor lives across the decoder's calls, as a failure leaves
 // them by longjmp.
-bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out) {
+bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out, QSize* declared) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -46,6 +69,11 @@ bool decodeJpeg(const unsigned char* data, unsigned long size, QImage* out) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    if (!withinBounds(QSize(int(info.image_width), int(info.image_height)))) {
+        *declared = QSize(int(info.image_width), int(info.image_height));
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr &&
         info.jpeg_color_space != JCS_RGB) {
         jpeg_destroy_decompress(&info);
@@ -114,43 +142,72 @@ void show(QLabel* area, QImage image, const QString& path) {
     area->setProperty("picture", QFileInfo(path).fileName());
 }
 
-std::exception_ptr failure(const QString& path, const QString& reason) {
-    if (!QFileInfo::exists(path))
-        return std::make_exception_ptr(FileOpenError(path, systemErrorText(ENOENT)));
-    return std::make_exception_ptr(
-        KelvanaError(QStringLiteral("Nie można wczytać obrazu \"%1\". %2").arg(path, reason)));
+QString pictureMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Nie można wczytać obrazu \"%1\": %2.").arg(path, reason);
 }
 
-QImage readPicture(const QString& path, QString* reason) {
+// Reads and decodes a picture file; KelvanaError (FileOpenError when it cannot be read at all)
+// naming the file and the reason when it gives no picture.
+QImage decodeFile(const QString& path) {
+    // Only a regular file of a bounded size: a FIFO or a device in a picture's place would
+    // keep the window waiting for good.
+    const QByteArray bytes = TextFile::readRegularFile(path, maxFileBytes);
     if (isJpegName(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            QImage image;
-            if (decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                           static_cast<unsigned long>(bytes.size()), &image))
-                return image;
-        }
+        QImage image;
+        QSize declared;
+        if (decodeJpeg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                       static_cast<unsigned long>(bytes.size()), &image, &declared))
+            return image;
+        if (declared.isValid())
+            throw KelvanaError(pictureMessage(path, tooLarge(declared)));
     }
-    QImageReader reader(path);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // The size the file declares is checked before anything is decoded; the toolkit's own
+    // limit stands behind it for readers that cannot tell their size first.
+    reader.setAllocationLimit(int(maxPoints * 4 / (1024 * 1024)));
+    const QSize declared = reader.size();
+    if (declared.isValid() && !withinBounds(declared))
+        throw KelvanaError(pictureMessage(path, tooLarge(declared)));
     QImage image = reader.read();
-    if (image.isNull() && reason)
-        *reason = reader.errorString();
+    if (image.isNull()) {
+        // The reader's own words are English: its kind of error is worded here.
+        QString reason;
+        switch (reader.error()) {
+        case QImageReader::UnsupportedFormatError:
+            reason = QStringLiteral("to nie jest obraz w obsługiwanym formacie");
+            break;
+        case QImageReader::InvalidDataError:
+            reason = QStringLiteral("plik obrazu jest uszkodzony");
+            break;
+        case QImageReader::DeviceError:
+            reason = QStringLiteral("błąd odczytu pliku");
+            break;
+        default:
+            reason = QStringLiteral("plik nie zawiera obrazu, który można odczytać");
+            break;
+        }
+        throw KelvanaError(pictureMessage(path, reason));
+    }
     return image;
 }
 
 } // namespace
 
 QImage read(const QString& path, QString* reason) {
-    return readPicture(path, reason);
+    try {
+        return decodeFile(path);
+    } catch (const KelvanaError& e) {
+        if (reason)
+            *reason = e.message();
+        return {};
+    }
 }
 
 void load(QLabel* area, const QString& path) {
-    QString reason;
-    QImage image = read(path, &reason);
-    if (image.isNull())
-        std::rethrow_exception(failure(path, reason));
-    show(area, std::move(image), path);
+    show(area, decodeFile(path), path);
 }
 
 void loadIfPresent(QLabel* area, const QString& path) {

@@ -4,7 +4,7 @@
 #include "platform/textfile.h"
 
 #include <QByteArrayList>
-#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <cerrno>
 #include <optional>
@@ -118,10 +118,13 @@ QByteArray toBytes(const QString& text) {
 
 QString read(const QString& path, const QString& section, const QString& key,
              const QString& defaultValue) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = TextFile::readRegularFile(path, maxFileSize);
+    } catch (const FileOpenError&) {
         return defaultValue;
-    const QList<Line> lines = splitLines(file.readAll());
+    }
+    const QList<Line> lines = splitLines(bytes);
     const Place place = find(lines, section, key);
     if (place.key < 0)
         return defaultValue;
@@ -130,13 +133,12 @@ QString read(const QString& path, const QString& section, const QString& key,
 
 void write(const QString& path, const QString& section, const QString& key, const QString& value) {
     QByteArray bytes;
-    QFile file(path);
-    if (file.exists()) {
-        errno = 0;
-        if (!file.open(QIODevice::ReadOnly))
-            throw FileWriteError(path, systemErrorText(errno));
-        bytes = file.readAll();
-        file.close();
+    if (QFileInfo::exists(path)) {
+        try {
+            bytes = TextFile::readRegularFile(path, maxFileSize);
+        } catch (const FileOpenError& e) {
+            throw FileWriteError(path, e.reason());
+        }
     }
     QList<Line> lines = splitLines(bytes);
     const Place place = find(lines, section, key);

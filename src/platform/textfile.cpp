@@ -2,6 +2,8 @@
 
 #include "platform/errors.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -216,7 +218,9 @@ struct Closer {
 
 } // namespace
 
-DecodedText decode(const QByteArray& bytes) {
+namespace {
+
+DecodedText decodeText(const QByteArray& bytes, bool cutAtNul) {
     DecodedText result;
     if (startsWith(bytes, {0xEF, 0xBB, 0xBF})) {
         result.encoding = TextEncoding::Utf8Bom;
@@ -230,15 +234,25 @@ DecodedText decode(const QByteArray& bytes) {
     } else {
         result.encoding = TextEncoding::Ansi;
         // Cut at the first NUL before decoding: the decoder need not see what is never used.
-        const qsizetype nul = bytes.indexOf('\0');
+        const qsizetype nul = cutAtNul ? bytes.indexOf('\0') : -1;
         result.text =
             decodeAnsi(nul < 0 ? QByteArrayView(bytes) : QByteArrayView(bytes).first(nul));
         return result;
     }
-    const qsizetype nul = result.text.indexOf(QChar(u'\0'));
+    const qsizetype nul = cutAtNul ? result.text.indexOf(QChar(u'\0')) : -1;
     if (nul >= 0)
         result.text.truncate(nul);
     return result;
+}
+
+} // namespace
+
+DecodedText decode(const QByteArray& bytes) {
+    return decodeText(bytes, true);
+}
+
+DecodedText decodeWhole(const QByteArray& bytes) {
+    return decodeText(bytes, false);
 }
 
 std::vector<std::optional<QString>> linesOf(const QByteArray& bytes,
@@ -367,6 +381,71 @@ QByteArray readBytes(const QString& path) {
     return bytes;
 }
 
+QByteArray readRegularFile(const QString& path, qint64 limit) {
+    // Opened without waiting: a FIFO opened to read waits for a writer, which may never come.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        throw FileOpenError(path, systemErrorText(errno));
+    const Closer closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw FileOpenError(path, systemErrorText(errno));
+    if (S_ISDIR(info.st_mode))
+        throw FileOpenError(path, systemErrorText(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        throw FileOpenError(path, QStringLiteral("to nie jest zwykły plik"));
+    if (info.st_size > limit)
+        throw FileTooLargeError(path, info.st_size, limit);
+    // One byte more than the bound tells a file that grew past it meanwhile.
+    QByteArray bytes(qsizetype(std::min<qint64>(info.st_size, limit) + 1), Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > limit)
+                throw FileTooLargeError(path, filled, limit);
+            bytes.resize(qsizetype(std::min<qint64>(qint64(bytes.size()) * 2, limit + 1)));
+        }
+        const qsizetype got = readSome(fd, bytes.data() + filled, bytes.size() - filled, path);
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > limit)
+        throw FileTooLargeError(path, filled, limit);
+    bytes.truncate(filled);
+    return bytes;
+}
+
+int removeStaleTemporaries(const QString& folder, const QStringList& names, int age) {
+    const QDir dir(folder);
+    int removed = 0;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-age);
+    for (const QString& name : names) {
+        const QStringList found = dir.entryList({name + QStringLiteral(".*.tmp")},
+                                                QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& file : found) {
+            // The random part writeBytes() gives its new file: a 32-bit number in base 36.
+            const QStringView middle =
+                QStringView(file).sliced(name.size() + 1, file.size() - name.size() - 5);
+            if (middle.isEmpty() || middle.size() > 7 ||
+                !std::all_of(middle.begin(), middle.end(), [](QChar c) {
+                    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+                }))
+                continue;
+            const QByteArray path = QFile::encodeName(dir.filePath(file));
+            struct stat info {};
+            if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+                continue;
+            if (QDateTime::fromSecsSinceEpoch(info.st_mtime, Qt::UTC) > before)
+                continue;
+            if (::unlink(path.constData()) == 0)
+                ++removed;
+        }
+    }
+    return removed;
+}
+
 Lines readLines(const QString& path) {
     DecodedText decoded = decode(readBytes(path));
     return {splitLines(decoded.text), decoded.encoding};
@@ -443,7 +522,11 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     const QString target = info.isSymLink() ? info.symLinkTarget() : path;
     const QByteArray targetName = QFile::encodeName(target);
-    auto fail = [&path](int err) { throw FileWriteError(path, systemErrorText(err)); };
+    auto fail = [&path](int err) {
+        // A new file that cannot be made for want of a name means its folder is missing.
+        throw FileWriteError(path, err == ENOENT ? QStringLiteral("nie można odnaleźć folderu")
+                                                 : systemErrorText(err));
+    };
 
     struct stat old {};
     const bool existed = ::stat(targetName.constData(), &old) == 0;

@@ -21,6 +21,9 @@ namespace TextFile {
 // decodes. The text ends at its first NUL character.
 DecodedText decode(const QByteArray& bytes);
 
+// As decode(), but the text goes on past NUL characters, which are kept.
+DecodedText decodeWhole(const QByteArray& bytes);
+
 // Lines of a text: CR, LF and CR LF end a line (LF CR is two breaks); a final line without a
 // break is a line; a break at the very end opens no further line; an empty text has no lines.
 QStringList splitLines(const QString& text);
@@ -60,5 +63,16 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 
 // The whole file's bytes; FileOpenError when it cannot be read.
 QByteArray readBytes(const QString& path);
+
+// The bytes of a file the user may have put anything in place of: only a regular file is read
+// (a FIFO or a device would never end or never answer: FileOpenError), and only up to `limit`
+// bytes (FileTooLargeError beyond, checked before reading). FileOpenError when it cannot be read.
+QByteArray readRegularFile(const QString& path, qint64 limit);
+
+// Removes what writeBytes() leaves behind when its process is killed between making its new file
+// and renaming it: files "NAME.XXXX.tmp" in `folder` for the given NAMEs, XXXX being the random
+// part writeBytes() puts there, last changed more than `age` seconds ago (a younger one may be
+// another run's write in progress). Only regular files are removed. Returns how many.
+int removeStaleTemporaries(const QString& folder, const QStringList& names, int age = 60);
 
 } // namespace TextFile

@@ -67,6 +67,9 @@ struct Dial {
 };
 inline constexpr Dial dial15{15, 5, 10};
 inline constexpr Dial dial50{50, 10, 30};
+// The longest a film is watched in an examination (ticks of the one-second film watch): then
+// the answer time opens even while it still plays.
+inline constexpr int filmWatchCapSeconds = 180;
 // The dial that opens the answer time: 15 seconds for slots 1 to 20, 50 for any other value.
 Dial dialFor(int slot);
 

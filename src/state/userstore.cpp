@@ -1,11 +1,13 @@
 #include "state/userstore.h"
 
+#include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/profileini.h"
 
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -14,6 +16,35 @@ QString withSlash(QString folder) {
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder;
+}
+
+const char categoryCodes[] = {'a', 'b', 'c', 'd', 't'};
+
+// Junk in a repetition file: control characters (NUL above all) and bytes the code page has no
+// character for.
+bool isJunk(QChar c) {
+    return c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter;
+}
+
+// The entries of a repetition file's lines: junk dropped within a line, and a line that held
+// junk and nothing else dropped whole (an empty line stays an entry).
+QStringList entriesOf(const QStringList& lines) {
+    QStringList entries;
+    entries.reserve(lines.size());
+    for (const QString& line : lines) {
+        if (std::none_of(line.begin(), line.end(), isJunk)) {
+            entries.append(line);
+            continue;
+        }
+        QString kept;
+        for (QChar c : line) {
+            if (!isJunk(c))
+                kept.append(c);
+        }
+        if (!kept.isEmpty())
+            entries.append(kept);
+    }
+    return entries;
 }
 
 } // namespace
@@ -47,19 +78,61 @@ QString UserStore::repeatFile(const QString& kategoria) {
     return QStringLiteral("repeat-") + kategoria.toLower() + QStringLiteral(".txt");
 }
 
+QStringList UserStore::ownFiles() {
+    QStringList names;
+    for (char code : categoryCodes) {
+        const QString c(QChar::fromLatin1(code));
+        names << statsFile(c) << repeatFile(c);
+    }
+    return names;
+}
+
+int UserStore::removeLeftovers() const {
+    return TextFile::removeStaleTemporaries(folder_, ownFiles());
+}
+
+void UserStore::refuse(const QString& message, const QString& consequence) const {
+    if (refused_.contains(message))
+        return;
+    refused_.insert(message);
+    ErrorHandler::report(message + u' ' + consequence);
+}
+
+namespace {
+const QString statsRefused =
+    QStringLiteral("Program go nie czyta ani nie zmienia: statystyki i ostatnie pytanie tej "
+                   "kategorii nie będą zapisywane, dopóki plik nie zostanie usunięty lub "
+                   "zmniejszony.");
+}
+
 QString UserStore::readini(const QString& fileName, const QString& section, const QString& key,
                            const QString& defaultValue) const {
-    return ProfileIni::read(path(fileName), section, key, defaultValue);
+    try {
+        return ProfileIni::read(path(fileName), section, key, defaultValue);
+    } catch (const FileTooLargeError& e) {
+        refuse(e.message(), statsRefused);
+        return defaultValue;
+    }
 }
 
 void UserStore::writeini(const QString& fileName, const QString& section, const QString& key,
                          const QString& value) const {
-    ProfileIni::write(path(fileName), section, key, value);
+    try {
+        ProfileIni::write(path(fileName), section, key, value);
+    } catch (const FileTooLargeError& e) {
+        refuse(e.message(), statsRefused);
+    }
 }
 
 int UserStore::countUp(const QString& fileName, const QString& section,
                        const QString& key) const {
-    const int value = StrToInt(readini(fileName, section, key, QStringLiteral("0")));
+    const QString stored = readini(fileName, section, key, QStringLiteral("0"));
+    int value = 0;
+    try {
+        value = StrToInt(stored);
+    } catch (const ConvertError&) {
+        throw ConvertError(stored, path(fileName), section, key);
+    }
     if (value == std::numeric_limits<int>::max())
         throw KelvanaError(QStringLiteral("Licznik \"%1\" osiągnął największą możliwą wartość.")
                                .arg(key));
@@ -77,15 +150,27 @@ std::optional<QStringList> UserStore::readRepetition(const QString& kategoria) {
     const QString full = path(file);
     if (!QFileInfo(full).isFile())
         return std::nullopt;
-    TextFile::Lines read = TextFile::readLines(full);
-    repetitionEncodings_.insert(file, read.encoding);
-    return read.lines;
+    QByteArray bytes;
+    try {
+        bytes = TextFile::readRegularFile(full, maxRepetitionSize);
+    } catch (const FileTooLargeError& e) {
+        refuse(e.message(), QStringLiteral("Program go nie wczytuje ani nie zmienia: lista pytań "
+                                           "do powtórki tej kategorii nie będzie zapisana."));
+        return std::nullopt;
+    }
+    const DecodedText decoded = TextFile::decodeWhole(bytes);
+    repetitionEncodings_.insert(file, decoded.encoding);
+    return entriesOf(TextFile::splitLines(decoded.text));
 }
 
 bool UserStore::saveRepetition(const QString& kategoria, const QStringList& entries) const {
     const QString file = repeatFile(kategoria);
     const QString full = path(file);
-    if (!QFileInfo::exists(full))
+    const QFileInfo info(full);
+    if (!info.exists())
+        return false;
+    // A file too large to have been read is not replaced by a list made without it.
+    if (info.size() > maxRepetitionSize)
         return false;
     TextFile::writeLines(full, entries,
                          repetitionEncodings_.value(file, TextEncoding::Ansi));

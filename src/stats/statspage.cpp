@@ -68,8 +68,13 @@ double StatsPage::counterValue(const QString& text) {
 
 double StatsPage::counter(const QString& section, const QString& key) const {
     // A pie has no negative slices; a hand-written negative count shows by its size.
-    return std::abs(counterValue(services_.store.readini(UserStore::statsFile(state_.kategoria),
-                                                         section, key, QStringLiteral("0"))));
+    const QString file = UserStore::statsFile(state_.kategoria);
+    const QString stored = services_.store.readini(file, section, key, QStringLiteral("0"));
+    try {
+        return std::abs(counterValue(stored));
+    } catch (const ConvertError&) {
+        throw ConvertError(stored, services_.store.path(file), section, key);
+    }
 }
 
 void StatsPage::fill() {

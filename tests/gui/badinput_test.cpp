@@ -111,6 +111,7 @@ public:
     }
 
     MainWindow& window() { return window_ ? *window_ : f.window(); }
+    ProcessFilmPlayer* realPlayer() { return realPlayer_.get(); }
     template <typename T> T* find(const QString& name) { return window().findChild<T*>(name); }
     PictureButton* button(const QString& name) { return find<PictureButton>(name); }
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
@@ -304,9 +305,9 @@ std::optional<QByteArray> withPolishSpecialist(QStringList lines, TextEncoding e
 }
 
 const char* const missing0wx =
-    "Nie można otworzyć pliku \"{prog}/0wx.dll\". Nie można odnaleźć określonego pliku.";
+    "Nie można otworzyć pliku \"{prog}/0wx.dll\": nie można odnaleźć określonego pliku.";
 const char* const missing02xc =
-    "Nie można otworzyć pliku \"{prog}/02xc.dll\". Nie można odnaleźć określonego pliku.";
+    "Nie można otworzyć pliku \"{prog}/02xc.dll\": nie można odnaleźć określonego pliku.";
 const char* const beyond = "List index out of bounds (…";
 
 const BankRow bankRows[] = {
@@ -334,7 +335,8 @@ const BankRow bankRows[] = {
     {"Basic50MegabytesInOneLine", "0wx.dll",
      [](const QStringList&) { return QByteArray(50 * 1024 * 1024, 'q'); },
      {"List index out of bounds (1)", "List index out of bounds (700)", "", beyond, ""}},
-    // A quote that is never closed takes the rest of the line into the question text.
+    // A quote that is never closed takes the rest of the line into the question text; the
+    // record then lacks its answer, so no question is shown (not its text alone).
     {"BasicUnclosedQuotes", "0wx.dll",
      [](QStringList lines) {
          for (int i = 1; i < lines.size(); ++i)
@@ -343,7 +345,7 @@ const BankRow bankRows[] = {
      },
      {"List index out of bounds (1)", "List index out of bounds (1)", "",
       "List index out of bounds (1)", ""},
-     "Pytanie bez końca 1,T,p.jpg,3"},
+     ""},
     {"BasicThreeFields", "0wx.dll",
      [](QStringList lines) {
          for (int i = 1; i < lines.size(); ++i)
@@ -352,7 +354,7 @@ const BankRow bankRows[] = {
      },
      {"List index out of bounds (3)", "List index out of bounds (3)", "",
       "List index out of bounds (3)", ""},
-     "Pytanie podstawowe 1"},
+     ""},
     // The points are only summed: shown as they are, drawn as they are, refused when scored.
     {"BasicPointsX", "0wx.dll",
      [](QStringList lines) {
@@ -502,7 +504,9 @@ QByteArray seededWith(const QByteArray& from, const QByteArray& to) {
     return bytes;
 }
 
-const char* const abcError = "'abc' nie jest poprawną liczbą całkowitą";
+// The file, the section and the key of the value are named.
+const char* const abcError = "'abc' nie jest poprawną liczbą całkowitą (klucz \"poprawne\" w "
+                             "sekcji [nauka] pliku \"{user}/statsc.ini\")";
 
 const StatsRow statsRows[] = {
     {"BinaryGarbage", [] { return garbage(4096, 3); }, {"", "", "", "", ""},
@@ -528,7 +532,8 @@ const StatsRow statsRows[] = {
       {"egzamin/niezdane", "4"}, {"stats/wyniki", "01010"}}},
     // Beyond a 32-bit counter: not a whole number to the counting, a number to the page.
     {"Counter99999999999", [] { return seededWith("niezdane=3", "niezdane=99999999999"); },
-     {"", "", "", "", "'99999999999' nie jest poprawną liczbą całkowitą"},
+     {"", "", "", "", "'99999999999' nie jest poprawną liczbą całkowitą (klucz \"niezdane\" w "
+                      "sekcji [egzamin] pliku \"{user}/statsc.ini\")"},
      {{"last/pytanie", "4"}, {"nauka/poprawne", "5"}, {"nauka/niepoprawne", "3"},
       {"egzamin/niezdane", "99999999999"}, {"stats/wyniki", "01010"}}},
     {"CounterAtTheLargestWholeNumber",
@@ -696,7 +701,7 @@ bool removeFolder(Matrix& m, QString&) { return QDir(m.user()).removeRecursively
 
 const FolderRow folderRows[] = {
     {"Missing", removeFolder, [](Matrix& m) { QDir().mkpath(m.user()); },
-     "Nie można zapisać pliku \"{user}/statsc.ini\". Nie można odnaleźć określonego pliku.", ""},
+     "Nie można zapisać pliku \"{user}/statsc.ini\": nie można odnaleźć folderu.", ""},
     {"ARegularFileInItsPlace",
      [](Matrix& m, QString& skip) {
          removeFolder(m, skip);
@@ -708,7 +713,7 @@ const FolderRow folderRows[] = {
          QFile::remove(m.user());
          QDir().mkpath(m.user());
      },
-     "Nie można zapisać pliku \"{user}/statsc.ini\". Nie można odnaleźć określonej ścieżki.", ""},
+     "Nie można zapisać pliku \"{user}/statsc.ini\": nie można odnaleźć określonej ścieżki.", ""},
     {"ReadOnly",
      [](Matrix& m, QString& skip) {
          if (geteuid() == 0) {
@@ -728,9 +733,9 @@ const FolderRow folderRows[] = {
          for (const QFileInfo& file : QDir(m.user()).entryInfoList(QDir::Files))
              QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
      },
-     "Nie można zapisać pliku \"{user}/statsc.ini\". Odmowa dostępu.",
+     "Nie można zapisać pliku \"{user}/statsc.ini\": odmowa dostępu.",
      // The repetition file is there, so the list is saved into it, which fails.
-     "Nie można zapisać pliku \"{user}/repeat-c.txt\". Odmowa dostępu."},
+     "Nie można zapisać pliku \"{user}/repeat-c.txt\": odmowa dostępu."},
 };
 
 void PrintTo(const FolderRow& row, std::ostream* os) { *os << row.name; }
@@ -1029,8 +1034,9 @@ INSTANTIATE_TEST_SUITE_P(Matrix, UpdatePages, ::testing::ValuesIn(updateRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
-// A ".wmv" that is not a film, opened by the real film player: the learning question and the
-// examination slot that name it are reported once each; the page goes on.
+// A ".wmv" that is not a film, opened by the real film player: the learning question that names
+// it is reported once (when the film helper has said so); the examination slot shows no box, its
+// panel says the film is not available; the page goes on.
 
 TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
     Matrix m;
@@ -1046,8 +1052,15 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
     const QString error = "Nie można odtworzyć filmu \"{prog}/obrazki_kelvac/filmy/zly.wmv\". …";
     const auto filesBefore = snapshot(m.user());
     const auto valuesBefore = m.statsValues();
+    auto givenUp = [&] {
+        return QTest::qWaitFor([&] { return m.realPlayer()->isGivenUp(); }, 30000);
+    };
 
-    m.step("choose C", [&] { m.chooseC(); }, error);
+    m.step("choose C", [&] {
+        m.chooseC();
+        EXPECT_TRUE(givenUp());
+        QTest::qWait(20); // failed() comes once the events queued with it are handled
+    }, error);
     EXPECT_EQ(m.text("Memo2"), "Film 1");
     EXPECT_EQ(m.state().prawodp, "T");
     m.step("answer", [&] { m.click("AdvSmoothButton32"); }, "");
@@ -1057,7 +1070,12 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
 
     m.step("draw", [&] { m.draw(); }, "");
     m.f.setBankLine("0wx.dll", m.state().sheet.pnr[1], filmLine(m.state().sheet.pnr[1]));
-    m.step("reading time of slot 1", [&] { m.f.clock.advance(20000); }, error);
+    m.step("reading time of slot 1", [&] {
+        m.f.clock.advance(20000);
+        EXPECT_TRUE(givenUp());
+        QTest::qWait(20);
+    }, "");
+    EXPECT_EQ(m.realPlayer()->videoWidget()->status(), "Film niedostępny");
     m.step("answer time of slot 1", [&] { m.f.clock.advance(1000); }, "");
     EXPECT_TRUE(m.button("Taktest")->isEnabled());
     m.step("slot 1", [&] { m.passSlot(); }, "");

@@ -402,17 +402,18 @@ TEST(Failures, PointsFieldThatIsNotAWholeNumber) {
     EXPECT_EQ(f.state().punktow, f.sheet().pktza[2].toInt());
 }
 
+// During an examination a film that cannot be opened shows no box (the exam would go on under
+// it, and the box would soon name another question's film): the answer time still opens.
 TEST(Failures, FilmThatCannotBeOpenedStillOpensTheAnswerTime) {
     ExamFixture f;
     f.draw();
     f.makeFilm(f.sheet().pnr[1]);
     f.player.failNextOpen(QStringLiteral("Nie można otworzyć filmu."));
     f.clock.advance(20100);
-    ASSERT_EQ(f.dialogs.errors().size(), 1);
-    EXPECT_EQ(f.dialogs.errors()[0].text, "Nie można otworzyć filmu.");
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
     f.clock.advance(1000);
     EXPECT_TRUE(f.enabled("Taktest"));
-    EXPECT_EQ(f.dialogs.errors().size(), 1);
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
 }
 
 TEST(Failures, CounterThatIsNotAWholeNumberIsReportedAndTheEndCompletes) {

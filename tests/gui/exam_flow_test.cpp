@@ -328,22 +328,35 @@ TEST(Clock, ShowsEachMinuteInFullForOneSecond) {
     EXPECT_EQ(f.clockText(), "08:09");
 }
 
-// Slots 1 to 20 answered right, slot 21 a film that never ends, answered right: 24:59 after the
-// draw the clock ends the examination, and slot 21 is not scored.
+// Slots 1 to 20 answered right at once; from slot 21 on every slot is a film that never ends,
+// answered right and left only when its answer time (opened at the film watch's cap) runs out:
+// 24:59 after the draw the clock ends the examination, and the slot on screen is not scored.
 TEST(Clock, EndsTheExamAtZeroWithoutScoringTheSlotOnScreen) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     ExamFixture f;
     f.draw();
     const qint64 start = f.clock.now();
-    f.makeFilm(f.sheet().pnr[21]);
+    const qint64 end = start + 1499000;
+    for (int slot = 21; slot <= 32; ++slot)
+        f.makeFilm(f.sheet().pnr[slot]);
     while (f.state().testtrwa && f.state().globalint <= 20)
         f.passSlot(f.sheet().prawodp[f.state().globalint]);
     EXPECT_EQ(f.state().punktow, 46);
-    f.clock.advance(100);
-    EXPECT_TRUE(f.player.isPlaying());
-    f.click(ExamFixture::answerButton(f.sheet().prawodp[21]));
-
-    f.clock.advance(start + 1499000 - 1 - f.clock.now());
+    int expected = 46;
+    int onScreen = 0;
+    while (f.clock.now() < end - 1) {
+        if (f.state().globalint != onScreen) {
+            if (onScreen)
+                expected += f.sheet().pktza[onScreen].toInt();
+            onScreen = f.state().globalint;
+            f.clock.advance(100);
+            EXPECT_TRUE(f.player.isPlaying());
+            f.click(ExamFixture::answerButton(f.sheet().prawodp[onScreen]));
+        }
+        f.clock.advance(std::min<qint64>(1000, end - 1 - f.clock.now()));
+    }
+    ASSERT_GT(onScreen, 21);
+    ASSERT_LT(onScreen, 32);
     EXPECT_TRUE(f.state().testtrwa);
     EXPECT_EQ(f.clockText(), "00:01");
     f.clock.advance(1);
@@ -351,11 +364,49 @@ TEST(Clock, EndsTheExamAtZeroWithoutScoringTheSlotOnScreen) {
     EXPECT_EQ(f.clockText(), "00:00");
     EXPECT_FALSE(f.visible("labelmin"));
     EXPECT_FALSE(f.timer("zegartimer")->isActive());
-    EXPECT_EQ(f.state().punktow, 46);
-    EXPECT_EQ(f.slotButton(21)->color(), QColor(128, 255, 128)); // right, yet not scored
-    EXPECT_EQ(f.slotButton(22)->color(), QColor(255, 128, 128));
-    EXPECT_EQ(f.label("Label2")->text(), "Wynik NEGATYWNY. Punktów 46 na 74 (62,2 %)");
+    EXPECT_EQ(f.state().punktow, expected);
+    EXPECT_EQ(f.slotButton(onScreen)->color(), QColor(128, 255, 128)); // right, yet not scored
+    EXPECT_EQ(f.slotButton(onScreen + 1)->color(), QColor(255, 128, 128));
+    EXPECT_TRUE(f.label("Label2")->text().startsWith(
+        QStringLiteral("Wynik NEGATYWNY. Punktów %1 na 74 (").arg(expected)));
     EXPECT_EQ(f.stored("egzamin", "niezdane"), "1");
+    EXPECT_TRUE(f.dialogs.shown().isEmpty());
+}
+
+// A film's watch time has a cap: a film still playing three minutes after it started opens the
+// answer time all the same (and one that ends before opens it as always).
+TEST(FilmWatch, TheAnswerTimeOpensAtTheCapWhileAFilmStillPlays) {
+    ExamFixture f;
+    f.draw();
+    f.makeFilm(f.sheet().pnr[1]);
+    f.clock.advance(20100); // the reading time: the film starts
+    ASSERT_TRUE(f.player.isPlaying());
+    f.clock.advance(exam::filmWatchCapSeconds * 1000 - 1);
+    EXPECT_FALSE(f.enabled("Taktest"));
+    EXPECT_FALSE(f.enabled("NextTestButton"));
+    f.clock.advance(1);
+    EXPECT_TRUE(f.enabled("Taktest"));
+    EXPECT_TRUE(f.enabled("NextTestButton"));
+    EXPECT_EQ(f.gauge()->value(), 15);
+    EXPECT_TRUE(f.player.isPlaying()); // the film plays on
+    f.clock.advance(15100); // the countdown, then the advance step
+    EXPECT_EQ(f.state().globalint, 2); // left when its answer time ran out
+}
+
+// A film given up by the player while it plays (its helper stuck or gone) opens the answer
+// time as after its end, and no box is shown during the examination.
+TEST(FilmWatch, AFilmGivenUpOpensTheAnswerTimeWithoutABox) {
+    ExamFixture f;
+    f.draw();
+    f.makeFilm(f.sheet().pnr[1]);
+    f.clock.advance(20100);
+    f.clock.advance(5000);
+    EXPECT_FALSE(f.enabled("Taktest"));
+    f.player.giveUp(QStringLiteral(
+        "Nie można odtworzyć filmu \"film.wmv\". Odtwarzacz filmów nie odpowiada."));
+    f.clock.advance(1000);
+    EXPECT_TRUE(f.enabled("Taktest"));
+    EXPECT_EQ(f.gauge()->value(), 15);
     EXPECT_TRUE(f.dialogs.shown().isEmpty());
 }
 

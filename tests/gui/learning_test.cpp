@@ -421,4 +421,22 @@ TEST_F(Learning, AFilmThatCannotBeOpenedShowsTheErrorAndNothingElse) {
     EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), "Film");
 }
 
+// A learning film the player gives up later (its helper stuck) is reported in one box; one
+// given up in another panel (the examination's) is not the learning page's to report.
+TEST_F(Learning, AFilmGivenUpLaterShowsTheErrorOnce) {
+    f.setBankLine("0wx.dll", 5, "\"Film\",\"T\",\"film.wmv\",\"3\"");
+    show(5);
+    ASSERT_TRUE(f.dialogs.errors().isEmpty());
+    f.player.giveUp("Nie można odtworzyć filmu \"film.wmv\". Odtwarzacz filmów nie odpowiada.");
+    ASSERT_EQ(f.dialogs.errors().size(), 1);
+    EXPECT_EQ(f.dialogs.errors()[0].text,
+              "Nie można odtworzyć filmu \"film.wmv\". Odtwarzacz filmów nie odpowiada.");
+    EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), "Film");
+
+    QWidget elsewhere;
+    f.player.setDisplay(&elsewhere);
+    f.player.giveUp("Nie można odtworzyć filmu \"inny.wmv\". Odtwarzacz filmów nie odpowiada.");
+    EXPECT_EQ(f.dialogs.errors().size(), 1);
+}
+
 } // namespace

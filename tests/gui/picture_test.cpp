@@ -7,6 +7,7 @@
 #include "support/scripteddialogs.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <future>
 #include <memory>
 #include <thread>
@@ -109,6 +111,113 @@ TEST(Picture, AnAreaPaintsItsPictureOneToOneWhiteWhenEmptyAndItsRimOverTheEdge) 
     const QImage half = area->grab().toImage();
     EXPECT_EQ(half.size(), QSize(240, 180));
     EXPECT_NEAR(half.pixelColor(120, 2).red(), image.pixelColor(240, 4).red(), 12);
+}
+
+// A picture's file with the size its header declares changed: a JPEG's frame header, a PNG's
+// header chunk (with its checksum made anew).
+QByteArray declaring(QByteArray bytes, QSize size) {
+    if (bytes.startsWith("\xFF\xD8")) {
+        const qsizetype frame = bytes.indexOf("\xFF\xC0");
+        EXPECT_GT(frame, 0);
+        bytes[frame + 5] = char(size.height() >> 8);
+        bytes[frame + 6] = char(size.height() & 0xff);
+        bytes[frame + 7] = char(size.width() >> 8);
+        bytes[frame + 8] = char(size.width() & 0xff);
+        return bytes;
+    }
+    auto put32 = [&](qsizetype at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char(v >> (24 - 8 * i));
+    };
+    put32(16, quint32(size.width()));
+    put32(20, quint32(size.height()));
+    quint32 crc = 0xffffffffu; // over the chunk's type and data
+    for (qsizetype i = 12; i < 29; ++i) {
+        crc ^= uchar(bytes[i]);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    put32(29, ~crc);
+    return bytes;
+}
+
+qint64 peakMemoryKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// A small file that declares a huge picture is refused from its header: nothing is decoded
+// (the peak memory stays where it was), and the reason names the size.
+TEST(Picture, APictureDeclaringMoreThanTheBoundIsRefusedBeforeDecoding) {
+    const QByteArray jpeg = encoded(scene(QImage::Format_RGB32), "jpeg");
+    const QByteArray png = encoded(scene(QImage::Format_RGB32), "png");
+    struct Bomb {
+        const char* name;
+        QByteArray bytes;
+        const char* size;
+    };
+    const Bomb bombs[] = {
+        {"bomba.jpg", declaring(jpeg, {30000, 30000}), "30000×30000"},
+        {"dlugi.jpg", declaring(jpeg, {20000, 10}), "20000×10"},
+        {"bomba.png", declaring(png, {30000, 30000}), "30000×30000"},
+        {"png-jako.jpg", declaring(png, {30000, 30000}), "30000×30000"},
+    };
+    QTemporaryDir dir;
+    const qint64 peakBefore = peakMemoryKb();
+    for (const Bomb& b : bombs) {
+        SCOPED_TRACE(b.name);
+        const QString path = dir.filePath(QString::fromLatin1(b.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(b.bytes);
+        file.close();
+        QString reason;
+        EXPECT_TRUE(picture::read(path, &reason).isNull());
+        EXPECT_EQ(reason, QStringLiteral("Nie można wczytać obrazu \"%1\": obraz jest zbyt duży "
+                                         "(%2 punktów, najwyżej 32 mln punktów).")
+                              .arg(path, QString::fromUtf8(b.size)));
+        QLabel area;
+        EXPECT_THROW(picture::load(&area, path), KelvanaError);
+        EXPECT_TRUE(area.pixmap().isNull());
+    }
+    EXPECT_LT(peakMemoryKb() - peakBefore, 64 * 1024) << "kB more at the peak";
+    // Within the bound the same picture reads.
+    const QString fine = dir.filePath(QStringLiteral("duzy.jpg"));
+    ASSERT_TRUE(scene(QImage::Format_RGB32).scaled(3000, 2000).save(fine, "JPG"));
+    EXPECT_EQ(picture::read(fine).size(), QSize(3000, 2000));
+}
+
+// What is not a regular file in a picture's place is refused at once: a FIFO (whose opening
+// would wait for a writer for good), a folder, a file over the bound.
+TEST(Picture, OnlyARegularFileOfABoundedSizeIsRead) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("kolejka.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.jpg"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString sparse = dir.filePath(QStringLiteral("rzadki.jpg"));
+    QFile file(sparse);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(100) * 1024 * 1024 * 1024));
+    file.close();
+    const std::pair<QString, QString> cases[] = {
+        {fifo, QStringLiteral("Nie można otworzyć pliku \"%1\": to nie jest zwykły plik.")},
+        {folder, QStringLiteral("Nie można otworzyć pliku \"%1\": podana ścieżka jest folderem.")},
+        {sparse, QStringLiteral("Plik \"%1\" jest zbyt duży (100,0 GB, najwyżej 64,0 MB).")},
+        {dir.filePath(QStringLiteral("brak.jpg")),
+         QStringLiteral("Nie można otworzyć pliku \"%1\": nie można odnaleźć określonego pliku.")},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        QString reason;
+        EXPECT_TRUE(picture::read(path, &reason).isNull());
+        EXPECT_EQ(reason, message.arg(path));
+    }
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 #include "support/shellfixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTest>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -140,7 +144,26 @@ TEST_F(Presenter, ZeroShowsTheEmptyPictureAndKeepsTheTexts) {
     EXPECT_EQ(f.stored("last", "pytanie"), "0");
 }
 
-TEST_F(Presenter, ANumberBeyondTheFileFailsAfterTheFirstSteps) {
+// The page without a question: no texts, the empty picture, no film, nothing to answer.
+void expectNoQuestion(ShellFixture& f) {
+    LearnPage& page = f.window().learnPage();
+    for (const char* memo : {"Memo2", "Memo3", "memoodpa", "memoodpb", "memoodpc"})
+        EXPECT_EQ(f.find<QPlainTextEdit>(memo)->toPlainText(), "") << memo;
+    EXPECT_EQ(f.window().state().prawodp, "");
+    EXPECT_EQ(f.window().state().mediaplik, "");
+    EXPECT_FALSE(f.find<QWidget>("Panel1")->isVisibleTo(&page));
+    EXPECT_TRUE(f.find<QWidget>("ImageTest")->isVisibleTo(&page));
+    EXPECT_EQ(f.find<QLabel>("ImageTest")->property("picture").toString(), "empty.jpg");
+    EXPECT_FALSE(f.find<QWidget>("rewind")->isVisibleTo(&page));
+    for (const char* name : {"AdvSmoothButton32", "AdvSmoothButton33", "AdvSmoothButton34",
+                             "AdvSmoothButton35", "AdvSmoothButton36", "sprawdzbutton"})
+        EXPECT_FALSE(f.find<PictureButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(f.player.isOpen());
+}
+
+// A question that cannot be shown leaves no part of the one before it on the page, and its
+// answers are not taken: the steps before the failure stay done, as the error box says.
+TEST_F(Presenter, ANumberBeyondTheFileShowsNoQuestionAfterTheFirstSteps) {
     QStringList lines;
     for (int i = 0; i <= 150; ++i)
         lines << QStringLiteral("\"S%1\",\"a\",\"b\",\"c\",\"A\",\"s.jpg\",\"1\"").arg(i);
@@ -151,23 +174,97 @@ TEST_F(Presenter, ANumberBeyondTheFileFailsAfterTheFirstSteps) {
     ASSERT_EQ(f.dialogs.errors().size(), 1);
     EXPECT_EQ(f.dialogs.errors()[0].text, "List index out of bounds (163)");
     EXPECT_EQ(f.dialogs.errors()[0].title, "Kelvana 2012");
-    // Steps before the lookup stay done, the page keeps the previous question.
     EXPECT_EQ(f.stored("last", "pytanie"), "1460");
     EXPECT_EQ(f.window().state().wybranaodp, "");
     EXPECT_EQ(f.find<ProgressBar>("AdvSmoothProgressBar1")->text(), "97%");
-    EXPECT_TRUE(visible("paneltaknie"));
-    EXPECT_EQ(text("Memo2"), basicText(20));
-    EXPECT_EQ(f.window().state().prawodp, "N");
+    expectNoQuestion(f);
+
+    // Neither a click nor a key answers the question not shown.
+    f.find<PictureButton>("AdvSmoothButton33")->click();
+    QTest::keyClick(&f.window().learnPage(), Qt::Key_N);
+    QTest::keyClick(&f.window().learnPage(), Qt::Key_Return);
+    f.window().learnPage().check();
+    EXPECT_EQ(f.window().state().wybranaodp, "");
+    EXPECT_EQ(f.stored("nauka", "poprawne"), "<brak>");
+    EXPECT_EQ(f.stored("nauka", "niepoprawne"), "<brak>");
+    EXPECT_EQ(f.dialogs.errors().size(), 1);
+
+    // The next question is shown whole again.
+    show(21);
+    EXPECT_EQ(text("Memo2"), basicText(21));
+    EXPECT_TRUE(f.find<PictureButton>("AdvSmoothButton32")->isEnabled());
+    EXPECT_EQ(f.find<QLabel>("ImageTest")->property("picture").toString(), "p.jpg");
 }
 
-TEST_F(Presenter, AShortRecordStopsAtTheFirstMissingField) {
-    f.setBankLine("02xc.dll", 3, "\"Krótkie\",\"tylko A\"");
-    show(1300);
-    ASSERT_EQ(f.dialogs.errors().size(), 1);
-    EXPECT_EQ(f.dialogs.errors()[0].text, "List index out of bounds (2)");
-    EXPECT_TRUE(visible("panelabc"));
-    EXPECT_EQ(text("Memo3"), "Krótkie");
-    EXPECT_EQ(text("memoodpa"), "tylko A");
+struct FailureCase {
+    const char* name;
+    // Spoils the fixture for question 5 (a film question before it is question 4).
+    std::function<void(ShellFixture&)> spoil;
+    const char* error; // the start of the error box's text
+    bool textsShown;   // the question's texts stay (its media failed), or no question is shown
+};
+
+TEST(PresenterFailure, AQuestionThatCannotBeShownNeverShowsThePreviousOne) {
+    const FailureCase cases[] = {
+        {"a short record",
+         [](ShellFixture& f) { f.setBankLine("0wx.dll", 5, "\"Krótkie\",\"T\""); },
+         "List index out of bounds (3)", false},
+        {"the last question cannot be stored",
+         [](ShellFixture& f) { QDir(f.userFolder.path()).removeRecursively(); },
+         "Nie można zapisać pliku", false},
+        {"a bank file missing", [](ShellFixture& f) { QFile::remove(f.program.file("0wx.dll")); },
+         "Nie można otworzyć pliku", false},
+        {"a picture that is no picture",
+         [](ShellFixture& f) {
+             f.program.write("obrazki_kelvac/filmy/zly.jpg", "to nie jest obraz");
+             f.setBankLine("0wx.dll", 5, "\"Zły obraz\",\"T\",\"zly.jpg\",\"3\"");
+         },
+         "Nie można wczytać obrazu", true},
+        {"a sparse picture of 100 GB",
+         [](ShellFixture& f) {
+             QFile huge(f.program.file("obrazki_kelvac/filmy/ogromny.jpg"));
+             ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(huge.resize(qint64(100) * 1024 * 1024 * 1024));
+             f.setBankLine("0wx.dll", 5, "\"Ogromny\",\"T\",\"ogromny.jpg\",\"3\"");
+         },
+         "Plik", true},
+        {"a film that cannot be opened",
+         [](ShellFixture& f) {
+             f.setBankLine("0wx.dll", 5, "\"Film 5\",\"T\",\"film.wmv\",\"3\"");
+             f.player.failNextOpen("Nie można odtworzyć filmu.");
+         },
+         "Nie można odtworzyć filmu.", true},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFixture g;
+        g.chooseC();
+        g.setBankLine("0wx.dll", 4, "\"Film 4\",\"N\",\"film.wmv\",\"3\"");
+        g.find<QSpinBox>("numer")->setValue(3);
+        g.find<QSpinBox>("numer")->setValue(4);
+        ASSERT_TRUE(g.player.isPlaying());
+        c.spoil(g);
+        g.dialogs.clear();
+        g.find<QSpinBox>("numer")->setValue(5);
+        ASSERT_EQ(g.dialogs.errors().size(), 1);
+        EXPECT_TRUE(g.dialogs.errors()[0].text.startsWith(QString::fromUtf8(c.error)))
+            << g.dialogs.errors()[0].text.toStdString();
+        LearnPage& page = g.window().learnPage();
+        if (!c.textsShown) {
+            expectNoQuestion(g);
+            continue;
+        }
+        // The question stands with the empty picture in its media's place; it is answered.
+        EXPECT_NE(g.find<QPlainTextEdit>("Memo2")->toPlainText(), "Film 4");
+        EXPECT_EQ(g.window().state().prawodp, "T");
+        EXPECT_FALSE(g.find<QWidget>("Panel1")->isVisibleTo(&page));
+        EXPECT_TRUE(g.find<QWidget>("ImageTest")->isVisibleTo(&page));
+        EXPECT_EQ(g.find<QLabel>("ImageTest")->property("picture").toString(), "empty.jpg");
+        EXPECT_FALSE(g.find<QWidget>("replay")->isVisibleTo(&page));
+        EXPECT_EQ(g.window().state().mediaplik, "");
+        g.find<PictureButton>("AdvSmoothButton32")->click();
+        EXPECT_EQ(g.stored("nauka", "poprawne"), "1");
+    }
 }
 
 TEST_F(Presenter, MissingBankFileIsReportedAndTheProgramGoesOn) {

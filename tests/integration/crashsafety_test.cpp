@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 #include "state/userstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -78,4 +79,19 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewVersionOfEveryFile) {
     }
     EXPECT_EQ(kills, 30);
     EXPECT_GT(lastDone, 0);
+
+    // What the killed writes left beside the files goes at the next start (here as if it came
+    // an hour later), and only that.
+    const QDir dir(folder.path());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                         QFileDevice::FileModificationTime);
+    }
+    const int left = int(dir.entryList(QDir::Files | QDir::Hidden).size()) - 2;
+    EXPECT_EQ(store.removeLeftovers(), left);
+    EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"repeat-c.txt", "statsc.ini"}));
+    EXPECT_TRUE(statsVersion(stats).has_value());
 }

@@ -1,10 +1,16 @@
-// The film player over the kelvana-film helper process, against real files and the real helper.
+// The film player over the kelvana-film helper process, against real files and the real helper,
+// and against a helper that is stopped, crawls, dies or talks nonsense.
 // The fixture film.wmv is 2 s of 160x120 WMV2 video at 10 frames a second without sound;
 // nie-film.wmv is a text file with a film's name. The sample films of
-// the bank are 480x360 at 15 frames a second.
+// the bank are 480x360 at 15 frames a second; other shapes and kinds are made by ffmpeg.
+// No call into the player waits for the helper: what it answers comes through the event loop,
+// and the tests run the loop until it has (counting frames and events, never timing them).
 #include "app/mainwindow.h"
 #include "platform/errors.h"
 #include "platform/processfilmplayer.h"
+#include "platform/widgets/answergauge.h"
+#include "platform/widgets/picturebutton.h"
+#include "support/films.h"
 #include "support/shellfixture.h"
 
 #include "support/leakchecks.h"
@@ -14,6 +20,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +42,7 @@ const QString kFilms = QStringLiteral(KELVANA_TEST_DATA "/films");
 const QString kFilm = kFilms + QStringLiteral("/film.wmv");
 const QString kBankFilm = QStringLiteral(KELVANA_SAMPLE_DATA "/obrazki_kelvac/filmy/film1.wmv");
 constexpr int kFilmMs = 2000;
-constexpr int kEventTimeoutMs = 10000;
+constexpr int kEventTimeoutMs = 30000;
 
 // Runs the event loop until the condition holds (looked at every few milliseconds) or the
 // time is up. Unlike QTest::qWaitFor it does not sleep between rounds of events, so frames
@@ -129,9 +137,35 @@ void writeSoundFile(const QString& path) {
     file.write(wav);
 }
 
+// What the film panel says over the film (empty while it shows one).
+QString panelStatus(QWidget* panel) {
+    auto* view = panel->findChild<FilmView*>(QStringLiteral("filmVideo"));
+    if (!view || !view->isVisibleTo(panel))
+        return {};
+    return view->status();
+}
+
+// Stops and continues a process, and continues it in the end whatever the test did.
+class Stopped {
+public:
+    explicit Stopped(qint64 pid) : pid_(pid) { ::kill(pid_t(pid_), SIGSTOP); }
+    ~Stopped() { ::kill(pid_t(pid_), SIGCONT); }
+    Stopped(const Stopped&) = delete;
+    Stopped& operator=(const Stopped&) = delete;
+
+private:
+    qint64 pid_;
+};
+
+// The distance of two colours, summed over red, green and blue.
+int distance(QRgb a, QRgb b) {
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
 class ProcessFilmPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        qRegisterMetaType<QWidget*>(); // for the spies on failed()
         for (QWidget* panel : {&panel1, &panel2}) {
             panel->resize(480, 360);
             panel->show();
@@ -141,9 +175,19 @@ protected:
         player.setDisplay(&panel1);
     }
 
+    // Opens the film and runs the events until its first frame is on the panel.
     void openFilm(const QString& path = kFilm) {
         player.setFileName(path);
         player.open();
+        ASSERT_TRUE(waitFor([&] { return player.isShown(); })) << qPrintable(path);
+    }
+    // Runs the events until the frame the last move asked for is shown.
+    bool settled() {
+        return waitFor([&] { return video() && video()->frameMs() == expectedMs(); });
+    }
+    qint64 expectedMs() const {
+        // A move past the end shows the last frame.
+        return std::min<qint64>(player.position(), 1900);
     }
 
     FilmView* video() const { return player.videoWidget(); }
@@ -156,7 +200,7 @@ protected:
     ProcessFilmPlayer player{kHelper};
 };
 
-TEST_F(ProcessFilmPlayerTest, OpenReturnsWithTheFilmLoadedAndItsFirstFrameOnThePanel) {
+TEST_F(ProcessFilmPlayerTest, OpenReturnsBeforeTheFilmHasLoadedAndItsFirstFrameFollows) {
     ASSERT_EQ(player.helperPid(), 0); // the helper starts with the first film
     QElapsedTimer clock;
     for (const char* round : {"with the helper starting", "with the helper running"}) {
@@ -165,16 +209,20 @@ TEST_F(ProcessFilmPlayerTest, OpenReturnsWithTheFilmLoadedAndItsFirstFrameOnTheP
         clock.start();
         player.open();
         const qint64 openMs = clock.elapsed();
-        std::printf("open() %s took %lld ms\n", round, static_cast<long long>(openMs));
-        EXPECT_LT(openMs, ProcessFilmPlayer::kLoadTimeoutMs);
-
+        // Nothing of the helper's has been read yet: open() did not wait for it.
+        EXPECT_FALSE(player.isShown());
+        EXPECT_TRUE(player.isOpen());
         EXPECT_NE(player.helperPid(), 0);
+        ASSERT_TRUE(waitFor([&] { return player.isShown(); }));
+        std::printf("open() %s returned after %lld ms, the first frame came after %lld ms\n", round,
+                    static_cast<long long>(openMs), static_cast<long long>(clock.elapsed()));
+
         EXPECT_TRUE(player.isOpen());
         EXPECT_FALSE(player.isPlaying());
         EXPECT_EQ(player.fileName(), kFilm);
         EXPECT_EQ(player.position(), 0);
         EXPECT_NEAR(player.duration(), kFilmMs, 150);
-        // The picture fills the panel's client area and shows the first frame already.
+        // The picture fills the panel's client area and shows the first frame.
         EXPECT_EQ(player.display(), &panel1);
         ASSERT_NE(video(), nullptr);
         EXPECT_EQ(video()->parentWidget(), &panel1);
@@ -184,33 +232,89 @@ TEST_F(ProcessFilmPlayerTest, OpenReturnsWithTheFilmLoadedAndItsFirstFrameOnTheP
         EXPECT_TRUE(video()->isVisible());
         EXPECT_TRUE(showsFirstFrame());
         EXPECT_EQ(video()->frame().size(), QSize(160, 120));
+        EXPECT_EQ(panelStatus(&panel1), "");
     }
 }
 
-// The frame is really drawn: the panel shows the film's picture, stretched over all of it.
-TEST_F(ProcessFilmPlayerTest, TheFrameIsPaintedOverTheWholePanel) {
-    panel1.resize(320, 200); // not the film's shape: the picture is stretched, not boxed
-    openFilm(kBankFilm);
-    ASSERT_EQ(video()->frame().size(), QSize(480, 360));
-    const QImage shown = panel1.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage expected =
-        video()->frame().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QRgb background = panel1.palette().color(QPalette::Window).rgb();
-    qint64 backgroundPixels = 0;
-    qint64 farPixels = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            backgroundPixels += a == background;
-            const int distance =
-                qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
-            farPixels += distance > 60;
+// The film keeps its shape in the panel: one of the panel's shape fills it, another is centred
+// between bars of the fitted pictures' grey. Read from the pixels painted.
+TEST_F(ProcessFilmPlayerTest, AFilmKeepsItsShapeInThePanel) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString wide = temp.filePath("szeroki.mp4");
+    const QString anamorphic = temp.filePath("anamorficzny.wmv");
+    ASSERT_TRUE(makeFilm(wide, "testsrc=s=320x180:r=10:d=1", h264()));
+    // 360x288 pixels meant to be seen at 16:9, in a .wmv name.
+    ASSERT_TRUE(makeFilm(anamorphic, "testsrc=s=360x288:r=10:d=1",
+                         QStringList{"-vf", "setsar=64/45"} + h264()));
+    const struct {
+        const char* name;
+        QString path;
+        QSize panel;
+        QRect picture; // where the film is drawn in the panel
+    } cases[] = {
+        {"4:3 in 4:3", kBankFilm, {480, 360}, {0, 0, 480, 360}},
+        {"16:9 in 4:3", wide, {480, 360}, {0, 45, 480, 270}},
+        {"16:9 of wide pixels in 4:3", anamorphic, {480, 360}, {0, 45, 480, 270}},
+        {"4:3 in a wider panel", kBankFilm, {320, 200}, {27, 0, 266, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel1.resize(c.panel);
+        openFilm(c.path);
+        EXPECT_EQ(video()->pictureRect(), c.picture);
+        const QImage shown = panel1.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), c.panel);
+        const QImage expected = video()->frame().scaled(c.picture.size(), Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation);
+        qint64 barPixels = 0, badBarPixels = 0, picturePixels = 0, farPixels = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                if (!c.picture.contains(x, y)) {
+                    ++barPixels;
+                    badBarPixels += a != FilmView::kBars.rgb();
+                    continue;
+                }
+                ++picturePixels;
+                // The edge pixels of the picture blend with the bars; they are left out.
+                const QPoint inside(x - c.picture.x(), y - c.picture.y());
+                if (inside.x() == 0 || inside.y() == 0 || inside.x() == c.picture.width() - 1 ||
+                    inside.y() == c.picture.height() - 1)
+                    continue;
+                farPixels += distance(a, expected.pixel(inside)) > 60;
+            }
         }
+        EXPECT_EQ(barPixels, qint64(c.panel.width()) * c.panel.height() -
+                                 qint64(c.picture.width()) * c.picture.height());
+        EXPECT_EQ(badBarPixels, 0);
+        EXPECT_LT(farPixels, picturePixels / 50); // scaled a little differently at most
+        player.close();
     }
-    const qint64 all = qint64(shown.width()) * shown.height();
-    EXPECT_LT(backgroundPixels, all / 20);
-    EXPECT_LT(farPixels, all / 50); // scaled a little differently at most
+}
+
+// Films of the catalogue's other kind play as the bank's own do: H.264 in MP4, also under a
+// .wmv name (the helper goes by the content).
+TEST_F(ProcessFilmPlayerTest, Mp4FilmsPlayAsWmvFilmsDo) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString mp4 = temp.filePath("film.mp4");
+    const QString named = temp.filePath("mp4.wmv");
+    for (const QString& path : {mp4, named})
+        ASSERT_TRUE(makeFilm(path, "testsrc=s=320x240:r=10:d=1", h264()));
+    for (const QString& path : {kFilm, mp4, named}) {
+        SCOPED_TRACE(qPrintable(path));
+        QSignalSpy failed(&player, &FilmPlayer::failed);
+        openFilm(path);
+        QSignalSpy frames(video(), &FilmView::frameChanged);
+        player.play();
+        ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
+        EXPECT_GE(frames.count(), 8);
+        EXPECT_GE(video()->frameMs(), 800);
+        EXPECT_TRUE(failed.isEmpty());
+        EXPECT_TRUE(player.isShown());
+        player.close();
+    }
 }
 
 TEST_F(ProcessFilmPlayerTest, PlayReturnsAtOnceAndTheFilmStopsPlayingByItselfAtItsEnd) {
@@ -219,16 +323,15 @@ TEST_F(ProcessFilmPlayerTest, PlayReturnsAtOnceAndTheFilmStopsPlayingByItselfAtI
     QElapsedTimer clock;
     clock.start();
     player.play();
-    EXPECT_LT(clock.elapsed(), 100);
     EXPECT_TRUE(player.isPlaying());
+    EXPECT_TRUE(frames.isEmpty()); // the frames come through the event loop
 
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
     const qint64 playedMs = clock.elapsed();
     std::printf("the %d ms film played for %lld ms, %lld frames shown\n", kFilmMs,
                 static_cast<long long>(playedMs), static_cast<long long>(frames.count()));
-    // Paced by the frames' times: the last of the 20 frames starts at 1.9 s.
+    // Paced by the frames' times, never faster: the last of the 20 frames starts at 1.9 s.
     EXPECT_GT(playedMs, kFilmMs * 3 / 4);
-    EXPECT_LT(playedMs, kFilmMs * 2);
     EXPECT_GE(frames.count(), 15);
     EXPECT_TRUE(player.isOpen());
     EXPECT_EQ(video()->frameMs(), 1900);
@@ -244,6 +347,29 @@ TEST_F(ProcessFilmPlayerTest, PlayReturnsAtOnceAndTheFilmStopsPlayingByItselfAtI
     EXPECT_LT(frames.first().first().toLongLong(), 300);
 }
 
+// Asked for before the film has loaded, play, step and previous are done in order once it has.
+TEST_F(ProcessFilmPlayerTest, MovesAskedForWhileTheFilmLoadsAreDoneInOrder) {
+    player.setFileName(kFilm);
+    player.open();
+    player.step();
+    player.step();
+    EXPECT_FALSE(player.isPlaying());
+    player.play();
+    EXPECT_TRUE(player.isPlaying()); // a film asked to play counts as playing while it loads
+    ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
+    EXPECT_EQ(video()->frameMs(), 1900);
+
+    // As the rewind does: open, step, back to the start, standing.
+    player.open();
+    player.step();
+    player.previous();
+    ASSERT_TRUE(waitFor([&] { return player.isShown(); }));
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(player.position(), 0);
+    EXPECT_TRUE(showsFirstFrame());
+    EXPECT_FALSE(player.isPlaying());
+}
+
 // Rewinding leaves the film standing at its start with its first frame shown, whatever came
 // before.
 TEST_F(ProcessFilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
@@ -256,9 +382,11 @@ TEST_F(ProcessFilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
          [&] {
              player.step();
              EXPECT_EQ(player.position(), kFilmMs / 10);
+             EXPECT_TRUE(settled());
              EXPECT_EQ(video()->frameMs(), kFilmMs / 10);
              player.step();
              EXPECT_EQ(player.position(), 2 * kFilmMs / 10);
+             EXPECT_TRUE(settled());
              EXPECT_EQ(video()->frameMs(), 2 * kFilmMs / 10);
          }},
         {"after stepping past the end",
@@ -266,6 +394,7 @@ TEST_F(ProcessFilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
              for (int i = 0; i < 12; ++i)
                  player.step();
              EXPECT_EQ(player.position(), kFilmMs);
+             EXPECT_TRUE(settled());
              EXPECT_EQ(video()->frameMs(), 1900); // the last frame
              EXPECT_FALSE(player.isPlaying());
          }},
@@ -282,18 +411,16 @@ TEST_F(ProcessFilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
              openFilm();
              player.step();
          }},
+        {"at once after step", [&] { player.step(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         openFilm();
         c.before();
-        QElapsedTimer clock;
-        clock.start();
         player.previous();
-        EXPECT_LT(clock.elapsed(), 300); // the frame is there at once, no stall
         EXPECT_FALSE(player.isPlaying());
         EXPECT_EQ(player.position(), 0);
-        EXPECT_TRUE(showsFirstFrame());
+        ASSERT_TRUE(waitFor([&] { return showsFirstFrame(); }));
         // Still standing a while later.
         runEvents(300);
         EXPECT_FALSE(player.isPlaying());
@@ -302,7 +429,10 @@ TEST_F(ProcessFilmPlayerTest, PreviousRewindsToAStandingFirstFrame) {
     }
 }
 
-TEST_F(ProcessFilmPlayerTest, AFilmThatCannotBeOpenedRaisesAnErrorNamingItsFile) {
+// A file that is missing or cannot be read fails open() at once; one the helper cannot play is
+// given up when it says so, and failed() names it. Either way the panel says the film is not
+// available.
+TEST_F(ProcessFilmPlayerTest, AFilmThatCannotBeOpenedIsReportedNamingItsFile) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     const QString sound = temp.filePath("dzwiek.wmv");
@@ -313,7 +443,7 @@ TEST_F(ProcessFilmPlayerTest, AFilmThatCannotBeOpenedRaisesAnErrorNamingItsFile)
     struct Case {
         QString path;
         QString message; // the start of it
-        bool fileOpenError;
+        bool atOnce;     // a FileOpenError from open()
     };
     const QString cannotPlay = QStringLiteral("Nie można odtworzyć filmu \"%1\". %2");
     const QString notAFilm = QStringLiteral("Plik nie jest filmem w obsługiwanym formacie.");
@@ -328,28 +458,53 @@ TEST_F(ProcessFilmPlayerTest, AFilmThatCannotBeOpenedRaisesAnErrorNamingItsFile)
         SCOPED_TRACE(qPrintable(c.path));
         openFilm(); // a film already open is closed by the failing open()
         const qint64 helper = player.helperPid();
+        QSignalSpy failed(&player, &FilmPlayer::failed);
         player.setFileName(c.path);
-        try {
+        if (c.atOnce) {
+            try {
+                player.open();
+                ADD_FAILURE() << "open() did not fail";
+            } catch (const FileOpenError& e) {
+                EXPECT_EQ(e.path(), c.path);
+                EXPECT_TRUE(e.message().startsWith(c.message)) << qPrintable(e.message());
+            }
+        } else {
             player.open();
-            ADD_FAILURE() << "open() did not fail";
-        } catch (const FileOpenError& e) {
-            EXPECT_TRUE(c.fileOpenError);
-            EXPECT_EQ(e.path(), c.path);
-            EXPECT_TRUE(e.message().startsWith(c.message)) << qPrintable(e.message());
-        } catch (const KelvanaError& e) {
-            EXPECT_FALSE(c.fileOpenError);
-            EXPECT_EQ(e.message(), c.message);
+            player.play();
+            ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
+            EXPECT_EQ(failed.count(), 1);
+            EXPECT_EQ(failed.first().at(0).value<QWidget*>(), &panel1);
+            EXPECT_EQ(failed.first().at(1).toString(), c.message);
         }
         EXPECT_FALSE(player.isOpen());
         EXPECT_FALSE(player.isPlaying());
-        EXPECT_FALSE(video()->isVisible());
+        EXPECT_TRUE(player.isGivenUp());
+        EXPECT_EQ(panelStatus(&panel1), "Film niedostępny");
         player.play(); // nothing to play
         EXPECT_FALSE(player.isPlaying());
         EXPECT_EQ(player.helperPid(), helper); // the helper lives on
+        runEvents(50);
+        EXPECT_EQ(failed.count(), c.atOnce ? 0 : 1);
     }
     // The player is fine for the next film.
     openFilm();
     EXPECT_TRUE(player.isOpen());
+    EXPECT_EQ(panelStatus(&panel1), "");
+}
+
+// A film closed or replaced before its failure is heard of is never reported.
+TEST_F(ProcessFilmPlayerTest, AFailureOfAFilmNoLongerOpenIsNotReported) {
+    QSignalSpy failed(&player, &FilmPlayer::failed);
+    player.setFileName(kFilms + "/nie-film.wmv");
+    player.open();
+    player.setFileName(kFilm);
+    player.open();
+    ASSERT_TRUE(waitFor([&] { return player.isShown(); }));
+    player.setFileName(kFilms + "/nie-film.wmv");
+    player.open();
+    player.close();
+    runEvents(300);
+    EXPECT_TRUE(failed.isEmpty());
 }
 
 // A damaged film either fails to open with the usual error or plays as well as it can; the
@@ -389,16 +544,18 @@ TEST_F(ProcessFilmPlayerTest, ADamagedFilmNeverEndsTheHelper) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.damage());
         file.close();
+        QSignalSpy failed(&player, &FilmPlayer::failed);
         player.setFileName(path);
-        try {
-            player.open();
-            player.step();
-            player.previous();
-            player.play();
-            EXPECT_TRUE(waitFor([&] { return !player.isPlaying(); }));
-        } catch (const KelvanaError& e) {
-            EXPECT_TRUE(e.message().startsWith("Nie można odtworzyć filmu \"" + path + "\". "))
-                << qPrintable(e.message());
+        player.open();
+        player.step();
+        player.previous();
+        player.play();
+        EXPECT_TRUE(waitFor([&] { return !player.isPlaying(); }));
+        if (player.isGivenUp()) {
+            ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
+            const QString message = failed.first().at(1).toString();
+            EXPECT_TRUE(message.startsWith("Nie można odtworzyć filmu \"" + path + "\". "))
+                << qPrintable(message);
         }
         EXPECT_EQ(player.helperPid(), helper);
     }
@@ -442,6 +599,7 @@ TEST_F(ProcessFilmPlayerTest, CloseStopsAndReleasesTheFile) {
 TEST_F(ProcessFilmPlayerTest, TheFilmMovesToAnotherPanelAndFollowsItsSize) {
     openFilm();
     player.step();
+    ASSERT_TRUE(settled());
     FilmView* first = video();
     player.setDisplay(&panel2);
     EXPECT_EQ(player.display(), &panel2);
@@ -461,17 +619,15 @@ TEST_F(ProcessFilmPlayerTest, TheFilmMovesToAnotherPanelAndFollowsItsSize) {
     player.setDisplay(&panel1);
     EXPECT_EQ(video(), first);
     QSignalSpy frames(first, &FilmView::frameChanged);
-    player.open();
+    openFilm();
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(frames.isEmpty());
     EXPECT_TRUE(showsFirstFrame());
 }
 
-// open() waits in an event loop, where timers still fire (the exam's clock). A handler that
-// closes the player or opens a film meanwhile has the last word, and open() returns quietly.
-// Opening and moving a film wait for the helper without running the event loop: a timer whose
-// handler opens a film (as the examination's question timer does) is never entered again, and
-// no other handler runs, until that handler has finished.
+// Opening and moving a film wait for nothing and run no event loop: a timer whose handler opens
+// a film (as the examination's question timer does) is never entered again, and no other
+// handler runs, until that handler has finished.
 TEST_F(ProcessFilmPlayerTest, NoHandlerRunsInsideTheOneThatOpensOrMovesAFilm) {
     player.setFileName(kFilm);
     bool inside = false;
@@ -499,14 +655,15 @@ TEST_F(ProcessFilmPlayerTest, NoHandlerRunsInsideTheOneThatOpensOrMovesAFilm) {
     });
     opener.start();
     other.start();
-    ASSERT_TRUE(waitFor([&] { return ticks >= 3 && otherTicks >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return ticks >= 3 && otherTicks >= 3 && player.isShown(); }));
     EXPECT_EQ(nested, 0);
     EXPECT_TRUE(player.isOpen());
-    EXPECT_TRUE(showsFirstFrame());
+    EXPECT_TRUE(waitFor([&] { return showsFirstFrame(); }));
 }
 
-// A helper that dies takes its film with it, never the program; the next film gets a new one.
-TEST_F(ProcessFilmPlayerTest, AKilledHelperClosesTheFilmAndTheNextOpenStartsANewOne) {
+// A helper that dies takes its film with it, never the program: the panel says the film is not
+// available, and the next film gets a new helper.
+TEST_F(ProcessFilmPlayerTest, AKilledHelperGivesTheFilmUpAndTheNextOpenStartsANewOne) {
     for (const bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "playing" : "standing");
         openFilm();
@@ -514,16 +671,19 @@ TEST_F(ProcessFilmPlayerTest, AKilledHelperClosesTheFilmAndTheNextOpenStartsANew
             player.play();
         const qint64 helper = player.helperPid();
         QSignalSpy ended(&player, &ProcessFilmPlayer::helperEnded);
+        QSignalSpy failed(&player, &FilmPlayer::failed);
         ASSERT_EQ(::kill(pid_t(helper), SIGKILL), 0);
         // Gone before the player hears of it: a command sent now goes to a closed pipe.
         for (int i = 0; i < 200 && !processGone(helper); ++i)
             QThread::msleep(5);
         player.step();
-        ASSERT_TRUE(waitFor([&] { return !ended.isEmpty(); }));
+        ASSERT_TRUE(waitFor([&] { return !ended.isEmpty() && !failed.isEmpty(); }));
+        EXPECT_EQ(failed.first().at(1).toString(),
+                  "Nie można odtworzyć filmu \"" + kFilm + "\". Błąd odtwarzacza filmów.");
         EXPECT_EQ(player.helperPid(), 0);
         EXPECT_FALSE(player.isOpen());
         EXPECT_FALSE(player.isPlaying());
-        EXPECT_FALSE(video()->isVisible());
+        EXPECT_EQ(panelStatus(&panel1), "Film niedostępny");
         player.play(); // nothing to play
         player.step();
         EXPECT_FALSE(player.isPlaying());
@@ -532,7 +692,190 @@ TEST_F(ProcessFilmPlayerTest, AKilledHelperClosesTheFilmAndTheNextOpenStartsANew
         EXPECT_TRUE(player.isOpen());
         EXPECT_NE(player.helperPid(), helper);
         EXPECT_TRUE(showsFirstFrame());
+        EXPECT_EQ(panelStatus(&panel1), "");
         player.close();
+    }
+}
+
+// A helper that is stopped (SIGSTOP) answers nothing: whatever was asked of it, the film is
+// given up once it has been silent for the answer timeout, the helper is killed, the panel
+// says so, and the next film gets a new helper. Nothing waits for it meanwhile.
+TEST_F(ProcessFilmPlayerTest, AStoppedHelperIsGivenUpAndTheNextFilmGetsANewOne) {
+    player.setAnswerTimeout(300);
+    struct Case {
+        const char* name;
+        std::function<void()> beforeStop; // on a film loaded and standing
+        std::function<void()> afterStop;
+    };
+    const Case cases[] = {
+        {"opening a film", [&] { player.close(); },
+         [&] {
+             player.setFileName(kFilm);
+             player.open();
+             player.play();
+         }},
+        {"playing", [&] { player.play(); }, [] {}},
+        {"stepping", [] {}, [&] { player.step(); }},
+        {"rewinding", [] {},
+         [&] {
+             player.step();
+             player.previous();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFilm();
+        c.beforeStop();
+        const qint64 helper = player.helperPid();
+        QSignalSpy failed(&player, &FilmPlayer::failed);
+        {
+            Stopped stopped(helper);
+            c.afterStop();
+            EXPECT_FALSE(player.isGivenUp());
+            ASSERT_TRUE(waitFor([&] { return !failed.isEmpty(); }));
+        }
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed.first().at(1).toString(),
+                  "Nie można odtworzyć filmu \"" + kFilm + "\". Odtwarzacz filmów nie odpowiada.");
+        EXPECT_TRUE(player.isGivenUp());
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_EQ(panelStatus(&panel1), "Film niedostępny");
+        EXPECT_EQ(player.helperPid(), 0);
+        EXPECT_TRUE(waitFor([&] { return processGone(helper); }));
+
+        openFilm();
+        EXPECT_NE(player.helperPid(), helper);
+        EXPECT_EQ(panelStatus(&panel1), "");
+        player.close();
+    }
+}
+
+// A film that owes no answer is never given up, however long it stands: loaded, moved, played
+// to its end, moved while playing.
+TEST_F(ProcessFilmPlayerTest, AStandingFilmIsNeverGivenUp) {
+    player.setAnswerTimeout(300);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"loaded", [] {}},
+        {"stepped", [&] { player.step(); }},
+        {"played to its end", [&] { player.play(); }},
+        {"stepped while playing",
+         [&] {
+             player.play();
+             ASSERT_TRUE(waitFor([&] { return video()->frameMs() >= 300; }));
+             player.step();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFilm();
+        c.act();
+        ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
+        runEvents(800);
+        EXPECT_TRUE(player.isShown());
+        EXPECT_FALSE(player.isGivenUp());
+        EXPECT_EQ(panelStatus(&panel1), "");
+    }
+}
+
+// A helper that decodes more slowly than the film plays (a pause before every frame) is no
+// stuck one: its film plays on to the end, and after a close and an open the new film comes
+// first, with no frame of the old one after it.
+TEST_F(ProcessFilmPlayerTest, ACrawlingHelperPlaysOnAndAnswersANewFilmAtOnce) {
+    qputenv("KELVANA_FILM_DELAY_MS", "250"); // the film has a frame every 100 ms
+    ProcessFilmPlayer slow{kHelper};
+    qunsetenv("KELVANA_FILM_DELAY_MS");
+    slow.setDisplay(&panel1);
+    slow.setFileName(kFilm);
+    slow.open();
+    ASSERT_TRUE(waitFor([&] { return slow.isShown(); }));
+    QSignalSpy failed(&slow, &FilmPlayer::failed);
+    QSignalSpy frames(slow.videoWidget(), &FilmView::frameChanged);
+    slow.play();
+    ASSERT_TRUE(waitFor([&] { return frames.count() >= 3; }));
+
+    slow.close();
+    slow.open();
+    frames.clear();
+    ASSERT_TRUE(waitFor([&] { return slow.isShown(); }));
+    // The first frame shown after the open is the new film's first.
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames.first().first().toLongLong(), 0);
+    EXPECT_EQ(frames.count(), 1);
+
+    slow.play();
+    ASSERT_TRUE(waitFor([&] { return !slow.isPlaying(); }));
+    EXPECT_EQ(slow.videoWidget()->frameMs(), 1900);
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_TRUE(slow.isShown());
+}
+
+// A helper that says what it never should (malformed lines, numbers out of range, a frame
+// whose size does not match) can no longer be understood: it is killed and its film given up
+// at once. A stand-in helper, a script, says each in turn.
+TEST_F(ProcessFilmPlayerTest, MalformedHelperOutputGivesTheFilmUpAtOnce) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    struct Case {
+        const char* name;
+        QByteArray says; // after reading the open command
+        bool understood;
+    };
+    const Case cases[] = {
+        {"a film of 2x2 pixels",
+         "opened 1 2000 2 2 1 1\nframe 1 1 0 2 2 16\n" + QByteArray(16, '\x7f'), true},
+        {"a frame of the wrong size", "opened 1 2000 2 2 1 1\nframe 1 1 0 2 2 15\n", false},
+        {"a word missing", "opened 1 2000 2 2\n", false},
+        {"a word too many", "opened 1 2000 2 2 1 1 1\n", false},
+        {"an overflowing number", "opened 1 9223372036854775808 2 2 1 1\n", false},
+        {"a negative length", "opened 1 -5 2 2 1 1\n", false},
+        {"a film too large", "opened 1 2000 65536 65536 1 1\n", false},
+        {"a number with a sign", "opened +1 2000 2 2 1 1\n", false},
+        {"an empty line", "\n", false},
+        {"an unknown word", "hello 1\n", false},
+        {"a command instead of an answer", "seek 1 9223372036854775807\n", false},
+        {"a line without end", QByteArray(10000, 'x'), false},
+        {"an end without its film",
+         "opened 1 2000 2 2 1 1\nframe 1 1 0 2 2 16\n" + QByteArray(16, '\x7f') + "end\n", false},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString says = temp.filePath(QStringLiteral("says%1").arg(++round));
+        QFile file(says);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.says);
+        file.close();
+        const QString script = temp.filePath(QStringLiteral("helper%1").arg(round));
+        QFile helperFile(script);
+        ASSERT_TRUE(helperFile.open(QIODevice::WriteOnly));
+        // It answers the open and then reads on without a word until its stdin closes.
+        helperFile.write("#!/bin/sh\nIFS= read -r line\ncat '" + QFile::encodeName(says) +
+                         "'\nexec cat >/dev/null\n");
+        helperFile.close();
+        helperFile.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        ProcessFilmPlayer standIn{script};
+        // Silence for long would give the film up too, with other words: not within this test.
+        standIn.setAnswerTimeout(kEventTimeoutMs * 10);
+        standIn.setDisplay(&panel1);
+        QSignalSpy failed(&standIn, &FilmPlayer::failed);
+        standIn.setFileName(kFilm);
+        standIn.open();
+        ASSERT_TRUE(waitFor([&] { return standIn.isShown() || !failed.isEmpty(); }));
+        if (c.understood) {
+            EXPECT_TRUE(standIn.isShown());
+            EXPECT_EQ(standIn.videoWidget()->frame().size(), QSize(2, 2));
+            continue;
+        }
+        EXPECT_EQ(failed.first().at(1).toString(),
+                  "Nie można odtworzyć filmu \"" + kFilm + "\". Błąd odtwarzacza filmów.");
+        EXPECT_TRUE(standIn.isGivenUp());
+        EXPECT_EQ(standIn.helperPid(), 0);
+        EXPECT_EQ(standIn.videoWidget()->status(), "Film niedostępny");
     }
 }
 
@@ -547,12 +890,12 @@ TEST_F(ProcessFilmPlayerTest, TheHelperEndsWhenIdleAndStartsAgainForTheNextFilm)
     EXPECT_TRUE(ended.isEmpty());
 
     player.close();
-    QElapsedTimer clock;
-    clock.start();
+    runEvents(0);
+    EXPECT_TRUE(ended.isEmpty()); // not at once: only after the idle time
+    EXPECT_EQ(player.helperPid(), helper);
     ASSERT_TRUE(waitFor([&] { return !ended.isEmpty(); }));
-    EXPECT_GE(clock.elapsed(), 250);
     EXPECT_EQ(player.helperPid(), 0);
-    EXPECT_FALSE(processExists(helper));
+    EXPECT_TRUE(waitFor([&] { return !processExists(helper); }));
 
     QSignalSpy started(&player, &ProcessFilmPlayer::helperStarted);
     openFilm();
@@ -561,7 +904,8 @@ TEST_F(ProcessFilmPlayerTest, TheHelperEndsWhenIdleAndStartsAgainForTheNextFilm)
     EXPECT_TRUE(showsFirstFrame());
 }
 
-// Not a check of behaviour: what a film costs, in memory and time, on both sides.
+// Not a check of behaviour: what a film costs, in memory and time, on both sides, and the
+// longest the window thread spent in the player.
 TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
     runEvents(50);
     const long before = statusKiB(0, "VmRSS");
@@ -587,7 +931,7 @@ TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
     clock.start();
     openFilm(kBankFilm);
     const qint64 warmMs = clock.elapsed();
-    std::printf("open() of %s: %lld ms starting the helper, %lld ms with it running\n",
+    std::printf("first frame of %s: %lld ms starting the helper, %lld ms with it running\n",
                 qPrintable(kBankFilm), static_cast<long long>(coldMs),
                 static_cast<long long>(warmMs));
     std::printf("the %lld ms film played for %lld ms; helper peak RSS (VmHWM): %ld KiB\n",
@@ -595,6 +939,8 @@ TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
                 helperPeak);
     std::printf("test process RSS: %ld KiB before the first film, %ld KiB after (+%ld KiB)\n",
                 before, after, after - before);
+    std::printf("longest call on the window thread: %.2f ms (%s)\n", player.longestCall().ns / 1e6,
+                player.longestCall().what);
     EXPECT_GT(helperPeak, 0);
 #if !KELVANA_LEAK_CHECKS
     EXPECT_LT(after - before, 20 * 1024);
@@ -605,34 +951,173 @@ TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
 
 namespace {
 
+// A main window on the fixture's program folder with the real film player, whose helper has
+// started (with a film opened and closed in a panel of its own) so that a test can stop it.
+class FilmWindow {
+public:
+    FilmWindow() {
+        EXPECT_TRUE(QDir().mkpath(f.program.file(QStringLiteral("obrazki_kelvac/filmy"))));
+        EXPECT_TRUE(
+            QFile::copy(kBankFilm, f.program.file(QStringLiteral("obrazki_kelvac/filmy/f.wmv"))));
+        QTimer::singleShot(0, [this] { f.clock.advance(1000); });
+        window = std::make_unique<MainWindow>(
+            Services{f.clock, f.dialogs, f.userStore, player, f.random});
+        window->resize(1366, 768);
+        window->show();
+    }
+    ~FilmWindow() { window->close(); }
+
+    void startHelper() {
+        QWidget scratch;
+        player.setDisplay(&scratch);
+        player.setFileName(kFilm);
+        player.open();
+        ASSERT_TRUE(waitFor([&] { return player.isShown(); }));
+        player.close();
+        player.setDisplay(nullptr);
+    }
+    template <typename T> T* find(const QString& name) { return window->findChild<T*>(name); }
+    void click(const QString& name) {
+        QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
+    }
+    // Draws an examination whose slot 1 is a film question.
+    void drawWithAFilmAtSlot1() {
+        window->AdvSmoothButton37Click();
+        click(QStringLiteral("nowytest"));
+        f.clock.advance(100); // the load step shows slot 1
+        const int n = window->state().sheet.pnr[1];
+        f.setBankLine(QStringLiteral("0wx.dll"), n,
+                      QStringLiteral("\"Film %1\",\"T\",\"f.wmv\",\"3\"").arg(n));
+    }
+    bool answerTimeOpen() {
+        return find<PictureButton>(QStringLiteral("NextTestButton"))->isEnabled() &&
+               find<PictureButton>(QStringLiteral("Taktest"))->isEnabled();
+    }
+
+    ShellFixture f;
+    ProcessFilmPlayer player{QStringLiteral(KELVANA_FILM_HELPER)};
+    std::unique_ptr<MainWindow> window;
+};
+
 // The whole way from the learning page to the helper: the stored question is a film of the
 // bank, and choosing the category plays it on Panel1.
 TEST(FilmOnThePage, TheLearningPagePlaysABankFilmThroughTheHelper) {
-    ShellFixture f;
-    ASSERT_TRUE(QDir().mkpath(f.program.file(QStringLiteral("obrazki_kelvac/filmy"))));
-    ASSERT_TRUE(
-        QFile::copy(kBankFilm, f.program.file(QStringLiteral("obrazki_kelvac/filmy/f.wmv"))));
-    f.setBankLine(QStringLiteral("0wx.dll"), 1, QStringLiteral("\"Film 1\",\"T\",\"f.wmv\",\"3\""));
-    ProcessFilmPlayer player{QStringLiteral(KELVANA_FILM_HELPER)};
-    QTimer::singleShot(0, [&f] { f.clock.advance(1000); });
-    MainWindow window(Services{f.clock, f.dialogs, f.userStore, player, f.random});
-    window.resize(1366, 768);
-    window.show();
-    QTest::mouseClick(window.findChild<QAbstractButton*>(QStringLiteral("AdvSmoothButton26")),
-                      Qt::LeftButton);
+    FilmWindow w;
+    w.f.setBankLine(QStringLiteral("0wx.dll"), 1,
+                    QStringLiteral("\"Film 1\",\"T\",\"f.wmv\",\"3\""));
+    w.click(QStringLiteral("AdvSmoothButton26"));
+    ASSERT_TRUE(waitFor([&] { return w.player.isShown(); }));
 
-    EXPECT_TRUE(f.dialogs.shown().isEmpty());
-    auto* panel = window.findChild<QWidget*>(QStringLiteral("Panel1"));
+    EXPECT_TRUE(w.f.dialogs.shown().isEmpty());
+    auto* panel = w.find<QWidget>(QStringLiteral("Panel1"));
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_TRUE(player.isOpen());
-    ASSERT_TRUE(player.videoWidget());
-    EXPECT_EQ(player.videoWidget()->parentWidget(), panel);
-    EXPECT_EQ(player.videoWidget()->frame().size(), QSize(480, 360));
+    EXPECT_TRUE(w.player.isOpen());
+    ASSERT_TRUE(w.player.videoWidget());
+    EXPECT_EQ(w.player.videoWidget()->parentWidget(), panel);
+    EXPECT_EQ(w.player.videoWidget()->frame().size(), QSize(480, 360));
     // The frame covers the panel: its centre is not the panel's black.
     const QImage shown = panel->grab().toImage();
     EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
-    window.close();
+}
+
+// A stopped helper on the learning page: the question shows at once, the panel says the film
+// is not available and one box names the question's film.
+TEST(FilmOnThePage, AStoppedHelperLeavesTheLearningQuestionShownAndNamesItsFilm) {
+    FilmWindow w;
+    w.player.setAnswerTimeout(300);
+    w.f.setBankLine(QStringLiteral("0wx.dll"), 1,
+                    QStringLiteral("\"Film 1\",\"T\",\"f.wmv\",\"3\""));
+    w.startHelper();
+    Stopped stopped(w.player.helperPid());
+    w.click(QStringLiteral("AdvSmoothButton26"));
+    EXPECT_EQ(w.find<QPlainTextEdit>(QStringLiteral("Memo2"))->toPlainText(), "Film 1");
+    EXPECT_TRUE(w.f.dialogs.errors().isEmpty());
+    ASSERT_TRUE(waitFor([&] { return !w.f.dialogs.errors().isEmpty(); }));
+    EXPECT_EQ(w.f.dialogs.errors().size(), 1);
+    EXPECT_EQ(w.f.dialogs.errors().first().text,
+              "Nie można odtworzyć filmu \"" + w.f.program.file("obrazki_kelvac/filmy/f.wmv") +
+                  "\". Odtwarzacz filmów nie odpowiada.");
+    EXPECT_EQ(panelStatus(w.find<QWidget>(QStringLiteral("Panel1"))), "Film niedostępny");
+}
+
+// A stopped helper in an examination: the film of slot 1 is given up, the panel says so, no box
+// is shown, and the answer time opens as after a film's end. The examination goes on.
+TEST(FilmOnThePage, AStoppedHelperInAnExamOpensTheAnswerTimeAndShowsNoBox) {
+    FilmWindow w;
+    w.player.setAnswerTimeout(300);
+    w.startHelper();
+    Stopped stopped(w.player.helperPid());
+    w.drawWithAFilmAtSlot1();
+    w.f.clock.advance(20000); // the reading time: the film is opened
+    EXPECT_TRUE(w.player.isPlaying());
+    w.f.clock.advance(1000);
+    EXPECT_FALSE(w.answerTimeOpen()); // it still counts as playing while it loads
+
+    ASSERT_TRUE(waitFor([&] { return w.player.isGivenUp(); }));
+    runEvents(50);
+    auto* panel2 = w.find<QWidget>(QStringLiteral("Panel2"));
+    EXPECT_TRUE(panel2->isVisible());
+    EXPECT_EQ(panelStatus(panel2), "Film niedostępny");
+    w.f.clock.advance(1000);
+    EXPECT_TRUE(w.answerTimeOpen());
+    EXPECT_EQ(w.find<AnswerGauge>(QStringLiteral("AdvSmoothGauge1"))->value(), 15);
+    EXPECT_TRUE(w.f.dialogs.shown().isEmpty());
+
+    // The slot is left as any other; the next one shows.
+    w.click(QStringLiteral("Taktest"));
+    w.click(QStringLiteral("NextTestButton"));
+    w.f.clock.advance(200);
+    EXPECT_EQ(w.window->state().globalint, 2);
+    EXPECT_EQ(panelStatus(panel2), "");
+    EXPECT_TRUE(w.f.dialogs.shown().isEmpty());
+}
+
+// A crawling helper in an examination (a pause before every frame, so the film plays slower
+// than its time): the film is not given up, the answer time stays shut while it plays and
+// opens after its end, with its last frame on the panel.
+TEST(FilmOnThePage, ACrawlingHelperInAnExamPlaysTheFilmOutAndThenOpensTheAnswerTime) {
+    qputenv("KELVANA_FILM_DELAY_MS", "150"); // the bank's film has a frame every 67 ms
+    FilmWindow w;
+    w.drawWithAFilmAtSlot1();
+    w.f.clock.advance(20000);
+    ASSERT_TRUE(waitFor([&] { return w.player.isShown(); }));
+    qunsetenv("KELVANA_FILM_DELAY_MS");
+    int shutWhilePlaying = 0;
+    while (!w.answerTimeOpen()) {
+        const bool playing = w.player.isPlaying();
+        w.f.clock.advance(1000);
+        if (playing && !w.answerTimeOpen())
+            ++shutWhilePlaying;
+        runEvents(200);
+        ASSERT_LT(shutWhilePlaying, 1000);
+    }
+    EXPECT_GT(shutWhilePlaying, 0);
+    EXPECT_FALSE(w.player.isPlaying());
+    EXPECT_FALSE(w.player.isGivenUp());
+    EXPECT_GE(w.player.videoWidget()->frameMs(), 3900); // the film's last frame
+    EXPECT_EQ(panelStatus(w.find<QWidget>(QStringLiteral("Panel2"))), "");
+    EXPECT_TRUE(w.f.dialogs.shown().isEmpty());
+}
+
+// A helper stopped while the film of slot 1 plays: the film is given up mid-play and the
+// answer time opens.
+TEST(FilmOnThePage, AFilmThatStallsMidPlayInAnExamIsGivenUp) {
+    FilmWindow w;
+    w.drawWithAFilmAtSlot1();
+    w.f.clock.advance(20000);
+    ASSERT_TRUE(
+        waitFor([&] { return w.player.isShown() && w.player.videoWidget()->frameMs() > 0; }));
+    w.player.setAnswerTimeout(300);
+    Stopped stopped(w.player.helperPid());
+    w.f.clock.advance(1000);
+    EXPECT_FALSE(w.answerTimeOpen());
+    ASSERT_TRUE(waitFor([&] { return w.player.isGivenUp(); }));
+    w.f.clock.advance(1000);
+    EXPECT_TRUE(w.answerTimeOpen());
+    EXPECT_EQ(panelStatus(w.find<QWidget>(QStringLiteral("Panel2"))), "Film niedostępny");
+    runEvents(50);
+    EXPECT_TRUE(w.f.dialogs.shown().isEmpty());
 }
 
 } // namespace

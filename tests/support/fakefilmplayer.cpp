@@ -42,3 +42,10 @@ void FakeFilmPlayer::close() {
     open_ = false;
     playing_ = false;
 }
+
+void FakeFilmPlayer::giveUp(const QString& message) {
+    calls_ << QStringLiteral("givenUp");
+    open_ = false;
+    playing_ = false;
+    emit failed(panel_, message);
+}

@@ -10,7 +10,7 @@
 // A film player for tests of the pages: it plays nothing and writes down each call, in order,
 // as "setFileName:<path>", "setDisplay:<panel's objectName>", "open", "play", "step",
 // "previous" and "close". The test decides whether a film is still playing and can make the
-// next open() fail.
+// next open() fail or give the open film up.
 class FakeFilmPlayer : public FilmPlayer {
     Q_OBJECT
 public:
@@ -33,6 +33,8 @@ public:
     // Test controls.
     void setPlaying(bool playing) { playing_ = playing; }
     void failNextOpen(const QString& message) { failure_ = message; }
+    // The film open is given up, as the real player does when its helper fails later.
+    void giveUp(const QString& message);
     const QStringList& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
 

@@ -58,7 +58,9 @@ TEST(MediaFieldName, LowerCaseFileNameOfAKindTheBankShows) {
         {"../", ""},
         {".jpg", ""},
         {"obraz.png", ""},
-        {"film.mp4", ""},
+        {"film.mp4", "film.mp4"},
+        {"Film 3.MP4", "film 3.mp4"},
+        {"film.avi", ""},
         {"", ""},
     };
     for (const auto& [media, field] : cases)

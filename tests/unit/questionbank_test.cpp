@@ -108,7 +108,7 @@ TEST_F(SmallBank, MissingFileNamesTheFileAndReason) {
         FAIL();
     } catch (const FileOpenError& e) {
         EXPECT_TRUE(e.message().contains(folder.file("02x.dll"))) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("Nie można odnaleźć")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("nie można odnaleźć określonego pliku")) << e.message().toStdString();
     }
 }
 

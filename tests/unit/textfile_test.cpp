@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,7 +117,7 @@ TEST(TextFileErrors, MissingFileNamesPathAndReason) {
         FAIL() << "no error";
     } catch (const FileOpenError& e) {
         EXPECT_TRUE(e.message().contains(path));
-        EXPECT_TRUE(e.message().contains(QStringLiteral("Nie można odnaleźć")))
+        EXPECT_TRUE(e.message().contains(QStringLiteral(": nie można odnaleźć określonego pliku.")))
             << e.message().toStdString();
     }
 }
@@ -214,7 +217,7 @@ TEST(TextFileWrite, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
                   ProfileIni::write(locked, QStringLiteral("nauka"), QStringLiteral("poprawne"),
                                     QStringLiteral("2"));
               }),
-              QStringLiteral("Nie można zapisać pliku \"%1\". Odmowa dostępu.").arg(locked));
+              QStringLiteral("Nie można zapisać pliku \"%1\": odmowa dostępu.").arg(locked));
     EXPECT_EQ(readAll(locked), "[nauka]\r\npoprawne=1\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3);
     QFile::setPermissions(dir.path(), all | QFile::ExeOwner);
@@ -356,3 +359,33 @@ TEST(TextFileReadLine, MissingFileOrAFolderNamesThePath) {
 }
 
 } // namespace
+
+// The reasons stand after a colon in a Polish sentence: never the system's English words.
+TEST(SystemErrorText, PolishPhrasesForTheFaultsOfADisk) {
+    EXPECT_EQ(systemErrorText(ENOSPC), "brak miejsca na dysku");
+    EXPECT_EQ(systemErrorText(EROFS), "nośnik tylko do odczytu");
+    EXPECT_EQ(systemErrorText(EACCES), "odmowa dostępu");
+    EXPECT_EQ(FileWriteError("/x/statsc.ini", systemErrorText(ENOSPC)).message(),
+              "Nie można zapisać pliku \"/x/statsc.ini\": brak miejsca na dysku.");
+    // A sentence given as the reason reads as a phrase.
+    EXPECT_EQ(FileWriteError("/x/r.pdf", "Nie można utworzyć pliku PDF.").message(),
+              "Nie można zapisać pliku \"/x/r.pdf\": nie można utworzyć pliku PDF.");
+    for (int e = 1; e < 134; ++e) {
+        const QString text = systemErrorText(e);
+        EXPECT_NE(text, QString::fromLocal8Bit(std::strerror(e))) << e;
+        EXPECT_FALSE(text.isEmpty()) << e;
+        EXPECT_FALSE(text.endsWith(u'.')) << e;
+    }
+    EXPECT_EQ(systemErrorText(ENOKEY), QStringLiteral("błąd systemu nr %1 (ENOKEY)").arg(ENOKEY));
+}
+
+// A toolkit file's failure is worded from the errno behind it.
+TEST(SystemErrorText, AToolkitFilesFailureIsWordedInPolish) {
+    QTemporaryDir dir;
+    QFile missing(dir.filePath("nie-ma/plik.txt"));
+    EXPECT_FALSE(missing.open(QIODevice::WriteOnly));
+    EXPECT_EQ(fileErrorText(missing), "nie można odnaleźć określonego pliku");
+    QFile folder(dir.path());
+    EXPECT_FALSE(folder.open(QIODevice::WriteOnly));
+    EXPECT_EQ(fileErrorText(folder), "podana ścieżka jest folderem");
+}

@@ -1,7 +1,10 @@
+#include "platform/errorhandler.h"
 #include "platform/errors.h"
+#include "support/scripteddialogs.h"
 #include "state/userstore.h"
 #include "support/tempfolders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -222,6 +225,117 @@ TEST(StoreFolder, AppDataIsLookedUpWithoutRegardToCase) {
         qunsetenv("APPDATA");
     else
         qputenv("APPDATA", saved);
+}
+
+
+
+// NUL bytes and other control characters are dropped where they stand; they never take the
+// entries after them, and a line of nothing else goes with them. Saving writes the list clean.
+TEST_F(Store, RepetitionFileJunkIsDroppedWithoutTheEntriesAfterIt) {
+    const QString path = store.path(UserStore::repeatFile("C"));
+    struct Case {
+        QByteArray bytes;
+        QStringList entries;
+    };
+    QByteArray utf16;
+    for (char c : QByteArray("5\r\n7\0\0\r\n\0\r\n12\r\n", 16))
+        utf16.append(c).append('\0');
+    const Case cases[] = {
+        {QByteArray("5\r\n7\0\0\r\n\0\r\n12\r\n", 16), {"5", "7", "12"}},
+        {QByteArray("\0\0\0" "12\r\n\x01\x02\r\n\r\n1\x7f" "3\r\n", 18), {"12", "", "13"}},
+        {QByteArray("\xEF\xBB\xBF" "4\0\r\n9\r\n", 9), {"4", "9"}},
+        {QByteArray("\xFF\xFE", 2) + utf16, {"5", "7", "12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toHex().toStdString());
+        writeAll(path, c.bytes);
+        UserStore fresh(dir.path());
+        EXPECT_EQ(fresh.readRepetition("C"), c.entries);
+        EXPECT_TRUE(fresh.saveRepetition("C", *fresh.readRepetition("C")));
+        UserStore again(dir.path());
+        EXPECT_EQ(again.readRepetition("C"), c.entries);
+        if (!c.bytes.startsWith("\xFF"))
+            EXPECT_FALSE(readAll(path).contains('\0'));
+    }
+}
+
+// A conversion error names where the value is stored.
+TEST_F(Store, ACounterThatIsNoNumberIsReportedWithItsFile) {
+    store.writeini(stats, "nauka", "poprawne", "99999999999999999999");
+    try {
+        store.countUp(stats, "nauka", "poprawne");
+        FAIL();
+    } catch (const ConvertError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'99999999999999999999' nie jest poprawną liczbą "
+                                              "całkowitą (klucz \"poprawne\" w sekcji [nauka] "
+                                              "pliku \"%1\")")
+                                   .arg(store.path(stats)));
+    }
+}
+
+// Files far larger than ours: not read and not changed, the learner told once in a run, and
+// the program goes on with the defaults and an empty list.
+TEST_F(Store, FilesTooLargeToBeOursAreLeftAsTheyAreAndReportedOnce) {
+    ScriptedDialogs dialogs;
+    ErrorHandler::install(&dialogs, "Kelvana 2012");
+    QByteArray bigStats = "[last]\r\npytanie=700\r\n[nauka]\r\npoprawne=4\r\n";
+    bigStats += QByteArray(3 * 1024 * 1024, ';');
+    writeAll(store.path(stats), bigStats);
+    const QString repeat = store.path(UserStore::repeatFile("C"));
+    const QByteArray bigList = QByteArray("12\r\n").repeated(400 * 1024);
+    writeAll(repeat, bigList);
+
+    EXPECT_EQ(store.readini(stats, "last", "pytanie", "1"), "1");
+    store.writeini(stats, "last", "pytanie", "8");
+    EXPECT_EQ(store.countUp(stats, "nauka", "poprawne"), 1);
+    EXPECT_FALSE(store.readRepetition("C"));
+    EXPECT_FALSE(store.saveRepetition("C", {"5"}));
+    EXPECT_EQ(readAll(store.path(stats)), bigStats);
+    EXPECT_EQ(readAll(repeat), bigList);
+    ASSERT_EQ(dialogs.errors().size(), 2);
+    EXPECT_EQ(dialogs.errors()[0].text,
+              QStringLiteral("Plik \"%1\" jest zbyt duży (3,0 MB, najwyżej 2,0 MB). Program go nie "
+                             "czyta ani nie zmienia: statystyki i ostatnie pytanie tej kategorii "
+                             "nie będą zapisywane, dopóki plik nie zostanie usunięty lub "
+                             "zmniejszony.")
+                  .arg(store.path(stats)));
+    EXPECT_TRUE(dialogs.errors()[1].text.startsWith(
+        QStringLiteral("Plik \"%1\" jest zbyt duży (1,6 MB, najwyżej 1,0 MB).").arg(repeat)))
+        << dialogs.errors()[1].text.toStdString();
+    ErrorHandler::install(nullptr, "Kelvana 2012");
+}
+
+// What a killed write leaves beside the program's files goes at the next start; nothing else
+// does: not a file of another name, not one being written right now by another run.
+TEST_F(Store, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    auto make = [&](const QString& name, bool old) {
+        writeAll(store.path(name), QByteArray(2 * 1024 * 1024, '1'));
+        if (old) {
+            QFile file(store.path(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+        }
+    };
+    const QStringList stale{"statsc.ini.1a2b3c.tmp", "repeat-c.txt.zzzzzzz.tmp",
+                            "statst.ini.0.tmp"};
+    const QStringList kept{"statsc.ini.inprogress.tmp", "notatki.txt.1a2b3c.tmp",
+                           "statsc.ini.ABC.tmp", "statsc.ini", "statsc.ini.tmp",
+                           "statsc.ini.12345678.tmp"};
+    for (const QString& name : stale)
+        make(name, true);
+    for (const QString& name : kept)
+        make(name, true);
+    make("statsb.ini.9x.tmp", false); // another run's write going on now
+    QDir().mkpath(store.path("statsd.ini.1.tmp")); // a folder is not ours to remove
+    EXPECT_EQ(store.removeLeftovers(), stale.size());
+    for (const QString& name : stale)
+        EXPECT_FALSE(QFileInfo::exists(store.path(name))) << name.toStdString();
+    for (const QString& name : kept + QStringList{"statsb.ini.9x.tmp", "statsd.ini.1.tmp"})
+        EXPECT_TRUE(QFileInfo::exists(store.path(name))) << name.toStdString();
+    // Reads never look at the leftovers.
+    writeAll(store.path("statsc.ini"), "[last]\r\npytanie=9\r\n");
+    EXPECT_EQ(store.readini(stats, "last", "pytanie", "1"), "9");
 }
 
 } // namespace
