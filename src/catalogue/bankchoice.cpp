@@ -2,8 +2,10 @@
 
 #include "bank/questionbank.h"
 #include "catalogue/importer.h"
+#include "catalogue/language.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -35,7 +37,13 @@ QString importedBanksFolder() {
 QString BankInfo::description() const {
     if (!imported)
         return QStringLiteral("Pytania przykładowe");
-    return QStringLiteral("Oficjalny katalog pytań (%1, zaimportowany %2)").arg(workbook, date);
+    QString text = QStringLiteral("Oficjalny katalog pytań: %1").arg(workbook);
+    if (!kategoria.isEmpty())
+        text += QStringLiteral(", kategoria %1").arg(kategoria);
+    Language language;
+    if (languageFromCode(jezyk, &language))
+        text += QStringLiteral(", język %1").arg(languageName(language));
+    return text + QStringLiteral(", zaimportowany %1").arg(date);
 }
 
 BankInfo bankInfo(const QString& folder) {
@@ -45,13 +53,67 @@ BankInfo bankInfo(const QString& folder) {
     if (!report.open(QIODevice::ReadOnly))
         return info;
     info.imported = true;
+    QFile about(folder + u'/' + aboutFileName);
+    if (about.open(QIODevice::ReadOnly)) {
+        for (const QString& line : QString::fromUtf8(about.read(64 * 1024)).split(u'\n')) {
+            const QString key = line.section(u'=', 0, 0).trimmed();
+            const QString value = line.section(u'=', 1).trimmed();
+            if (key == u"skoroszyt")
+                info.workbook = value;
+            else if (key == u"skrot")
+                info.digest = value;
+            else if (key == u"kategoria")
+                info.kategoria = value;
+            else if (key == u"jezyk")
+                info.jezyk = value;
+            else if (key == u"data")
+                info.date = value;
+        }
+        return info;
+    }
+    // An import from before the folder recorded its facts apart: category C, in Polish.
     for (const QString& line : QString::fromUtf8(report.read(64 * 1024)).split(u'\n')) {
         if (line.startsWith(QLatin1String("Plik katalogu: ")))
             info.workbook = line.mid(15).trimmed();
         else if (line.startsWith(QLatin1String("Data importu: ")))
             info.date = line.mid(14).trimmed().section(u' ', 0, 0);
+        else if (line.startsWith(QLatin1String("SHA-256: ")))
+            info.digest = line.mid(9).trimmed();
+        else if (line.startsWith(QLatin1String("Kategoria: ")))
+            info.kategoria = line.mid(11).trimmed();
     }
+    info.jezyk = QStringLiteral("pl");
     return info;
+}
+
+QStringList sameImports(const QString& root, const QString& digest, const QString& kategoria,
+                        const QString& jezyk) {
+    QStringList out;
+    for (const QString& folder : importedFolders(root)) {
+        const BankInfo info = bankInfo(folder);
+        if (!digest.isEmpty() && info.digest == digest && info.kategoria == kategoria &&
+            info.jezyk == jezyk)
+            out << folder;
+    }
+    return out;
+}
+
+qint64 folderSize(const QString& folder) {
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+bool removeBank(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isSymLink() || !importedFolders(info.absolutePath()).contains(folder))
+        return false;
+    return QDir(folder).removeRecursively();
 }
 
 QStringList importedFolders(const QString& rootPath) {
@@ -62,6 +124,10 @@ QStringList importedFolders(const QString& rootPath) {
             QFileInfo::exists(root.filePath(name) + u'/' + reportFileName))
             out << root.filePath(name);
     return out;
+}
+
+bool rememberedClear(const QString& userFolder) {
+    return choiceLines(userFolder).value(1).trimmed() == clearMark;
 }
 
 QString choiceFile(const QString& userFolder) {

@@ -18,13 +18,32 @@ struct BankInfo {
     bool imported = false; // a folder made by the import (it holds its report)
     QString workbook;      // the catalogue's file name
     QString date;          // "16.12.2026"
-    // "Pytania przykładowe" or "Oficjalny katalog pytań (katalog.xlsx, zaimportowany 16.12.2026)".
+    QString digest;        // SHA-256 of the workbook ("" for an import that did not record it)
+    QString kategoria;     // "C" ("" for an import that did not record it)
+    QString jezyk;         // "pl", "en", "de", "uk" ("" as for kategoria)
+    // "Pytania przykładowe" or "Oficjalny katalog pytań: katalog.xlsx, kategoria B, język
+    // polski, zaimportowany 16.12.2026".
     QString description() const;
 };
+// What the folder's import recorded (o-katalogu.txt; the report for older imports).
 BankInfo bankInfo(const QString& folder);
 
 // The imported folders under `root` (importedBanksFolder() in the program), by name.
 QStringList importedFolders(const QString& root);
+
+// The imported folders under `root` made from a workbook of this content with the same category
+// and language.
+QStringList sameImports(const QString& root, const QString& digest, const QString& kategoria,
+                        const QString& jezyk);
+
+// The bytes the files under a folder take.
+qint64 folderSize(const QString& folder);
+
+// Removes an imported bank folder (one importedFolders() lists); false when any of it remains.
+bool removeBank(const QString& folder);
+
+// Whether the remembered choice asks to clear the lists at the next start.
+bool rememberedClear(const QString& userFolder);
 
 // The file in the user data folder that remembers the choice: the chosen folder's path (empty
 // for the sample) and, when the learner agreed to it, "wyczyść", to clear the repetition lists

@@ -33,7 +33,76 @@ const std::array<QString, ColumnCount> headerNames{
     QStringLiteral("Liczba punktów"), QStringLiteral("Kategorie"),
 };
 
+// The header's words: its key with brackets and punctuation as blanks.
+QStringList headerWords(const QString& header) {
+    QString key = headerKey(header);
+    for (QChar& c : key)
+        if (!c.isLetterOrNumber())
+            c = u' ';
+    return key.split(u' ', Qt::SkipEmptyParts);
+}
+
+int translationIndex(Language language) {
+    return int(language) - 1;
+}
+
 } // namespace
+
+bool CatalogueQuestion::hasLanguage(Language language) const {
+    if (language == Language::Pl)
+        return true;
+    const QuestionTexts& t = translations[size_t(translationIndex(language))];
+    if (t.text.trimmed().isEmpty())
+        return false;
+    const bool withAnswers = !answerA.trimmed().isEmpty() || !answerB.trimmed().isEmpty() ||
+                             !answerC.trimmed().isEmpty();
+    return !withAnswers || (!t.answerA.trimmed().isEmpty() && !t.answerB.trimmed().isEmpty() &&
+                            !t.answerC.trimmed().isEmpty());
+}
+
+QuestionTexts CatalogueQuestion::texts(Language language) const {
+    if (language != Language::Pl && hasLanguage(language))
+        return translations[size_t(translationIndex(language))];
+    return {text, answerA, answerB, answerC};
+}
+
+bool translationHeader(const QString& header, Language* language, int* field) {
+    QStringList words = headerWords(header);
+    if (words.size() < 2)
+        return false;
+    auto languageOf = [](const QString& word, Language* l) {
+        if (word == u"en" || word == u"eng")
+            *l = Language::En;
+        else if (word == u"d" || word == u"de")
+            *l = Language::De;
+        else if (word == u"ua" || word == u"uk")
+            *l = Language::Uk;
+        else
+            return false;
+        return true;
+    };
+    Language l;
+    if (languageOf(words.last(), &l))
+        words.removeLast();
+    else if (languageOf(words.first(), &l))
+        words.removeFirst();
+    else
+        return false;
+    const QString rest = words.join(u' ');
+    static const QStringList names[] = {
+        {QStringLiteral("pytanie"), QStringLiteral("tresc pytania")},
+        {QStringLiteral("odpowiedz a"), QStringLiteral("odp a")},
+        {QStringLiteral("odpowiedz b"), QStringLiteral("odp b")},
+        {QStringLiteral("odpowiedz c"), QStringLiteral("odp c")},
+    };
+    for (int f = 0; f < 4; ++f)
+        if (names[f].contains(rest)) {
+            *language = l;
+            *field = f;
+            return true;
+        }
+    return false;
+}
 
 QString headerKey(const QString& header) {
     QString out;
@@ -49,6 +118,10 @@ Catalogue readCatalogue(const QByteArray& xlsx, const QString& label) {
     Catalogue catalogue;
     std::array<int, ColumnCount> column;
     column.fill(-1);
+    // Column of each translated field, by language and field.
+    std::array<std::array<int, 4>, translationCount> translated;
+    for (auto& t : translated)
+        t.fill(-1);
     bool haveHeader = false;
     catalogue.sheetName = readCatalogueSheet(xlsx, label, [&](const SheetRow& row) {
         if (!haveHeader) {
@@ -60,6 +133,13 @@ Catalogue readCatalogue(const QByteArray& xlsx, const QString& label) {
                 for (int i = 0; i < ColumnCount; ++i)
                     if (column[i] < 0 && key == headerKey(headerNames[i]))
                         column[i] = c;
+                Language language;
+                int field = 0;
+                if (translationHeader(text, &language, &field)) {
+                    int& slot = translated[size_t(translationIndex(language))][size_t(field)];
+                    if (slot < 0)
+                        slot = c;
+                }
             }
             QStringList missing;
             for (int i = 0; i < ColumnCount; ++i)
@@ -85,6 +165,14 @@ Catalogue readCatalogue(const QByteArray& xlsx, const QString& label) {
         q.scope = row.cell(column[Scope]);
         q.points = row.cell(column[Points]);
         q.categories = row.cell(column[Categories]);
+        for (int l = 0; l < translationCount; ++l) {
+            const auto& at = translated[size_t(l)];
+            auto& t = q.translations[size_t(l)];
+            t.text = at[0] >= 0 ? row.cell(at[0]) : QString();
+            t.answerA = at[1] >= 0 ? row.cell(at[1]) : QString();
+            t.answerB = at[2] >= 0 ? row.cell(at[2]) : QString();
+            t.answerC = at[3] >= 0 ? row.cell(at[3]) : QString();
+        }
         // The catalogue has a few thousand questions; this bounds the memory a sheet can take.
         if (++catalogue.rowsRead > maxQuestions)
             throw ImportError(QStringLiteral("Plik \"%1\" ma ponad %2 pytań; to nie jest katalog "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/catalogue.h"
+
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -13,6 +15,8 @@ struct ImportRequest {
     QString target;        // the new program folder: missing or empty
     QString programFolder; // the folder whose reference pages and program pictures are taken
     int threads = 0;       // picture workers; 0 for one per core
+    QString kategoria = QStringLiteral("C"); // "A", "B", "C", "D" or "T"
+    Language language = Language::Pl;         // of the bank's texts
 };
 
 struct ImportProgress {
@@ -25,17 +29,31 @@ struct ImportResult {
     QString reportPath; // raport-importu.txt in the new folder
     int questionsImported = 0;
     int leftOut = 0;
-    int missingMedia = 0;
+    int missingMedia = 0;     // named files not in the media, or unreadable there
+    int unsupportedMedia = 0; // named files of a kind the program cannot show
+    int untranslated = 0;     // imported questions kept in Polish for want of the translation
     int pictures = 0, films = 0;
     int workers = 0; // picture workers used
 };
 
 // The import's report file in the new folder.
 inline const QString reportFileName = QStringLiteral("raport-importu.txt");
+// The folder's numbering, official numbers and the bank list's facts about the import.
+inline const QString numberingFileName = QStringLiteral("numeracja.txt");
+inline const QString officialNumbersFileName = QStringLiteral("numery.txt");
+inline const QString aboutFileName = QStringLiteral("o-katalogu.txt");
 
-// Builds the new folder beside the target and moves it into place only when it is complete:
-// on any failure (ImportError, with a Polish message) or when `cancel` becomes true
-// (ImportCancelled), nothing is left at the target. `progress` is called on the calling thread.
+// SHA-256 of a file's content, in hexadecimal; empty when it cannot be read.
+QString fileDigest(const QString& path);
+
+// Removes the build folders an import left behind in `folder` when it was killed: folders named
+// ".NAME.import-XXXXXX", owned by this user, that no running import holds. Returns how many.
+int removeStaleBuildFolders(const QString& folder);
+
+// Builds the new folder beside the target and moves it into place only when it is complete and
+// on the disk: on any failure (ImportError, with a Polish message) or when `cancel` becomes true
+// (ImportCancelled), nothing is left at the target. Build folders of earlier imports killed
+// beside the target are removed first. `progress` is called on the calling thread.
 ImportResult importCatalogue(const ImportRequest& request,
                              const std::function<void(const ImportProgress&)>& progress = {},
                              const std::atomic<bool>* cancel = nullptr);

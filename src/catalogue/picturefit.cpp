@@ -7,6 +7,15 @@
 
 namespace catalogue {
 
+bool jpegIsWhole(const QByteArray& bytes) {
+    if (!bytes.startsWith("\xFF\xD8"))
+        return true; // not a JPEG: its own reader judges it
+    // The image's end marker follows the last start of scan (an embedded thumbnail's end comes
+    // before it); a file cut short ends inside the scan's data, where no such marker can stand.
+    const qsizetype scan = bytes.lastIndexOf("\xFF\xDA");
+    return scan >= 0 && bytes.indexOf("\xFF\xD9", scan) > scan;
+}
+
 QImage fitPicture(const QByteArray& bytes) {
     QByteArray data = bytes;
     QBuffer buffer(&data);
@@ -34,6 +43,10 @@ QImage fitPicture(const QByteArray& bytes) {
 }
 
 bool writeFittedPicture(const QByteArray& bytes, const QString& path, QString* reason) {
+    if (!jpegIsWhole(bytes)) {
+        *reason = QStringLiteral("plik jest ucięty (obraz JPEG bez końca)");
+        return false;
+    }
     const QImage picture = fitPicture(bytes);
     if (picture.isNull()) {
         *reason = QStringLiteral("plik nie jest obrazem, który da się odczytać");

@@ -1,8 +1,6 @@
 #include "catalogue/placement.h"
 
-#include "bank/questionbank.h"
 #include "catalogue/importerror.h"
-#include "state/examrules.h"
 
 #include <QHash>
 #include <algorithm>
@@ -52,29 +50,32 @@ int slotPoints(int slot) {
     return 1;
 }
 
-int Placement::at(int n) const {
-    if (n >= 1 && n <= bank::wspolnych)
-        return basic[n];
-    const int i = n - bank::wspolnych;
-    return i >= 1 && i < int(specialist.size()) ? specialist[i] : -1;
+const QStringList& categories() {
+    static const QStringList all{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                 QStringLiteral("D"), QStringLiteral("T")};
+    return all;
 }
 
-Placement place(const Catalogue& catalogue, const QString& kategoria) {
+int Placement::at(int n) const {
+    if (n >= 1 && n <= podstawowych)
+        return basic[size_t(n)];
+    const int k = n - podstawowych;
+    return k >= 1 && k < int(specialist.size()) ? specialist[size_t(k)] : -1;
+}
+
+Placement place(const Catalogue& catalogue, const QString& kategoria, Language language) {
+    if (!categories().contains(kategoria))
+        throw ImportError(QStringLiteral("Nieznana kategoria „%1”; program zna kategorie %2.")
+                              .arg(kategoria, categories().join(QStringLiteral(", "))));
     Placement out;
     out.kategoria = kategoria;
-    const int total = bank::fixedNumbering().total(kategoria);
-    if (!bank::fixedNumbering().hasSpecialistRanges(kategoria) || total <= bank::wspolnych)
-        throw ImportError(
-            QStringLiteral("Kategoria %1 nie ma ustalonej numeracji pytań.").arg(kategoria));
-    out.basic.assign(bank::wspolnych + 1, -1);
-    out.specialist.assign(total - bank::wspolnych + 1, -1);
 
     // Judge every question of the category; group the importable ones by kind and points.
     const auto& questions = catalogue.questions;
     std::map<std::pair<Kind, int>, std::vector<int>> members;
     QHash<QString, int> seen;
     for (int i = 0; i < int(questions.size()); ++i) {
-        const auto& q = questions[i];
+        const auto& q = questions[size_t(i)];
         if (!hasCategory(q.categories, kategoria)) {
             ++out.otherCategories;
             continue;
@@ -86,10 +87,21 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
         }
         if (seen.contains(q.number)) {
             leave(QStringLiteral("ten sam numer pytania ma już wiersz %1")
-                      .arg(questions[seen.value(q.number)].row));
+                      .arg(questions[size_t(seen.value(q.number))].row));
             continue;
         }
         seen.insert(q.number, i);
+        qsizetype longest = 0;
+        for (const QuestionTexts& t : {q.texts(Language::Pl), q.texts(language)})
+            for (const QString* s : {&t.text, &t.answerA, &t.answerB, &t.answerC})
+                longest = std::max(longest, s->toUtf8().size());
+        if (longest > maxTextBytes) {
+            leave(QStringLiteral("tekst pytania albo odpowiedzi ma %1 bajtów, a bank przyjmuje "
+                                 "najwyżej %2")
+                      .arg(longest)
+                      .arg(maxTextBytes));
+            continue;
+        }
         const QString correct = q.correct.trimmed().toUpper();
         Kind kind;
         if (correct == u"T" || correct == u"N")
@@ -119,39 +131,18 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
         members[{kind, points.toInt()}].push_back(i);
     }
 
-    // The numbers each group's slots draw from, and the numbers no slot draws.
-    std::vector<bool> drawn(total + 1, false);
-    std::map<std::pair<Kind, int>, std::vector<int>> places;
-    for (int slot = 1; slot <= exam::slotCount; ++slot) {
-        const auto range = bank::fixedNumbering().slotRange(kategoria, slot);
-        const Kind kind = slot <= exam::basicSlots ? Kind::Basic : Kind::Specialist;
-        for (int n = range.low; n <= range.high; ++n) {
-            places[{kind, slotPoints(slot)}].push_back(n);
-            drawn[n] = true;
-        }
-    }
-    std::map<Kind, std::vector<int>> spareNumbers;
-    for (int n = 1; n <= total; ++n)
-        if (!drawn[n])
-            spareNumbers[n <= bank::wspolnych ? Kind::Basic : Kind::Specialist].push_back(n);
-
-    auto put = [&](int n, int question) {
-        if (n <= bank::wspolnych)
-            out.basic[n] = question;
-        else
-            out.specialist[n - bank::wspolnych] = question;
-    };
     auto byNumber = [&](int a, int b) {
-        return keyOf(questions[a].number) < keyOf(questions[b].number);
+        return keyOf(questions[size_t(a)].number) < keyOf(questions[size_t(b)].number);
     };
-
-    std::map<Kind, std::vector<int>> extra, placedOfKind;
-    for (const Kind kind : {Kind::Basic, Kind::Specialist})
+    out.basic.push_back(-1);
+    out.specialist.push_back(-1);
+    int next = 1; // the next bank number
+    std::map<int, std::vector<int>> numbersOf;
+    for (const Kind kind : {Kind::Basic, Kind::Specialist}) {
+        if (kind == Kind::Specialist)
+            out.podstawowych = next - 1;
         for (const int points : {3, 2, 1}) {
             auto group = members[{kind, points}];
-            std::sort(group.begin(), group.end(), byNumber);
-            const auto& numbers = places[{kind, points}];
-            Group g{kind, points, int(group.size()), int(numbers.size())};
             if (group.empty())
                 throw ImportError(
                     QStringLiteral("Katalog nie ma ani jednego pytania %1 kategorii %2 za %3 pkt, "
@@ -160,57 +151,36 @@ Placement place(const Catalogue& catalogue, const QString& kategoria) {
                                                  : QStringLiteral("specjalistycznego"),
                              kategoria)
                         .arg(points));
-            for (size_t i = 0; i < numbers.size(); ++i)
-                put(numbers[i], group[i % group.size()]);
-            g.repeats = int(std::max<size_t>(numbers.size(), group.size()) - group.size());
-            const size_t fit = std::min(numbers.size(), group.size());
-            placedOfKind[kind].insert(placedOfKind[kind].end(), group.begin(),
-                                      group.begin() + qsizetype(fit));
-            extra[kind].insert(extra[kind].end(), group.begin() + qsizetype(fit), group.end());
+            std::sort(group.begin(), group.end(), byNumber);
+            std::vector<int> groupSlots;
+            const int first = kind == Kind::Basic ? 1 : exam::basicSlots + 1;
+            const int last = kind == Kind::Basic ? exam::basicSlots : exam::slotCount;
+            for (int slot = first; slot <= last; ++slot)
+                if (slotPoints(slot) == points)
+                    groupSlots.push_back(slot);
+            const int count = int(group.size()), slotCount = int(groupSlots.size());
+            Group g{kind, points, count, slotCount, 0};
+            // Slot i of the group takes count / slotCount questions, one more for the first
+            // count % slotCount of them; at least one each.
+            int taken = 0;
+            for (int i = 0; i < slotCount; ++i) {
+                const int size = std::max(1, count / slotCount + (i < count % slotCount ? 1 : 0));
+                out.ranges[size_t(groupSlots[size_t(i)])] = {next, next + size - 1};
+                for (int k = 0; k < size; ++k, ++next, ++taken) {
+                    const int question = group[size_t(taken % count)];
+                    (kind == Kind::Basic ? out.basic : out.specialist).push_back(question);
+                    numbersOf[question].push_back(next);
+                }
+            }
+            g.repeats = std::max(0, taken - count);
             out.groups.push_back(g);
         }
-
-    // Extra questions take the numbers no slot draws, in the order of their numbers; numbers
-    // left over repeat the kind's questions, so that every line of the bank holds a question.
-    for (const Kind kind : {Kind::Basic, Kind::Specialist}) {
-        auto& more = extra[kind];
-        std::sort(more.begin(), more.end(), byNumber);
-        const auto& spare = spareNumbers[kind];
-        auto& placed = placedOfKind[kind];
-        std::sort(placed.begin(), placed.end(), byNumber);
-        size_t next = 0;
-        for (size_t i = 0; i < spare.size(); ++i) {
-            if (i < more.size())
-                put(spare[i], more[i]);
-            else {
-                put(spare[i], placed[next++ % placed.size()]);
-                ++out.spareRepeats;
-            }
-        }
-        for (size_t i = 0; i < more.size(); ++i) {
-            auto& g = *std::find_if(out.groups.begin(), out.groups.end(), [&](const Group& g) {
-                return g.kind == kind && g.points == questions[more[i]].points.trimmed().toInt();
-            });
-            if (i < spare.size())
-                ++g.spare;
-            else {
-                ++g.leftOut;
-                out.leftOut.push_back(
-                    {more[i], QStringLiteral("więcej pytań %1 za %2 pkt niż miejsc w "
-                                             "numeracji, a wolnych numerów już brak")
-                                  .arg(kind == Kind::Basic ? QStringLiteral("podstawowych")
-                                                           : QStringLiteral("specjalistycznych"))
-                                  .arg(g.points)});
-            }
-        }
     }
+    out.wszystkich = next - 1;
     std::stable_sort(out.leftOut.begin(), out.leftOut.end(), [&](const Note& a, const Note& b) {
-        return questions[a.question].row < questions[b.question].row;
+        return questions[size_t(a.question)].row < questions[size_t(b.question)].row;
     });
 
-    std::map<int, std::vector<int>> numbersOf;
-    for (int n = 1; n <= total; ++n)
-        numbersOf[out.at(n)].push_back(n);
     std::vector<int> order;
     for (const auto& [question, numbers] : numbersOf)
         if (numbers.size() > 1)

@@ -9,6 +9,9 @@ struct zip;
 
 namespace catalogue {
 
+// Bytes of the DOS code page 852 as text.
+QString fromCodePage852(const QByteArray& bytes);
+
 // A zip archive opened read-only with libzip, from a file or from bytes in memory. Entry
 // names are only ever looked at, never used as paths. Every read is bounded: an entry that
 // inflates past the bound is refused while it is read, whatever its header claims.
@@ -24,7 +27,8 @@ public:
     ~ZipArchive();
 
     qint64 entryCount() const;
-    // The entry's name as stored (UTF-8, or CP437 turned into Unicode); empty for a bad index.
+    // The entry's name: UTF-8 when marked so or valid as such, else read as code page 852 (a zip
+    // made on a Polish Windows); empty for a bad index.
     QString name(qint64 index) const;
     bool isFolder(qint64 index) const;
     // The uncompressed size the archive claims (only a hint: reads are bounded regardless).
@@ -38,6 +42,10 @@ public:
     // false stops the copy (the call then returns false).
     bool stream(qint64 index, qint64 limit,
                 const std::function<bool(const char*, qint64)>& sink) const;
+    // The same without an exception: false with the message in `error` for an entry that
+    // cannot be read, false with `error` empty when the sink stopped the copy.
+    bool tryStream(qint64 index, qint64 limit,
+                   const std::function<bool(const char*, qint64)>& sink, QString* error) const;
 
 private:
     ZipArchive(zip* archive, QString label) : archive_(archive), label_(std::move(label)) {}

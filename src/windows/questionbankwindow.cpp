@@ -4,10 +4,12 @@
 #include "catalogue/bankchoice.h"
 #include "catalogue/importer.h"
 #include "catalogue/importerror.h"
+#include "catalogue/placement.h"
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -51,6 +53,8 @@ QuestionBankWindow::QuestionBankWindow(Dialogs& dialogs, QString userFolder, QSt
     bazylista = new QListWidget(this);
     bazylista->setObjectName(QStringLiteral("bazylista"));
     grid->addWidget(bazylista, 1, 0, 1, 4);
+    usunbutton = button(QStringLiteral("usunbutton"), QStringLiteral("Usuń wybraną bazę"), this);
+    grid->addWidget(usunbutton, 2, 2);
     uzyjbutton = button(QStringLiteral("uzyjbutton"), QStringLiteral("Używaj wybranej bazy"), this);
     grid->addWidget(uzyjbutton, 2, 3);
 
@@ -72,23 +76,44 @@ QuestionBankWindow::QuestionBankWindow(Dialogs& dialogs, QString userFolder, QSt
     grid->addWidget(mediabutton, 5, 2);
     mediazipbutton = button(QStringLiteral("mediazipbutton"), QStringLiteral("Plik .zip..."), this);
     grid->addWidget(mediazipbutton, 5, 3);
+    auto* kategorialabel = new QLabel(QStringLiteral("Kategoria:"), this);
+    grid->addWidget(kategorialabel, 6, 0);
+    kategoriabox = new QComboBox(this);
+    kategoriabox->setObjectName(QStringLiteral("kategoriabox"));
+    for (const QString& k : catalogue::categories())
+        kategoriabox->addItem(QStringLiteral("Kategoria %1").arg(k), k);
+    kategoriabox->setCurrentIndex(int(catalogue::categories().indexOf(QStringLiteral("C"))));
+    kategorialabel->setBuddy(kategoriabox);
+    grid->addWidget(kategoriabox, 6, 1);
+    auto* jezyklabel = new QLabel(QStringLiteral("Język pytań:"), this);
+    grid->addWidget(jezyklabel, 7, 0);
+    jezykbox = new QComboBox(this);
+    jezykbox->setObjectName(QStringLiteral("jezykbox"));
+    // Each language by its own name, as a learner of it looks for it.
+    jezykbox->addItem(QStringLiteral("polski"), QStringLiteral("pl"));
+    jezykbox->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    jezykbox->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    jezykbox->addItem(QStringLiteral("українська"), QStringLiteral("uk"));
+    jezyklabel->setBuddy(jezykbox);
+    grid->addWidget(jezykbox, 7, 1);
     importujbutton = button(QStringLiteral("importujbutton"), QStringLiteral("Importuj"), this);
-    grid->addWidget(importujbutton, 6, 2);
+    grid->addWidget(importujbutton, 7, 2);
     anulujbutton = button(QStringLiteral("anulujbutton"), QStringLiteral("Anuluj"), this);
     anulujbutton->setEnabled(false);
-    grid->addWidget(anulujbutton, 6, 3);
+    grid->addWidget(anulujbutton, 7, 3);
     importpasek = new QProgressBar(this);
     importpasek->setObjectName(QStringLiteral("importpasek"));
     importpasek->setRange(0, 100);
     importpasek->setValue(0);
-    grid->addWidget(importpasek, 7, 0, 1, 4);
+    grid->addWidget(importpasek, 8, 0, 1, 4);
     etaplabel = new QLabel(this);
     etaplabel->setObjectName(QStringLiteral("etaplabel"));
-    grid->addWidget(etaplabel, 8, 0, 1, 4);
+    etaplabel->setWordWrap(true);
+    grid->addWidget(etaplabel, 9, 0, 1, 4);
     raporttekst = new QPlainTextEdit(this);
     raporttekst->setObjectName(QStringLiteral("raporttekst"));
     raporttekst->setReadOnly(true);
-    grid->addWidget(raporttekst, 9, 0, 1, 4);
+    grid->addWidget(raporttekst, 10, 0, 1, 4);
 
     connect(katalogbutton, &QPushButton::clicked, this, guarded([this] { katalogbuttonClick(); }));
     connect(mediabutton, &QPushButton::clicked, this, guarded([this] { mediabuttonClick(); }));
@@ -98,6 +123,7 @@ QuestionBankWindow::QuestionBankWindow(Dialogs& dialogs, QString userFolder, QSt
             guarded([this] { importujbuttonClick(); }));
     connect(anulujbutton, &QPushButton::clicked, this, guarded([this] { anulujbuttonClick(); }));
     connect(uzyjbutton, &QPushButton::clicked, this, guarded([this] { uzyjbuttonClick(); }));
+    connect(usunbutton, &QPushButton::clicked, this, guarded([this] { usunbuttonClick(); }));
     refresh();
 }
 
@@ -162,12 +188,47 @@ void QuestionBankWindow::importujbuttonClick() {
                                             "archiwum .zip z obrazami i filmami."));
         return;
     }
+    const QString kategoria = kategoriabox->currentData().toString();
+    const QString jezyk = jezykbox->currentData().toString();
+    catalogue::Language language = catalogue::Language::Pl;
+    catalogue::languageFromCode(jezyk, &language);
+    const QString workbook = katalogpole->text().trimmed();
+
+    // The same workbook (by content) imported with the same choices before: replace it?
+    replaced_.clear();
+    const QStringList same = catalogue::sameImports(banksFolder_, catalogue::fileDigest(workbook),
+                                                    kategoria, jezyk);
+    if (!same.isEmpty()) {
+        const catalogue::BankInfo earlier = catalogue::bankInfo(same.first());
+        if (QDir(earlier.folder).canonicalPath() == QDir(bank::programFolder()).canonicalPath()) {
+            dialogs_.information(
+                QStringLiteral("Kelvana"),
+                QStringLiteral("Ten katalog jest już zaimportowany z tymi samymi ustawieniami "
+                               "(%1) i program właśnie z niego korzysta. Aby zaimportować go "
+                               "ponownie, wybierz najpierw inną bazę i uruchom program ponownie.")
+                    .arg(earlier.description()));
+            return;
+        }
+        if (!dialogs_.question(QStringLiteral("Kelvana"),
+                               QStringLiteral("Ten katalog jest już zaimportowany z tymi samymi "
+                                              "ustawieniami: %1.\rZaimportować go ponownie i "
+                                              "zastąpić tamten import nowym?")
+                                   .arg(earlier.description())))
+            return;
+        replaced_ = earlier.folder;
+    }
+
     QDir().mkpath(banksFolder_);
-    target_ = banksFolder_ + u'/' + QFileInfo(katalogpole->text().trimmed()).completeBaseName() +
-              QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-HHmmss"));
-    const catalogue::ImportRequest request{katalogpole->text().trimmed(),
-                                           mediapole->text().trimmed(), target_,
-                                           catalogue::sampleFolder(), 0};
+    const QString name = banksFolder_ + u'/' + QFileInfo(workbook).completeBaseName() + u'-' +
+                         kategoria + u'-' + jezyk +
+                         QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-HHmmss"));
+    target_ = name;
+    for (int k = 2; QFileInfo::exists(target_); ++k)
+        target_ = name + u'-' + QString::number(k);
+    catalogue::ImportRequest request{workbook, mediapole->text().trimmed(), target_,
+                                     catalogue::sampleFolder(), 0};
+    request.kategoria = kategoria;
+    request.language = language;
     cancel_ = false;
     cancelled_ = false;
     error_.clear();
@@ -175,6 +236,8 @@ void QuestionBankWindow::importujbuttonClick() {
     importpasek->setValue(0);
     etaplabel->setText(QStringLiteral("Import..."));
     importujbutton->setEnabled(false);
+    kategoriabox->setEnabled(false);
+    jezykbox->setEnabled(false);
     anulujbutton->setEnabled(true);
     worker_ = QThread::create([this, request] {
         try {
@@ -201,6 +264,8 @@ void QuestionBankWindow::importujbuttonClick() {
 
 void QuestionBankWindow::importFinishedWithout(const QString& error) {
     importujbutton->setEnabled(true);
+    kategoriabox->setEnabled(true);
+    jezykbox->setEnabled(true);
     anulujbutton->setEnabled(false);
     etaplabel->setText(QStringLiteral("Import nieudany."));
     dialogs_.error(QStringLiteral("Kelvana"), error);
@@ -226,6 +291,8 @@ void QuestionBankWindow::importFinished() {
     worker_->deleteLater();
     worker_ = nullptr;
     importujbutton->setEnabled(true);
+    kategoriabox->setEnabled(true);
+    jezykbox->setEnabled(true);
     anulujbutton->setEnabled(false);
     if (cancelled_) {
         importpasek->setValue(0);
@@ -239,10 +306,22 @@ void QuestionBankWindow::importFinished() {
         return;
     }
     importpasek->setValue(100);
-    etaplabel->setText(result_.summary.section(u'\n', 0, 0));
+    etaplabel->setText(result_.summary.section(u'\n', 0, -2)); // all but the report's path
     QFile report(result_.reportPath);
     if (report.open(QIODevice::ReadOnly))
         raporttekst->setPlainText(QString::fromUtf8(report.readAll()));
+    // The earlier import of the same workbook and choices goes; the choice follows to the new
+    // one, whose numbering is the same.
+    if (!replaced_.isEmpty()) {
+        if (catalogue::rememberedFolder(userFolder_) == replaced_)
+            catalogue::rememberChoice(userFolder_, target_,
+                                      catalogue::rememberedClear(userFolder_));
+        if (!catalogue::removeBank(replaced_))
+            dialogs_.error(QStringLiteral("Kelvana"),
+                           QStringLiteral("Nie można usunąć poprzedniego importu \"%1\".")
+                               .arg(replaced_));
+        replaced_.clear();
+    }
     refresh();
     for (int i = 0; i < bazylista->count(); ++i)
         if (bazylista->item(i)->data(Qt::UserRole).toString() == target_)
@@ -270,5 +349,40 @@ void QuestionBankWindow::uzyjbuttonClick() {
     dialogs_.information(QStringLiteral("Kelvana"),
                          QStringLiteral("Program użyje wybranej bazy pytań po ponownym "
                                         "uruchomieniu."));
+    refresh();
+}
+
+void QuestionBankWindow::usunbuttonClick() {
+    const QListWidgetItem* item = bazylista->currentItem();
+    if (!item || worker_)
+        return;
+    const QString folder = item->data(Qt::UserRole).toString();
+    if (folder.isEmpty()) {
+        dialogs_.information(QStringLiteral("Kelvana"),
+                             QStringLiteral("Pytań przykładowych nie można usunąć: są częścią "
+                                            "programu."));
+        return;
+    }
+    const bool running =
+        QDir(folder).canonicalPath() == QDir(bank::programFolder()).canonicalPath();
+    if (running || folder == catalogue::rememberedFolder(userFolder_)) {
+        dialogs_.information(QStringLiteral("Kelvana"),
+                             running ? QStringLiteral("Tej bazy nie można usunąć: program właśnie "
+                                                      "z niej korzysta.")
+                                     : QStringLiteral("Tej bazy nie można usunąć: program użyje "
+                                                      "jej po ponownym uruchomieniu. Wybierz "
+                                                      "najpierw inną bazę."));
+        return;
+    }
+    const catalogue::BankInfo info = catalogue::bankInfo(folder);
+    const double megabytes = double(catalogue::folderSize(folder)) / (1024.0 * 1024.0);
+    if (!dialogs_.question(QStringLiteral("Kelvana"),
+                           QStringLiteral("Usunąć bazę pytań „%1”? Zajmuje %2 MB na dysku.")
+                               .arg(info.description())
+                               .arg(megabytes, 0, 'f', 1)))
+        return;
+    if (!catalogue::removeBank(folder))
+        dialogs_.error(QStringLiteral("Kelvana"),
+                       QStringLiteral("Nie można usunąć folderu \"%1\".").arg(folder));
     refresh();
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 
 class Dialogs;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -15,11 +16,11 @@ class QPushButton;
 class QThread;
 
 // "Baza pytań": which bank the trainer runs on, importing the official catalogue into a folder
-// of its own (through libkelvana-catalogue.so, loaded on first use, on a worker thread, with a
-// progress bar and a cancel that leaves nothing behind),
-// and choosing the bank for the next start. Changing the bank clears the repetition lists and
-// last questions at the next start, after the learner agrees: the same numbers then name other
-// questions.
+// of its own (one category, one language; on a worker thread, with a progress bar and a cancel
+// that leaves nothing behind), choosing the bank for the next start and deleting banks not in
+// use. A second import of the same workbook with the same choices offers to replace the first.
+// Changing the bank clears the repetition lists and last questions at the next start, after the
+// learner agrees: the same numbers then name other questions.
 class QuestionBankWindow : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ public:
     void importujbuttonClick();
     void anulujbuttonClick();
     void uzyjbuttonClick();
+    void usunbuttonClick();
 
     // Fills the list of banks anew, the remembered one chosen.
     void refresh();
@@ -52,6 +54,9 @@ private:
     QLabel* obecnabaza = nullptr;
     QListWidget* bazylista = nullptr;
     QPushButton* uzyjbutton = nullptr;
+    QPushButton* usunbutton = nullptr;
+    QComboBox* kategoriabox = nullptr;
+    QComboBox* jezykbox = nullptr;
     QLineEdit* katalogpole = nullptr;
     QLineEdit* mediapole = nullptr;
     QPushButton* katalogbutton = nullptr;
@@ -66,6 +71,7 @@ private:
     QThread* worker_ = nullptr;
     std::atomic<bool> cancel_{false};
     QString target_;
+    QString replaced_; // the earlier import of the same workbook and choices, to go after this one
     // Written by the worker, read after it has finished.
     catalogue::ImportResult result_;
     QString error_;

@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -28,6 +30,33 @@ TEST(HeaderKey, CaseBlanksAndDiacriticsDoNotMatter) {
     };
     for (const auto& [header, key] : cases)
         EXPECT_EQ(headerKey(header), key) << header.toStdString();
+}
+
+TEST(TranslationHeader, TheLanguageWordBeforeOrAfterTheField) {
+    struct Case {
+        QString header;
+        bool matches;
+        Language language;
+        int field;
+    };
+    const Case cases[] = {
+        {"Pytanie ENG", true, Language::En, 0},     {"Odpowiedź A [EN]", true, Language::En, 1},
+        {"Odp B DE", true, Language::De, 2},        {"odpowiedz c [D]", true, Language::De, 3},
+        {"[UA] Pytanie", true, Language::Uk, 0},    {"Treść pytania (UA)", true, Language::Uk, 0},
+        {"Pytanie", false, Language::Pl, 0},        {"Odpowiedź A", false, Language::Pl, 0},
+        {"Migowy pytanie", false, Language::Pl, 0}, {"ENG", false, Language::Pl, 0},
+        {"Pytanie FR", false, Language::Pl, 0},     {"Odpowiedź D ENG", false, Language::Pl, 0},
+    };
+    for (const Case& c : cases) {
+        Language language = Language::Pl;
+        int field = -1;
+        EXPECT_EQ(translationHeader(c.header, &language, &field), c.matches)
+            << c.header.toStdString();
+        if (c.matches) {
+            EXPECT_EQ(language, c.language) << c.header.toStdString();
+            EXPECT_EQ(field, c.field) << c.header.toStdString();
+        }
+    }
 }
 
 TEST(BankField, SplitGivesBackTheTextWithLineBreaksAsOneSpace) {
@@ -59,8 +88,9 @@ TEST(MediaFieldName, LowerCaseFileNameOfAKindTheBankShows) {
         {".jpg", ""},
         {"obraz.png", ""},
         {"film.mp4", "film.mp4"},
-        {"Film 3.MP4", "film 3.mp4"},
+        {"Film 7.MP4", "film 7.mp4"},
         {"film.avi", ""},
+        {".mp4", ""},
         {"", ""},
     };
     for (const auto& [media, field] : cases)
@@ -269,71 +299,147 @@ Catalogue catalogueOf(const std::array<int, 6>& sizes) {
     return c;
 }
 
-void expectEverySlotDrawsItsPoints(const Catalogue& c, const Placement& p) {
-    int sheet = 0;
+// The numbering's invariants: the ranges run from 1 without a gap or an overlap, basic slots
+// below podstawowych+1, every number of a range holds a question of its slot's points, a points
+// group's ranges differ in size by at most one, and one question of each slot totals 74.
+void expectNumbering(const Catalogue& c, const Placement& p) {
+    int next = 1, sheet = 0;
+    std::map<int, std::vector<int>> sizes; // by group: basic 3, 2, 1 as 3, 2, 1; specialist 13...
     for (int slot = 1; slot <= exam::slotCount; ++slot) {
-        const auto range = exam::slotRange("C", slot);
+        const auto range = p.ranges[slot];
+        ASSERT_EQ(range.low, next) << slot;
+        ASSERT_GE(range.high, range.low) << slot;
+        next = range.high + 1;
+        if (slot == exam::basicSlots) {
+            EXPECT_EQ(range.high, p.podstawowych);
+        }
         for (int n = range.low; n <= range.high; ++n) {
             ASSERT_GE(p.at(n), 0) << n;
             EXPECT_EQ(c.questions[p.at(n)].points, QString::number(slotPoints(slot))) << n;
+            EXPECT_EQ(c.questions[p.at(n)].correct == "T" || c.questions[p.at(n)].correct == "N",
+                      slot <= exam::basicSlots)
+                << n;
         }
+        sizes[slotPoints(slot) + (slot > exam::basicSlots ? 10 : 0)].push_back(range.high -
+                                                                                range.low + 1);
         sheet += slotPoints(slot);
     }
+    EXPECT_EQ(next - 1, p.wszystkich);
+    EXPECT_EQ(p.at(p.wszystkich + 1), -1);
+    EXPECT_EQ(p.at(0), -1);
     EXPECT_EQ(sheet, exam::maxPoints);
-    for (int n = 1; n <= 1498; ++n)
-        EXPECT_GE(p.at(n), 0) << n;
+    for (const auto& [group, list] : sizes)
+        EXPECT_LE(*std::max_element(list.begin(), list.end()) -
+                      *std::min_element(list.begin(), list.end()),
+                  1)
+            << group;
 }
 
-TEST(Placement, AFewQuestionsPerGroupAreRepeatedToFillEveryPlace) {
+// Every importable question at exactly one number.
+void expectEachQuestionOnce(const Catalogue& c, const Placement& p) {
+    std::map<int, int> count;
+    for (int n = 1; n <= p.wszystkich; ++n)
+        ++count[p.at(n)];
+    std::set<int> leftOut;
+    for (const Note& note : p.leftOut)
+        leftOut.insert(note.question);
+    for (int i = 0; i < int(c.questions.size()); ++i)
+        if (!leftOut.count(i) && c.questions[i].categories.split(',').contains("C")) {
+            EXPECT_EQ(count[i], 1) << c.questions[i].number.toStdString();
+        }
+    EXPECT_TRUE(p.repeated.empty());
+}
+
+TEST(Placement, ACatalogueLargerThanTheFixedNumberingHasEveryQuestionAtOneNumber) {
+    // The official catalogue's size for one category, well past 1297 basic and 201 specialist
+    // numbers, with group sizes that do not divide by their slots.
+    const Catalogue c = catalogueOf({911, 503, 337, 199, 97, 85});
+    const Placement p = place(c);
+    expectNumbering(c, p);
+    expectEachQuestionOnce(c, p);
+    EXPECT_EQ(p.podstawowych, 911 + 503 + 337);
+    EXPECT_EQ(p.wszystkich, 911 + 503 + 337 + 199 + 97 + 85);
+    // 911 three-point questions over ten slots: the first one 92, the others 91.
+    EXPECT_EQ(p.ranges[1].low, 1);
+    EXPECT_EQ(p.ranges[1].high, 92);
+    EXPECT_EQ(p.ranges[2].high, 183);
+    EXPECT_EQ(p.ranges[10].high, 911);
+    EXPECT_EQ(p.ranges[21].low, p.podstawowych + 1);
+    EXPECT_EQ(p.ranges[32].high, p.wszystkich);
+    EXPECT_TRUE(p.leftOut.empty());
+    EXPECT_EQ(p.groups[0].positions, 10);
+    EXPECT_EQ(p.groups[5].positions, 2);
+    EXPECT_EQ(p.groups[5].repeats, 0);
+}
+
+TEST(Placement, TheNumberingHoldsForEveryShapeOfGroupSizes) {
+    // Group sizes at, just above and far above their slot counts (10, 6, 4; 6, 4, 2).
+    const std::array<int, 6> shapes[] = {
+        {10, 6, 4, 6, 4, 2},      {11, 7, 5, 7, 5, 3},       {19, 11, 7, 11, 7, 3},
+        {1000, 6, 4, 6, 4, 2000}, {752, 347, 179, 26, 59, 116}, {12, 13, 14, 15, 16, 17},
+    };
+    for (const auto& shape : shapes) {
+        const Catalogue c = catalogueOf(shape);
+        const Placement p = place(c);
+        SCOPED_TRACE(::testing::PrintToString(shape));
+        expectNumbering(c, p);
+        expectEachQuestionOnce(c, p);
+    }
+}
+
+TEST(Placement, AGroupWithFewerQuestionsThanSlotsRepeatsThemOnePerSlot) {
     const Catalogue c = catalogueOf({2, 1, 1, 1, 1, 1});
     const Placement p = place(c);
-    expectEverySlotDrawsItsPoints(c, p);
-    EXPECT_EQ(p.groups[0].places, 752);
-    EXPECT_EQ(p.groups[0].repeats, 750);
-    EXPECT_EQ(p.groups[1].places, 347);
-    EXPECT_EQ(p.groups[2].places, 179);
-    EXPECT_EQ(p.groups[3].places, 26);
-    EXPECT_EQ(p.groups[4].places, 59);
-    EXPECT_EQ(p.groups[5].places, 116);
+    expectNumbering(c, p);
+    EXPECT_EQ(p.podstawowych, 20);
+    EXPECT_EQ(p.wszystkich, 32);
     EXPECT_EQ(p.at(1), 0);
     EXPECT_EQ(p.at(2), 1);
     EXPECT_EQ(p.at(3), 0);
-    EXPECT_EQ(p.spareRepeats, 19); // 708-719, 1233-1238, 1297
-    EXPECT_EQ(p.repeated.size(), 7u);
+    EXPECT_EQ(p.groups[0].repeats, 8);
+    EXPECT_EQ(p.repeated.size(), 7u); // one of each group but the two-question group's two
     EXPECT_TRUE(p.leftOut.empty());
 }
 
-TEST(Placement, ExtraBasicQuestionsTakeTheNumbersNoSlotDrawsThenAreLeftOut) {
-    // 25 extra basic questions for 19 free numbers; 2 extra specialist ones and no free number.
-    const Catalogue c = catalogueOf({752 + 10, 347 + 5, 179 + 10, 26 + 2, 59, 116});
+TEST(Placement, EachGroupIsSplitInTheOrderOfTheQuestionNumbers) {
+    Catalogue c = catalogueOf({0, 6, 4, 6, 4, 2});
+    for (int number = 100; number < 120; ++number)
+        c.questions.push_back(question(number == 100 ? 30 : number == 101 ? 1000 : number, "N", 3));
     const Placement p = place(c);
-    expectEverySlotDrawsItsPoints(c, p);
-    EXPECT_TRUE(p.repeated.empty());
-    EXPECT_EQ(p.spareRepeats, 0);
-    // The extras in number order: ten of 3 points, five of 2, then four of the ten of 1 point.
-    // Numbers 753-762 (3 points), 1110-1114 (2 points) and 1294-1303 (1 point) are extra.
-    EXPECT_EQ(c.questions[p.at(708)].number, "753");
-    EXPECT_EQ(c.questions[p.at(717)].number, "762");
-    EXPECT_EQ(c.questions[p.at(719)].number, "1111");
-    EXPECT_EQ(c.questions[p.at(1238)].number, "1296");
-    EXPECT_EQ(c.questions[p.at(1297)].number, "1297");
-    ASSERT_EQ(p.leftOut.size(), 8u);
-    EXPECT_EQ(p.groups[2].spare, 4);
-    EXPECT_EQ(p.groups[2].leftOut, 6);
-    EXPECT_EQ(p.groups[3].leftOut, 2);
-    for (const Note& note : p.leftOut)
-        EXPECT_TRUE(note.reason.contains("wolnych numerów już brak")) << note.question;
+    expectNumbering(c, p);
+    // 20 three-point questions in ten slots of two: 30 first, then 102.., 1000 last.
+    EXPECT_EQ(c.questions[p.at(1)].number, "30");
+    EXPECT_EQ(c.questions[p.at(2)].number, "102");
+    EXPECT_EQ(c.questions[p.at(20)].number, "1000");
+    EXPECT_EQ(p.ranges[1].high, 2);
+    // The same catalogue in another row order gives the same numbering.
+    Catalogue reversed = c;
+    std::reverse(reversed.questions.begin(), reversed.questions.end());
+    const Placement q = place(reversed);
+    for (int n = 1; n <= p.wszystkich; ++n)
+        EXPECT_EQ(reversed.questions[q.at(n)].number, c.questions[p.at(n)].number) << n;
 }
 
-TEST(Placement, EachGroupFillsItsPlacesInTheOrderOfTheQuestionNumbers) {
-    Catalogue c = catalogueOf({0, 1, 1, 1, 1, 1});
-    for (const int number : {100, 9, 10})
-        c.questions.push_back(question(number, "N", 3));
-    const Placement p = place(c);
-    EXPECT_EQ(c.questions[p.at(1)].number, "9");
-    EXPECT_EQ(c.questions[p.at(2)].number, "10");
-    EXPECT_EQ(c.questions[p.at(3)].number, "100");
-    EXPECT_EQ(c.questions[p.at(4)].number, "9");
+TEST(Placement, CategoriesAreExactEntriesOfTheList) {
+    Catalogue c;
+    int number = 1;
+    for (int g = 0; g < 6; ++g)
+        for (const char* list : {"B", "B1,C", "A,B,C,D,T", " b ,CE", "BE,C1"})
+            c.questions.push_back(question(number++, g < 3 ? "T" : "B", 3 - g % 3, list));
+    for (int i = 0; i < 30; ++i) // enough of each group for its slots
+        c.questions.push_back(question(1000 + i, i < 15 ? "T" : "B", 3 - i % 3, "A,B,C,D,T"));
+    const Placement b = place(c, "B");
+    expectNumbering(c, b);
+    // In B: "B", "A,B,C,D,T" and " b ,CE"; never "B1,C" nor "BE,C1".
+    for (int n = 1; n <= b.wszystkich; ++n) {
+        const QString list = c.questions[b.at(n)].categories;
+        EXPECT_NE(list, "B1,C");
+        EXPECT_NE(list, "BE,C1");
+    }
+    EXPECT_EQ(b.otherCategories, 12);
+    EXPECT_EQ(place(c, "C").otherCategories, 18);
+    EXPECT_EQ(place(c, "T").otherCategories, 24);
+    EXPECT_THROW(place(c, "B1"), ImportError);
 }
 
 TEST(Placement, QuestionsThatCannotBeJudgedAreLeftOutAndNamed) {
@@ -368,6 +474,15 @@ TEST(Placement, QuestionsThatCannotBeJudgedAreLeftOutAndNamed) {
     cases.push_back(
         {with(question(60, "c", 2, "c"), [](auto& q) { q.scope = " specjalistyczny "; }), ""});
     cases.push_back({with(question(61, "T", 1), [](auto& q) { q.points = " 1 "; }), ""});
+    cases.push_back({with(question(62, "T", 3), [](auto& q) { q.text = QString(4097, 'x'); }),
+                     "ma 4097 bajtów, a bank przyjmuje najwyżej 4096"});
+    cases.push_back({with(question(63, "B", 3), [](auto& q) { q.answerC = QString(2049, u'ż'); }),
+                     "4098 bajtów"});
+    cases.push_back({with(question(64, "T", 3), [](auto& q) { q.text = QString(4096, 'x'); }), ""});
+    // A long translation counts only for a bank in that language.
+    cases.push_back({with(question(65, "T", 3),
+                          [](auto& q) { q.translations[0].text = QString(5000, 'x'); }),
+                     ""});
     const int first = int(c.questions.size());
     for (const auto& cs : cases)
         add(cs.q);
@@ -378,7 +493,7 @@ TEST(Placement, QuestionsThatCannotBeJudgedAreLeftOutAndNamed) {
         const auto note = std::find_if(p.leftOut.begin(), p.leftOut.end(),
                                        [&](const Note& n) { return n.question == index; });
         bool placed = false;
-        for (int n = 1; n <= 1498; ++n)
+        for (int n = 1; n <= p.wszystkich; ++n)
             placed = placed || p.at(n) == index;
         if (cases[k].reason.isEmpty() || cases[k].reason == "-") {
             EXPECT_EQ(note, p.leftOut.end()) << k;
