@@ -38,7 +38,8 @@ fail() {
 
 out="$build/package"
 start_time=$(date +%s)
-"$source_dir/tools/package" --no-install "$out" >"$work/package.log" 2>&1 ||
+# At the lowest priority, so that whatever else runs on the machine keeps its pace.
+nice -n 19 "$source_dir/tools/package" --no-install "$out" >"$work/package.log" 2>&1 ||
     { tail -60 "$work/package.log"; fail "tools/package"; }
 echo "tools/package: $(($(date +%s) - start_time)) s"
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
