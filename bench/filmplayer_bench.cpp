@@ -3,12 +3,14 @@
 // a stopped helper, a crawling one, a helper ending when idle), the longest single call into the
 // player (or handling of what its helper said) and the longest gap between the ticks of a 1 ms
 // timer on the window thread meanwhile. Goal: never above 200 ms.
-//   filmplayer_bench [helper]   (films made with ffmpeg in a temporary folder)
+//   filmplayer_bench [--helper=PATH] [FILM...]
+// (films made with ffmpeg in a temporary folder; the FILMs given are played through as well)
 #include "platform/processfilmplayer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -92,9 +94,15 @@ void report(const char* situation, ProcessFilmPlayer& player, GapMeter& gaps) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString helper =
-        argc > 1 ? QString::fromLocal8Bit(argv[1])
-                 : QCoreApplication::applicationDirPath() + QStringLiteral("/../src/kelvana-film");
+    QString helper =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../src/kelvana-film");
+    QStringList extraFilms;
+    for (const QString& argument : app.arguments().mid(1)) {
+        if (argument.startsWith(QStringLiteral("--helper=")))
+            helper = argument.mid(9);
+        else
+            extraFilms << argument;
+    }
     QTemporaryDir temp;
     const QString small = temp.filePath("maly.wmv");
     const QString large = temp.filePath("duzy.mp4");
@@ -135,6 +143,11 @@ int main(int argc, char** argv) {
     gaps.start();
     playThrough(large);
     report("1920x1080 H.264, played", player, gaps);
+    for (const QString& film : extraFilms) {
+        gaps.start();
+        playThrough(film);
+        report(qPrintable(QFileInfo(film).fileName() + QStringLiteral(", played")), player, gaps);
+    }
 
     gaps.start();
     ::kill(pid_t(player.helperPid()), SIGSTOP);

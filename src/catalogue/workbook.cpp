@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 namespace catalogue {
 namespace {
@@ -260,13 +262,22 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
             break;
         }
 
-    QStringList shared;
+    // The shared strings are read on a thread of their own while the sheet is read here; the
+    // sheet's cells keep their string numbers until both are done.
+    QByteArray sharedBytes;
+    QString sharedPart;
     for (const auto& [type, target] : workbookRels)
-        if (type.endsWith(QLatin1String("/sharedStrings"))) {
-            const QByteArray bytes = package.part(target, false);
-            if (bytes.isEmpty())
-                continue;
-            PartReader xml(bytes, target, label);
+        if (type.endsWith(QLatin1String("/sharedStrings")) && sharedBytes.isEmpty()) {
+            sharedBytes = package.part(target, false);
+            sharedPart = target;
+        }
+    QStringList shared;
+    std::exception_ptr sharedFailure;
+    std::thread sharedReader([&] {
+        try {
+            if (sharedBytes.isEmpty())
+                return;
+            PartReader xml(sharedBytes, sharedPart, label);
             while (xml.next())
                 if (xml.isStart(u"si")) {
                     if (shared.size() >= maxSharedStrings)
@@ -274,14 +285,36 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
                     shared << unescape(xml.stringItem());
                 }
             xml.check();
+        } catch (...) {
+            sharedFailure = std::current_exception(); // rethrown once the thread is joined
         }
+    });
+    struct Joiner {
+        std::thread& thread;
+        ~Joiner() {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joiner{sharedReader};
+
+    // A cell as the sheet states it: a string's number stays a number until the strings are read.
+    struct RawCell {
+        int column;
+        bool sharedString;
+        QString text; // the string's number, or the cell's text
+        QString ref;
+    };
+    struct RawRow {
+        int number;
+        std::vector<RawCell> cells;
+    };
+    std::vector<RawRow> rows;
 
     PartReader xml(package.part(sheet.part, true), sheet.part, label);
-    SheetRow row;
     int lastRow = 0;
     while (xml.next()) {
         if (xml.isStart(u"row")) {
-            row.cells.clear();
+            RawRow row;
             const QString r = xml.attribute(u"r");
             bool ok = true;
             row.number = r.isEmpty() ? lastRow + 1 : r.toInt(&ok);
@@ -312,26 +345,42 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
                     } else if (xml.isStartElement())
                         xml.skip();
                 }
-                QString text;
-                if (type == u"s") {
-                    bool ok = false;
-                    const int index = value.trimmed().toInt(&ok);
-                    if (!ok || index < 0 || index >= shared.size())
-                        fail(label, QStringLiteral("komórka %1 wskazuje nieistniejący tekst")
-                                        .arg(ref.isEmpty() ? QString::number(row.number) : ref));
-                    text = shared.at(index);
-                } else if (type == u"inlineStr") {
-                    text = hasInline ? inlineText : unescape(value);
-                } else if (type == u"str" || type == u"e" || type == u"b") {
-                    text = unescape(value);
-                } else {
-                    text = numberText(value);
-                }
-                row.cells.emplace_back(column, std::move(text));
+                if (type == u"s")
+                    row.cells.push_back({column, true, value, ref});
+                else if (type == u"inlineStr")
+                    row.cells.push_back({column, false, hasInline ? inlineText : unescape(value), {}});
+                else if (type == u"str" || type == u"e" || type == u"b")
+                    row.cells.push_back({column, false, unescape(value), {}});
+                else
+                    row.cells.push_back({column, false, numberText(value), {}});
             }
             xml.check();
-            onRow(row);
+            rows.push_back(std::move(row));
         }
+    }
+    xml.check();
+
+    sharedReader.join();
+    if (sharedFailure)
+        std::rethrow_exception(sharedFailure);
+    SheetRow out;
+    for (RawRow& raw : rows) {
+        out.number = raw.number;
+        out.cells.clear();
+        for (RawCell& cell : raw.cells) {
+            if (cell.sharedString) {
+                bool ok = false;
+                const int index = cell.text.trimmed().toInt(&ok);
+                if (!ok || index < 0 || index >= shared.size())
+                    fail(label, QStringLiteral("komórka %1 wskazuje nieistniejący tekst")
+                                    .arg(cell.ref.isEmpty() ? QString::number(raw.number)
+                                                            : cell.ref));
+                out.cells.emplace_back(cell.column, shared.at(index));
+            } else {
+                out.cells.emplace_back(cell.column, std::move(cell.text));
+            }
+        }
+        onRow(out);
     }
     xml.check();
     return sheet.name;

@@ -19,7 +19,8 @@ struct SheetRow {
     bool blank() const; // no cell holds anything but blanks
 };
 
-// Streams the rows of the workbook's catalogue sheet to `onRow`: the visible sheet named
+// Hands the rows of the workbook's catalogue sheet to `onRow`, on the calling thread (the shared
+// strings are read meanwhile on a thread of their own): the visible sheet named
 // "katalog" (case and surrounding blanks aside), otherwise the first visible sheet; hidden
 // sheets are never read. Texts come from the shared strings or inline, numbers as their text
 // (whole numbers without a fraction), "_xHHHH_" escapes decoded. ImportError, with `label`

@@ -71,6 +71,10 @@ void ExamPage::draw() {
     Label4->hide();
     for (PictureButton* b : numberButtons_)
         b->setEnabled(true);
+    // Every reading time a full 20 s: a review's short one still running would otherwise keep
+    // its period going.
+    Timer13->stop();
+    endReading();
     Timer13->setInterval(20000);
     koniec->setEnabled(true);
     for (PictureButton* b : {NextTestButton, Taktest, Nietest})
@@ -167,8 +171,9 @@ void ExamPage::readSheet() {
 }
 
 void ExamPage::abandonDraw() {
-    for (Timer* t : {zegartimer, Timer1, Timer2, Timer3, Timer9})
+    for (Timer* t : {zegartimer, Timer1, Timer2, Timer3, Timer9, Timer13})
         t->stop();
+    endReading();
     state_.testtrwa = false;
     state_.globalint = 0;
     state_.punktow = 0;

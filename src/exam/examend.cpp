@@ -43,8 +43,11 @@ void ExamPage::koniecClick() {
     ImageTest2->show();
     NextTestButton->setEnabled(false);
     AdvSmoothGauge1->hide();
-    for (Timer* t : {Timer1, Timer2, Timer3, Timer9, zegartimer})
+    // The reading time too: left running, it would cut short the first reading time of the
+    // next examination (a running timer is not restarted).
+    for (Timer* t : {Timer1, Timer2, Timer3, Timer9, Timer13, zegartimer})
         t->stop();
+    endReading();
     nowytest->setStatusVisible(false);
     state_.testtrwa = false;
 
@@ -116,7 +119,7 @@ void ExamPage::judgeAndRecord() {
     });
     kept.run([&] {
         const QString history = services_.store.readini(
-            file, QStringLiteral("stats"), QStringLiteral("wyniki"), QStringLiteral("000000"));
+            file, QStringLiteral("stats"), QStringLiteral("wyniki"), UserStore::noHistory);
         services_.store.writeini(file, QStringLiteral("stats"), QStringLiteral("wyniki"),
                                  UserStore::nextHistory(history, passed ? u'1' : u'0'));
     });

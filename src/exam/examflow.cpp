@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QtDebug>
+#include <algorithm>
 
 using examsupport::KeptError;
 
@@ -68,6 +69,8 @@ void ExamPage::Timer9Timer() {
             Panel2->hide();
             ImageTest2->show();
             Timer13->start();
+            if (state_.testtrwa)
+                beginReading();
         } else {
             state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
             showSpecialist(recordAt(state_.filename, n - wspolnych));
@@ -133,6 +136,36 @@ void ExamPage::mediaStep(const QString& field) {
     }
 }
 
+void ExamPage::beginReading() {
+    readingLeft_ = Timer13->interval() / 1000;
+    showReadingLeft();
+    readingPanel->show();
+    readingPanel->raise();
+    readingTimer->stop(); // a full first second
+    readingTimer->start();
+}
+
+void ExamPage::endReading() {
+    readingTimer->stop();
+    readingPanel->hide();
+}
+
+void ExamPage::showReadingLeft() {
+    readingLabel->setText(QStringLiteral("Czas na zapoznanie się z pytaniem: %1 s")
+                              .arg(std::max(readingLeft_, 0)));
+}
+
+void ExamPage::readingTimerTimer() {
+    --readingLeft_;
+    showReadingLeft();
+}
+
+void ExamPage::startButtonClick() {
+    // The reading time ends now: its end runs at once, and its timer is stopped by it.
+    if (Timer13->isActive())
+        Timer13Timer();
+}
+
 int ExamPage::basicCount() {
     const bank::Numbering numbering = bank::numbering();
     state_.wspolnych = numbering.podstawowych;
@@ -148,6 +181,7 @@ void ExamPage::showAnswerWords(const bank::AnswerWords& words) {
 }
 
 void ExamPage::Timer13Timer() {
+    endReading();
     KeptError kept;
     kept.run([this] {
         services_.player.close();

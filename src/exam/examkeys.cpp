@@ -24,7 +24,7 @@ void ExamPage::nameControls() {
     QList<QWidget*> order{AdvSmoothButton80};
     for (PictureButton* b : numberButtons_)
         order << b;
-    order << nowytest << NextTestButton << koniec << AdvSmoothButton23 << AdvSmoothButton76
+    order << startButton << nowytest << NextTestButton << koniec << AdvSmoothButton23 << AdvSmoothButton76
           << Taktest << Nietest << Atest << Btest << Ctest;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -40,7 +40,9 @@ void ExamPage::nameControls() {
 
 void ExamPage::enterKey() {
     if (state_.testtrwa) {
-        if (NextTestButton->isEnabled())
+        if (readingPanel->isVisible())
+            startButton->click();
+        else if (NextTestButton->isEnabled())
             NextTestButton->click();
         return;
     }

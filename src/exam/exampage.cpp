@@ -99,6 +99,23 @@ void ExamPage::buildMedia() {
     Panel2->setStyleSheet(QStringLiteral("background: #000000;"));
     Panel2->setAttribute(Qt::WA_StyledBackground);
     Panel2->hide();
+
+    // Over the placeholder during the reading time: the seconds left and "Start".
+    readingPanel = new QFrame(this);
+    readingPanel->setObjectName(QStringLiteral("readingPanel"));
+    readingPanel->setGeometry(33, 262, 420, 94);
+    readingPanel->setStyleSheet(QStringLiteral(
+        "#readingPanel { background: rgba(255, 255, 255, 235); border: 1px solid #6f8fb8; "
+        "border-radius: 8px; }"));
+    readingLabel = label(QStringLiteral("readingLabel"), QString(), readingPanel,
+                         look::serif(15), QColor(20, 30, 60));
+    readingLabel->setGeometry(6, 4, 408, 34);
+    readingLabel->setAlignment(Qt::AlignCenter);
+    startButton = button(QStringLiteral("startButton"), QStringLiteral("Start"), readingPanel,
+                         look::serif(18, true), QRect(150, 42, 120, 44));
+    startButton->setToolTip(QStringLiteral("Pokaż od razu obraz lub film (Enter)"));
+    connect(startButton, &PictureButton::clicked, this, guarded([this] { startButtonClick(); }));
+    readingPanel->hide();
 }
 
 void ExamPage::buildQuestionPanels() {
@@ -283,6 +300,7 @@ void ExamPage::buildTimers() {
         {"Timer3", 1000, &Timer3, &ExamPage::Timer3Timer},
         {"Timer2", 100, &Timer2, &ExamPage::Timer2Timer},
         {"zegartimer", 1000, &zegartimer, &ExamPage::zegartimerTimer},
+        {"readingTimer", 1000, &readingTimer, &ExamPage::readingTimerTimer},
     };
     for (const auto& t : timers) {
         *t.slot = new Timer(services_.clock, QString::fromLatin1(t.name), t.period, this);
@@ -309,6 +327,7 @@ void ExamPage::clearPointsLabel() {
 
 void ExamPage::stopReadingTime() {
     Timer13->stop();
+    endReading();
 }
 
 void ExamPage::cleancaptions() {

@@ -70,6 +70,10 @@ public:
     void Timer3Timer();
     void Timer2Timer();
     void NextTestButtonClick();
+    // The reading time shown: the seconds left, counted down each second, and "Start", which
+    // ends it at once (as Enter does).
+    void startButtonClick();
+    void readingTimerTimer();
 
     // Answering and the clock.
     void TaktestClick();
@@ -114,6 +118,9 @@ private:
     void mediaStep(const QString& field);
     void mediaThenWatch(const QString& field);
     void setDial(const exam::Dial& dial);
+    void beginReading();
+    void endReading();
+    void showReadingLeft();
     // The count of basic questions of the program folder's numbering, kept in wspolnych.
     int basicCount();
     // The answers and the points' unit in the bank's language.
@@ -178,6 +185,10 @@ private:
     PictureButton* AdvSmoothButton23 = nullptr;
     PictureButton* AdvSmoothButton76 = nullptr;
     ResultStars* Panel4 = nullptr;
+    QWidget* readingPanel = nullptr;
+    QLabel* readingLabel = nullptr;
+    PictureButton* startButton = nullptr;
+    int readingLeft_ = 0; // seconds
 
     Timer* Timer9 = nullptr;
     Timer* Timer13 = nullptr;
@@ -186,4 +197,5 @@ private:
     Timer* Timer3 = nullptr;
     Timer* Timer2 = nullptr;
     Timer* zegartimer = nullptr;
+    Timer* readingTimer = nullptr;
 };

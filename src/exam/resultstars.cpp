@@ -41,10 +41,10 @@ void ResultStars::gwiazdki(const QString& kategoria, const UserStore& store) {
     for (int k = 0; k < 5; ++k) {
         const QString history =
             store.readini(UserStore::statsFile(kategoria), QStringLiteral("stats"),
-                          QStringLiteral("wyniki"), QStringLiteral("0"));
-        if (history.size() <= k)
-            continue;
-        const QString picture = pictureFor(history[k]);
+                          QStringLiteral("wyniki"), UserStore::noHistory);
+        // A star beyond a short history stands for an examination not taken: no result.
+        const QChar outcome = history.size() > k ? history[k] : u'2';
+        const QString picture = pictureFor(outcome);
         if (picture.isEmpty())
             continue;
         const QString path = bank::picturePath(picture);
@@ -53,7 +53,6 @@ void ResultStars::gwiazdki(const QString& kategoria, const UserStore& store) {
         stars_[k]->setPixmap(QPixmap(path));
         stars_[k]->setProperty("picture", picture);
         // What the star's colour says, in words.
-        const QChar outcome = history[k];
         stars_[k]->setAccessibleName(QStringLiteral("Egzamin %1: %2")
                                          .arg(k + 1)
                                          .arg(outcome == u'1'   ? QStringLiteral("zdany")

@@ -14,8 +14,9 @@ public:
     explicit ResultStars(QWidget* parent = nullptr);
 
     // Refreshes the stars from the category's result history; the history is read once per
-    // star. A star whose character is missing or not one of "0", "1", "2" keeps its picture,
-    // as does a star whose picture file is missing. Unknown categories change nothing.
+    // star. No history, or a star beyond a short one, is an examination not taken: grey. A
+    // star whose character is not one of "0", "1", "2" keeps its picture, as does a star whose
+    // picture file is missing. Unknown categories change nothing.
     void gwiazdki(const QString& kategoria, const UserStore& store);
 
     QLabel* star(int k) const { return stars_[k - 1]; }

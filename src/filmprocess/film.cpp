@@ -12,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 namespace {
 
@@ -241,18 +242,29 @@ const std::vector<uint8_t>& Film::pixels(int& width, int& height) {
         const int w = shown_->width;
         const int h = shown_->height;
         if (w > 0 && h > 0 && static_cast<long long>(w) * h <= filmprotocol::kMaxFramePixels) {
+            // A picture larger than the trainer can show goes scaled down (in its own
+            // proportions), so that the window's side never copies nor scales more.
+            int outW = w;
+            int outH = h;
+            if (w > filmprotocol::kMaxSentWidth || h > filmprotocol::kMaxSentHeight) {
+                const double factor = std::min(double(filmprotocol::kMaxSentWidth) / w,
+                                               double(filmprotocol::kMaxSentHeight) / h);
+                outW = std::max(1, int(std::lround(w * factor)));
+                outH = std::max(1, int(std::lround(h * factor)));
+            }
+            const int flags = outW == w ? SWS_POINT : SWS_AREA;
             scaler_ =
-                sws_getCachedContext(scaler_, w, h, static_cast<AVPixelFormat>(shown_->format), w,
-                                     h, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr);
+                sws_getCachedContext(scaler_, w, h, static_cast<AVPixelFormat>(shown_->format),
+                                     outW, outH, AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
             if (scaler_) {
                 // The scaler's vector code may write a little past the last row: room
                 // beyond the picture (never sent) keeps that inside the buffer.
-                pixels_.resize(static_cast<size_t>(w) * h * 4 + kScalerSlack);
+                pixels_.resize(static_cast<size_t>(outW) * outH * 4 + kScalerSlack);
                 uint8_t* planes[4] = {pixels_.data(), nullptr, nullptr, nullptr};
-                const int strides[4] = {w * 4, 0, 0, 0};
+                const int strides[4] = {outW * 4, 0, 0, 0};
                 sws_scale(scaler_, shown_->data, shown_->linesize, 0, h, planes, strides);
-                pixelsWidth_ = w;
-                pixelsHeight_ = h;
+                pixelsWidth_ = outW;
+                pixelsHeight_ = outH;
             }
         }
     }

@@ -22,6 +22,7 @@
 //                         pixels need not be square), as a reduced ratio
 //   failed <seq> <reason> [details]       reason: one of the kReason* words below
 //   frame <film> <seq> <ms> <width> <height> <bytes>\n<bytes of pixels>
+//                         <width>, <height>: as sent (at most kMaxSentWidth × kMaxSentHeight)
 //                         <film>: the open command's number; <seq>: the command the frame
 //                         answers (open: the first frame, seek: the frame at the position,
 //                         play: every frame played); the pixels are rows of 32-bit B,G,R,0xff
@@ -62,7 +63,11 @@ inline constexpr char kReasonUnreadable[] = "unreadable";   // reading it failed
 inline constexpr char kReasonUnsupported[] = "unsupported"; // not a film, or one we cannot decode
 inline constexpr char kReasonNoVideo[] = "novideo";         // a media file without a picture
 
-// The largest frame the helper sends (pixels); a bigger one is a broken file.
+// The largest film the helper plays (pixels of a frame); a bigger one is a broken file.
 inline constexpr long long kMaxFramePixels = 4096LL * 4096LL;
+// Frames go to the trainer at most this large, scaled down in their own proportions: twice the
+// film panel, enough for a screen at a scale factor of 2.
+inline constexpr int kMaxSentWidth = 960;
+inline constexpr int kMaxSentHeight = 720;
 
 } // namespace filmprotocol

@@ -135,6 +135,8 @@ private:
     void showMedia(const QString& field, Lookup& lookup);
     void setProgress(int n);
     void showNumbers(int n, const Lookup& lookup);
+    // The toggle's colour, tooltip and description while the Polish original is shown or not.
+    void showOriginalState(bool polish);
     void Timer8Timer();
     // Highest question number the navigation reaches in the current category.
     int navigationTotal() const;

@@ -172,15 +172,23 @@ void LearnPage::showNumbers(int n, const Lookup& lookup) {
     original_ = bank::readOriginal(lookup.location->fileName, lookup.location->line);
     translation_ = lookup.record;
     pokazoryginal->setChecked(false);
-    pokazoryginal->setColor(look::skyBlue);
+    showOriginalState(false);
     pokazoryginal->setVisible(original_.has_value() && lookup.words.jezyk != u"pl");
+}
+
+void LearnPage::showOriginalState(bool polish) {
+    pokazoryginal->setColor(polish ? look::lightYellow : look::skyBlue);
+    pokazoryginal->setToolTip(polish ? QStringLiteral("Pokaż treść pytania w języku egzaminu")
+                                     : QStringLiteral("Pokaż treść pytania po polsku"));
+    pokazoryginal->setAccessibleDescription(polish ? QStringLiteral("treść po polsku")
+                                                   : QString());
 }
 
 void LearnPage::pokazoryginalClick() {
     if (!original_ || !numer_->value() || notShown_)
         return;
     const bool polish = pokazoryginal->isChecked();
-    pokazoryginal->setColor(polish ? look::lightYellow : look::skyBlue);
+    showOriginalState(polish);
     const QStringList& record = polish ? *original_ : translation_;
     const auto location = bank::locate(state_.kategoria, numer_->value(), state_.wspolnych);
     if (!location)

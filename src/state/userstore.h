@@ -55,6 +55,9 @@ public:
     // The result history after an examination: the outcome digit in front of the first four
     // characters of the old history.
     static QString nextHistory(const QString& history, QChar outcome);
+    // The result history of a category that has none yet: five examinations not taken ("2",
+    // no result), so the stars are grey until examinations fill them.
+    static inline const QString noHistory = QStringLiteral("22222");
 
     // Reads the category's repetition file (BOM detection; one entry a line, empty lines too)
     // and remembers its encoding for saving. nullopt when the file does not exist. NUL

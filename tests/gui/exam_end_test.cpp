@@ -71,7 +71,7 @@ TEST(Scoring, WholeExaminations) {
                   74,
                   "Wynik POZYTYWNY. Punktów 74 na 74 (100 %)",
                   "zdane",
-                  "10000",
+                  "12222", // the first examination: the other four not taken
                   "testkoniecok.jpg"},
              Case{{1},
                   {2},
@@ -158,17 +158,18 @@ TEST(BreakOff, PrzerwijAtTheFirstQuestion) {
         EXPECT_EQ(f.slotButton(k)->color(), lightRed) << k;
     EXPECT_EQ(f.label("Label2")->text(), "Wynik NEGATYWNY. Punktów 0 na 74 (0 %)");
     EXPECT_EQ(f.stored("egzamin", "niezdane"), "1");
-    EXPECT_EQ(f.stored("stats", "wyniki"), "00000");
+    EXPECT_EQ(f.stored("stats", "wyniki"), "02222");
 }
 
-TEST(BreakOff, TheReadingTimeEndsOnItsOwnAndShowsNothing) {
+// The reading time ends with the examination (left running, it would shorten the next one's).
+TEST(BreakOff, TheReadingTimeStopsWithTheExamAndShowsNothing) {
     ExamFixture f;
     f.draw();
     f.clock.advance(5100);
     f.przerwij();
-    EXPECT_TRUE(f.timer("Timer13")->isActive());
-    f.clock.advance(15000);
     EXPECT_FALSE(f.timer("Timer13")->isActive());
+    EXPECT_FALSE(f.visible("readingPanel"));
+    f.clock.advance(15000);
     expectEndedPage(f);
     EXPECT_EQ(f.picture(), "testkonieczle.jpg");
     EXPECT_TRUE(f.dialogs.errors().isEmpty());
@@ -196,7 +197,7 @@ TEST(BreakOff, NowyTestAsksAndRecordsBeforeTheNewDraw) {
     f.dialogs.queueAnswer(DialogButton::Yes);
     f.draw();
     EXPECT_EQ(f.stored("egzamin", "niezdane"), "1");
-    EXPECT_EQ(f.stored("stats", "wyniki"), "00000");
+    EXPECT_EQ(f.stored("stats", "wyniki"), "02222");
     EXPECT_TRUE(f.state().testtrwa);
     EXPECT_EQ(f.state().globalint, 1);
     EXPECT_EQ(f.state().punktow, 0);
@@ -424,7 +425,7 @@ TEST(Failures, CounterThatIsNotAWholeNumberIsReportedAndTheEndCompletes) {
     ASSERT_EQ(f.dialogs.errors().size(), 1);
     EXPECT_TRUE(f.dialogs.errors()[0].text.contains("abc"));
     EXPECT_EQ(f.stored("egzamin", "niezdane"), "abc");
-    EXPECT_EQ(f.stored("stats", "wyniki"), "00000");
+    EXPECT_EQ(f.stored("stats", "wyniki"), "02222");
     expectEndedPage(f);
 }
 

@@ -123,9 +123,11 @@ TEST(CategoryChoice, FreshUserFolderShowsQuestionOne) {
     EXPECT_EQ(f.find<QLabel>("Label1")->text(), "kategoria C");
     EXPECT_FALSE(f.find<QWidget>("AdvSmoothButton26")->isEnabled());
     EXPECT_EQ(f.stored("last", "pytanie"), "1");
-    // Stars from the default history "0": star 1 red, the others untouched.
-    EXPECT_EQ(f.find<QLabel>("starimage1")->property("picture").toString(), "redstar.png");
-    EXPECT_FALSE(f.find<QLabel>("starimage2")->property("picture").isValid());
+    // No history yet: five examinations not taken, five grey stars.
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(f.find<QLabel>(QStringLiteral("starimage%1").arg(k))->property("picture"),
+                  "greystar.png")
+            << k;
     EXPECT_TRUE(f.dialogs.errors().isEmpty());
 }
 

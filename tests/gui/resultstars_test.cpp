@@ -37,10 +37,13 @@ TEST_F(Stars, HistoryCharactersChooseThePictures) {
     stars.gwiazdki("C", store);
     EXPECT_EQ(shown(), (QStringList{"greenstar.png", "redstar.png", "redstar.png", "redstar.png",
                                     "redstar.png"}));
+    // A short history: the examinations not taken are grey, whatever was shown before.
     history("01");
     stars.gwiazdki("C", store);
-    EXPECT_EQ(shown(), (QStringList{"redstar.png", "greenstar.png", "redstar.png", "redstar.png",
-                                    "redstar.png"}));
+    EXPECT_EQ(shown(), (QStringList{"redstar.png", "greenstar.png", "greystar.png",
+                                    "greystar.png", "greystar.png"}));
+    EXPECT_EQ(stars.star(3)->accessibleName(), "Egzamin 3: brak wyniku");
+    EXPECT_EQ(stars.star(2)->accessibleName(), "Egzamin 2: zdany");
     history("22222");
     stars.gwiazdki("C", store);
     EXPECT_EQ(shown(), QStringList(5, "greystar.png"));
@@ -50,9 +53,21 @@ TEST_F(Stars, HistoryCharactersChooseThePictures) {
                                     "greystar.png", "greystar.png"}));
 }
 
-TEST_F(Stars, NoHistoryMakesStarOneRedAndLeavesTheRest) {
+TEST_F(Stars, NoHistoryIsFiveExaminationsNotTaken) {
     stars.gwiazdki("C", store);
-    EXPECT_EQ(shown(), (QStringList{"redstar.png", "", "", "", ""}));
+    EXPECT_EQ(shown(), QStringList(5, "greystar.png"));
+    EXPECT_EQ(stars.star(1)->accessibleName(), "Egzamin 1: brak wyniku");
+}
+
+// A stored history is shown as stored, old zeros included.
+TEST_F(Stars, AStoredHistoryAsStored) {
+    history("10000");
+    stars.gwiazdki("C", store);
+    EXPECT_EQ(shown(), (QStringList{"greenstar.png", "redstar.png", "redstar.png", "redstar.png",
+                                    "redstar.png"}));
+    history("");
+    stars.gwiazdki("C", store);
+    EXPECT_EQ(shown(), QStringList(5, "greystar.png"));
 }
 
 TEST_F(Stars, OtherCategoryAndUnknownCode) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QList>
 #include <QProcess>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -189,15 +190,23 @@ TEST(FilmHelper, FilmsOfEveryKindAndShapeOpenWithTheirAspect) {
         const char* source;
         QStringList output;
         const char* opened; // width, height and aspect of the "opened" line
+        QSize sent;         // of the frames (larger ones come scaled down)
     };
     const QString source = QStringLiteral("testsrc=s=%1:r=10:d=1");
     const Case cases[] = {
-        {"wmv.wmv", "320x240", {"-c:v", "wmv2"}, "320 240 4 3"},
-        {"h264.mp4", "320x180", h264(), "320 180 16 9"},
+        {"wmv.wmv", "320x240", {"-c:v", "wmv2"}, "320 240 4 3", {320, 240}},
+        {"h264.mp4", "320x180", h264(), "320 180 16 9", {320, 180}},
         // A catalogue's .wmv name on an H.264 MP4 file: FFmpeg goes by the content.
-        {"mp4-named.wmv", "320x180", h264(), "320 180 16 9"},
+        {"mp4-named.wmv", "320x180", h264(), "320 180 16 9", {320, 180}},
         // Wide pixels: 360x288 meant to be seen at 16:9.
-        {"anamorphic.mp4", "360x288", QStringList{"-vf", "setsar=64/45"} + h264(), "360 288 16 9"},
+        {"anamorphic.mp4",
+         "360x288",
+         QStringList{"-vf", "setsar=64/45"} + h264(),
+         "360 288 16 9",
+         {360, 288}},
+        // Larger than twice the panel: sent at 960 wide, in its proportions.
+        {"fullhd.mp4", "1920x1080", h264(), "1920 1080 16 9", {960, 540}},
+        {"tall.mp4", "1000x2000", h264(), "1000 2000 1 2", {360, 720}},
     };
     Helper helper;
     ASSERT_TRUE(helper.started());
@@ -214,7 +223,9 @@ TEST(FilmHelper, FilmsOfEveryKindAndShapeOpenWithTheirAspect) {
         ASSERT_EQ(answers[0].what(), fp::kOpened);
         EXPECT_EQ(answers[0].words.mid(3).join(' '), c.opened);
         EXPECT_TRUE(isFrame(answers.last(), open, open));
-        EXPECT_EQ(answers.last().pixels.size(), answers[0].number(3) * answers[0].number(4) * 4);
+        const Answer& frame = answers.last();
+        EXPECT_EQ(QSize(int(frame.number(4)), int(frame.number(5))), c.sent);
+        EXPECT_EQ(frame.pixels.size(), c.sent.width() * c.sent.height() * 4);
     }
 }
 

@@ -143,6 +143,24 @@ TEST(Screenshots, ImportedEnglishBank) {
     shoot(w, "imported-05-exam");
 }
 
+// The learning page of an imported Ukrainian bank.
+TEST(Screenshots, ImportedUkrainianBank) {
+    if (folder().isEmpty())
+        GTEST_SKIP() << "KELVANA_SCREENSHOT_DIR not set";
+    ShellFixture f;
+    ImportedBank bank;
+    bank.kategoria = QStringLiteral("C");
+    bank.jezyk = QStringLiteral("uk");
+    bank.write(f.program);
+    MainWindow& w = f.window();
+    w.resize(1366, 768);
+    w.show();
+    f.chooseC();
+    f.find<QLineEdit>("numeredit")->setText(QStringLiteral("12"));
+    f.find<QSpinBox>("numer")->setValue(12);
+    shoot(w, "imported-06-learn-ukrainian");
+}
+
 // A window as it stands on the screen: what its mask cuts away is transparent.
 void shootShaped(QWidget& window, const QString& name) {
     QCoreApplication::processEvents();
