@@ -10,10 +10,6 @@
 // each lookup), one question per line. Nothing is cached; every lookup reads its file afresh.
 namespace bank {
 
-// The fixed numbering's count of basic questions, for what writes a bank in that numbering;
-// a lookup takes the program folder's count (numbering().podstawowych).
-inline constexpr int wspolnych = fixed::basic;
-
 inline const QString basicFileName = QStringLiteral("0wx.dll");
 
 enum class Layout { Basic, Specialist };

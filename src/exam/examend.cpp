@@ -19,7 +19,9 @@
 using examsupport::KeptError;
 
 namespace {
-const QColor passGreen{0, 128, 0};
+// The verdict's colours, each at least 4.5:1 on the page.
+const QColor passGreen{0, 110, 0};
+const QColor failRed{190, 0, 0};
 const QString reviewHint = QStringLiteral("Kliknij na numery pytań, aby przejrzeć odpowiedzi.");
 } // namespace
 
@@ -103,7 +105,7 @@ void ExamPage::judgeAndRecord() {
     const bool passed = exam::passed(p);
 
     QPalette palette = Label2->palette();
-    palette.setColor(QPalette::WindowText, passed ? passGreen : look::red);
+    palette.setColor(QPalette::WindowText, passed ? passGreen : failRed);
     Label2->setPalette(palette);
     Label2->setText(exam::resultText(p));
     loadPlaceholder(passed ? QStringLiteral("testkoniecok.jpg")

@@ -123,17 +123,27 @@ void ExamPage::mediaStep(const QString& field) {
     case bank::MediaKind::Picture:
         Panel2->hide();
         ImageTest2->show();
-        picture::load(ImageTest2, media.path);
+        try {
+            picture::load(ImageTest2, media.path);
+        } catch (...) {
+            // A picture that cannot be read leaves the empty picture, never the last slot's.
+            showEmptyPicture();
+            throw;
+        }
         break;
     case bank::MediaKind::None:
         // No picture or film: the empty picture, not the placeholder nor the last film.
         Panel2->hide();
         ImageTest2->show();
-        ImageTest2->clear();
-        ImageTest2->setProperty("picture", QVariant());
-        loadPlaceholder(QStringLiteral("empty.jpg"));
+        showEmptyPicture();
         break;
     }
+}
+
+void ExamPage::showEmptyPicture() {
+    ImageTest2->clear();
+    ImageTest2->setProperty("picture", QVariant());
+    loadPlaceholder(QStringLiteral("empty.jpg"));
 }
 
 void ExamPage::beginReading() {

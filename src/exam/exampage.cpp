@@ -26,7 +26,8 @@
 namespace {
 
 const QColor navy{0, 0, 128};
-const QColor silver{192, 192, 192};
+// The clock's grey, dark enough to read (its 27-pixel digits need 3:1 on the page; this is 6:1).
+const QColor clockGrey{85, 95, 110};
 const QColor badgeYellow{255, 255, 153};
 
 QPlainTextEdit* box(const QString& name, QWidget* parent, const QColor& background) {
@@ -200,20 +201,20 @@ void ExamPage::buildSheetGroup() {
     pktylabel->setAccessibleName(QStringLiteral("Punkty za pytanie"));
     pktylabel->setGeometry(16, 221, 150, 40);
     labelmin =
-        label(QStringLiteral("labelmin"), QStringLiteral("25"), GroupBox4, look::serif(27), silver);
+        label(QStringLiteral("labelmin"), QStringLiteral("25"), GroupBox4, look::serif(27), clockGrey);
     labelmin->setGeometry(184, 221, 40, 40);
     labelmin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dwukropeklabel = label(QStringLiteral("dwukropeklabel"), QStringLiteral(":"), GroupBox4,
-                           look::serif(27), silver);
+                           look::serif(27), clockGrey);
     dwukropeklabel->setGeometry(224, 221, 14, 40);
     dwukropeklabel->setAlignment(Qt::AlignCenter);
     labelsec =
-        label(QStringLiteral("labelsec"), QStringLiteral("00"), GroupBox4, look::serif(27), silver);
+        label(QStringLiteral("labelsec"), QStringLiteral("00"), GroupBox4, look::serif(27), clockGrey);
     labelsec->setGeometry(238, 221, 44, 40);
 
     // The verdict, where the points and the clock stood during the examination.
     Label2 =
-        label(QStringLiteral("Label2"), QString(), GroupBox4, look::serif(17, true), look::red);
+        label(QStringLiteral("Label2"), QString(), GroupBox4, look::serif(17, true), QColor(190, 0, 0));
     Label2->setGeometry(11, 216, 416, 50);
     Label2->setWordWrap(true);
 

@@ -116,6 +116,8 @@ private:
     // Question flow helpers.
     void showSpecialist(const QStringList& record);
     void mediaStep(const QString& field);
+    // The media area with the empty picture (a question without media, or whose picture fails).
+    void showEmptyPicture();
     void mediaThenWatch(const QString& field);
     void setDial(const exam::Dial& dial);
     void beginReading();

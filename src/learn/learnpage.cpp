@@ -341,7 +341,7 @@ void LearnPage::buildChecking() {
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(look::serif(27));
-    Label1->setStyleSheet(QStringLiteral("color: rgb(128, 128, 255);"));
+    Label1->setStyleSheet(QStringLiteral("color: rgb(70, 70, 200);"));
     Label1->setGeometry(781, 332, 152, 40);
     Label1->hide();
 }

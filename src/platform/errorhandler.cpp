@@ -36,7 +36,9 @@ void ErrorHandler::report(std::exception_ptr error) {
     } catch (const std::bad_alloc&) {
         message = QStringLiteral("Za mało pamięci.");
     } catch (const std::exception& e) {
-        message = QString::fromLocal8Bit(e.what());
+        // The library's words are English: they go in brackets, as a detail for a report.
+        message = QStringLiteral("Nieoczekiwany błąd programu (%1).")
+                      .arg(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         message = QStringLiteral("Nieznany błąd.");
     }

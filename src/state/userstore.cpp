@@ -172,7 +172,16 @@ bool UserStore::saveRepetition(const QString& kategoria, const QStringList& entr
     // A file too large to have been read is not replaced by a list made without it.
     if (info.size() > maxRepetitionSize)
         return false;
-    TextFile::writeLines(full, entries,
-                         repetitionEncodings_.value(file, TextEncoding::Ansi));
+    TextEncoding encoding = repetitionEncodings_.value(file, TextEncoding::Ansi);
+    if (encoding == TextEncoding::Ansi && !entries.isEmpty()) {
+        // An entry left by dropped junk may begin with characters whose bytes are a byte-order
+        // mark ("ţ˙" is FE FF): in ANSI the file would read back as another text, so it is
+        // written in UTF-8 with its mark.
+        const QByteArray start = TextFile::encode(entries.first().left(3), TextEncoding::Ansi);
+        if (start.startsWith("\xEF\xBB\xBF") || start.startsWith("\xFF\xFE") ||
+            start.startsWith("\xFE\xFF"))
+            encoding = TextEncoding::Utf8Bom;
+    }
+    TextFile::writeLines(full, entries, encoding);
     return true;
 }

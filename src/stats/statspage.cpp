@@ -35,7 +35,7 @@ StatsPage::StatsPage(ProgramState& state, Services services, QWidget* parent)
     Label3 = new QLabel(Chart1);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(look::serif(13));
-    Label3->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
+    Label3->setStyleSheet(QStringLiteral("color: rgb(90, 100, 115);"));
     Label3->setGeometry(840, 296, 80, 18);
 
     AdvSmoothButton22 = new PictureButton(QStringLiteral("AdvSmoothButton22"),

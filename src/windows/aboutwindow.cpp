@@ -39,7 +39,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     memo1_->setReadOnly(true);
     memo1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo1_->setStyleSheet(QStringLiteral(
-        "QPlainTextEdit { background: white; color: rgb(128, 128, 255);"
+        "QPlainTextEdit { background: white; color: rgb(70, 70, 200);"
         " border: 1px solid rgb(150, 172, 212); border-radius: 6px; padding: 2px 4px; }"));
     memo1_->setPlainText(lines().join(QLatin1Char('\n')));
     memo1_->raise(); // the picture's empty left part lies under the text

@@ -28,7 +28,15 @@ QString UpdateWindow::currentText(const QString& title) {
 
 namespace {
 
-const QColor green(0, 128, 0);
+// Green for the news, dark enough to read (6:1); a failure is told in dark red, never green.
+const QColor green(0, 100, 0);
+const QColor errorRed(170, 0, 0);
+
+void setTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
 
 QLabel* greenLabel(const QString& name, const QString& text, int pixelSize, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -178,16 +186,19 @@ void UpdateWindow::UpdateWebBrowserDocumentComplete() {
     if (UpdateWebBrowser->title().size() == 2 &&
         !updatecheck::sameVersion(UpdateWebBrowser->title(), wersja)) {
         Label1->setText(outdatedText);
+        setTextColor(Label1, green);
         Label2->show();
     }
     if (UpdateWebBrowser->title().size() == 2 &&
         updatecheck::sameVersion(UpdateWebBrowser->title(), wersja)) {
         Label1->setText(currentText(UpdateWebBrowser->title()));
+        setTextColor(Label1, green);
         Timer1->start();
         Label2->hide();
     }
     if (UpdateWebBrowser->title().size() != 2) {
         Label1->setText(noConnectionText);
+        setTextColor(Label1, errorRed);
         Label2->hide();
         updatepanel->hide();
     }

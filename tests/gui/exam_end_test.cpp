@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QStackedWidget>
+#include <QBuffer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,7 +110,7 @@ TEST(Scoring, WholeExaminations) {
         EXPECT_EQ(f.state().punktow, c.points);
         EXPECT_EQ(f.label("Label2")->text(), c.text);
         EXPECT_EQ(f.label("Label2")->palette().color(QPalette::WindowText),
-                  c.points >= 68 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+                  c.points >= 68 ? QColor(0, 110, 0) : QColor(190, 0, 0));
         EXPECT_EQ(f.picture(), c.picture);
         EXPECT_EQ(f.stored("egzamin", c.counter), "1") << c.text;
         EXPECT_EQ(f.stored("egzamin", c.points >= 68 ? "niezdane" : "zdane"), "<brak>");
@@ -415,6 +417,46 @@ TEST(Failures, FilmThatCannotBeOpenedStillOpensTheAnswerTime) {
     f.clock.advance(1000);
     EXPECT_TRUE(f.enabled("Taktest"));
     EXPECT_TRUE(f.dialogs.errors().isEmpty());
+}
+
+// A picture that cannot be read (here a bomb declaring 30000×30000 points) is reported; the
+// slot shows the empty picture, neither the picture of the slot before nor the placeholder
+// that promises the question, and the answer time opens.
+TEST(Failures, APictureThatCannotBeReadLeavesTheEmptyPictureNotTheLastSlots) {
+    ExamFixture f;
+    QImage small(64, 48, QImage::Format_RGB32);
+    small.fill(Qt::darkRed);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(small.save(&buffer, "JPG"));
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    for (int i : {5, 7}) { // height, then width: 30000 = 0x7530
+        jpeg[frame + i] = char(0x75);
+        jpeg[frame + i + 1] = char(0x30);
+    }
+    f.program.write("obrazki_kelvac/filmy/bomba.jpg", jpeg);
+    f.draw();
+    for (int slot = 1; slot <= 20; ++slot)
+        f.passSlot(f.sheet().prawodp[slot]);
+    ASSERT_EQ(f.state().globalint, 21);
+    f.clock.advance(100);
+    EXPECT_EQ(f.picture(), "s.jpg");
+    const int n = f.sheet().pnr[22];
+    f.setBankLine("02xc.dll", n - 1297,
+                  QStringLiteral("\"Bomba\",\"a\",\"b\",\"c\",\"%1\",\"bomba.jpg\",\"1\"")
+                      .arg(f.sheet().prawodp[22]));
+    f.passSlot(f.sheet().prawodp[21]);
+    ASSERT_EQ(f.state().globalint, 22);
+    f.clock.advance(100); // the load step
+    ASSERT_EQ(f.dialogs.errors().size(), 1);
+    EXPECT_TRUE(f.dialogs.errors()[0].text.contains("obraz jest zbyt duży (30000×30000"))
+        << f.dialogs.errors()[0].text.toStdString();
+    EXPECT_EQ(f.picture(), "empty.jpg");
+    EXPECT_EQ(f.box("memopytanieabctest")->toPlainText(), "Bomba");
+    f.clock.advance(1000);
+    EXPECT_TRUE(f.enabled("Atest"));
 }
 
 TEST(Failures, CounterThatIsNotAWholeNumberIsReportedAndTheEndCompletes) {

@@ -190,7 +190,7 @@ TEST(SampleBank, HasTheLineCountsAndEveryNamedMedia) {
             QStringList fields;
             Split(lines[i], &fields);
             ASSERT_EQ(fields.size(), c.fields) << c.file << " line " << i;
-            const int n = c.fields == 4 ? i : bank::wspolnych + i;
+            const int n = c.fields == 4 ? i : bank::fixed::basic + i;
             EXPECT_EQ(fields.last(), QString::number(expectedPoints(c.file, n)))
                 << c.file << " line " << i;
             const QString media = fields[c.fields - 2];

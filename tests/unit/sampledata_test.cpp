@@ -88,7 +88,7 @@ int pointsOf(const QString& kategoria, int n) {
     const auto record = bank::readQuestion(kategoria, n);
     if (!record)
         return -1;
-    const int field = n <= bank::wspolnych ? bank::basic::points : bank::specialist::points;
+    const int field = n <= bank::fixed::basic ? bank::basic::points : bank::specialist::points;
     return record->value(field).toInt();
 }
 

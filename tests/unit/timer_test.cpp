@@ -185,7 +185,7 @@ TEST(ErrorHandler, StopsTheHandlerAndKeepsWhatWasDone) {
     EXPECT_EQ(done, QStringList{"krok 1"});
     ASSERT_EQ(dialogs.errors().size(), 2);
     EXPECT_TRUE(dialogs.errors()[0].text.contains("'abc'"));
-    EXPECT_EQ(dialogs.errors()[1].text, "inny");
+    EXPECT_EQ(dialogs.errors()[1].text, "Nieoczekiwany błąd programu (inny).");
     ErrorHandler::install(nullptr, "Kelvana 2012");
 }
 

@@ -242,8 +242,17 @@ TEST_F(Store, RepetitionFileJunkIsDroppedWithoutTheEntriesAfterIt) {
         utf16.append(c).append('\0');
     const Case cases[] = {
         {QByteArray("5\r\n7\0\0\r\n\0\r\n12\r\n", 16), {"5", "7", "12"}},
-        {QByteArray("\0\0\0" "12\r\n\x01\x02\r\n\r\n1\x7f" "3\r\n", 18), {"12", "", "13"}},
-        {QByteArray("\xEF\xBB\xBF" "4\0\r\n9\r\n", 9), {"4", "9"}},
+        {QByteArray("\0\0\0"
+                    "12\r\n\x01\x02\r\n\r\n1\x7f"
+                    "3\r\n",
+                    18),
+         {"12", "", "13"}},
+        {QByteArray("\xEF\xBB\xBF"
+                    "4\0\r\n9\r\n",
+                    9),
+         {"4", "9"}},
+        // What the junk left begins with the bytes of a mark: saved so that it reads back.
+        {QByteArray("\xFE\x01\0\0\x02\xFF", 6), {QStringLiteral("ţ˙")}},
         {QByteArray("\xFF\xFE", 2) + utf16, {"5", "7", "12"}},
     };
     for (const Case& c : cases) {
@@ -256,6 +265,7 @@ TEST_F(Store, RepetitionFileJunkIsDroppedWithoutTheEntriesAfterIt) {
         EXPECT_EQ(again.readRepetition("C"), c.entries);
         if (!c.bytes.startsWith("\xFF"))
             EXPECT_FALSE(readAll(path).contains('\0'));
+        EXPECT_EQ(UserStore(dir.path()).readRepetition("C"), c.entries);
     }
 }
 
