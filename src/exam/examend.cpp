@@ -2,6 +2,7 @@
 #include "bank/questionbank.h"
 #include "exam/exampage.h"
 #include "exam/examsupport.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
@@ -10,6 +11,7 @@
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
 #include "state/examrules.h"
+#include "state/practice.h"
 #include "state/userstore.h"
 
 #include <QLabel>
@@ -92,6 +94,11 @@ void ExamPage::koniecClick() {
     // reported after the page has reached its review state.
     KeptError kept;
     kept.run([this] { judgeAndRecord(); });
+    // Every answered slot is a review of its question in the question memory.
+    kept.run([this] {
+        practice::recordExam(services_.store, state_.kategoria, state_.sheet, state_.punktow,
+                             services_.clock.dateTime());
+    });
 
     // The page is idle again: the clock makes way for the rules label.
     state_.globalint = 0;

@@ -64,9 +64,13 @@ void LearnPage::check() {
         return;
     const QString stats = UserStore::statsFile(state_.kategoria);
     kolorprzyciskutest();
+    const bool right = state_.wybranaodp == state_.prawodp;
+    showResult(right);
+    const int shown = numer_->value();
     const QString kelvana = QStringLiteral("Kelvana");
-    if (state_.wybranaodp == state_.prawodp) {
+    if (right) {
         services_.store.countUp(stats, QStringLiteral("nauka"), QStringLiteral("poprawne"));
+        recordReview(shown, true);
         if (state_.powtorkatrwa)
             shell_.showMessageWindow(true);
         const QList<QListWidgetItem*> selected = dopowtorkilistbox1->selectedItems();
@@ -92,6 +96,7 @@ void LearnPage::check() {
         }
     } else {
         services_.store.countUp(stats, QStringLiteral("nauka"), QStringLiteral("niepoprawne"));
+        recordReview(shown, false);
         if (state_.powtorkatrwa)
             shell_.showMessageWindow(false);
         if (state_.canadd && state_.SliderState && !state_.powtorkatrwa) {

@@ -65,6 +65,7 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
     buildNavigation();
     buildRepetition();
     buildChecking();
+    buildToday();
     nameControls();
     // A folder whose numbering cannot be read says so when a category is chosen.
     try {
@@ -132,10 +133,11 @@ void LearnPage::buildMedia() {
     Timer8->setHandler([this] { Timer8Timer(); });
     connect(replay, &PictureButton::clicked, this, guarded([this] { replayClick(); }));
     connect(rewind, &PictureButton::clicked, this, guarded([this] { rewindClick(); }));
-    // A learning film given up after it was opened is reported as one that fails at once.
+    // A learning film given up after it was opened is reported as one that fails at once,
+    // while the learner is on this page (on another, an examination may be running).
     connect(&services_.player, &FilmPlayer::failed, this,
             [this](QWidget* panel, const QString& message) {
-                if (panel == Panel1)
+                if (panel == Panel1 && Panel1->isVisibleTo(window()))
                     ErrorHandler::report(message);
             });
 }
@@ -351,6 +353,8 @@ void LearnPage::setNumber(int n) {
 }
 
 void LearnPage::loadRepetitionList(const QStringList& entries) {
+    // A category is chosen: "Na dziś" of the one left ends.
+    endToday();
     dopowtorkilistbox1->clear();
     dopowtorkilistbox1->addItems(entries);
 }
@@ -418,6 +422,7 @@ void LearnPage::Timer8Timer() {
 
 void LearnPage::savebox() {
     services_.store.saveRepetition(state_.kategoria, repetitionEntries());
+    noteToday();
 }
 
 void LearnPage::Informacjaooknie1Click() {

@@ -3,6 +3,7 @@
 #include "bank/questionbank.h"
 #include "platform/picture.h"
 #include "platform/widgets/answerkeys.h"
+#include "state/memory.h"
 #include "state/programstate.h"
 #include "state/services.h"
 #include "state/shell.h"
@@ -94,6 +95,17 @@ public:
     void replayClick();
     void rewindClick();
 
+    // What a check tells the learner, the question memory beside the number, "Na dziś"
+    // (today.cpp).
+    void showResult(bool right);
+    void clearResult();
+    void showMemory(int n);
+    void nadzisbuttonClick();
+    void endToday();
+    bool todayRunning() const { return todayRunning_; }
+    // Saves today's known counts into the category's history.
+    void noteToday();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -107,6 +119,9 @@ private:
     void buildNavigation();
     void buildRepetition();
     void buildChecking();
+    void buildToday();
+    void recordReview(int n, bool right);
+    void showTodayStep();
     void nameControls();
     answerkeys::Buttons answerButtons() const;
 
@@ -191,4 +206,14 @@ private:
     Timer* Timer5 = nullptr;
     Timer* Timer7 = nullptr;
     Timer* Timer8 = nullptr;
+
+    memory::Cache memory_;
+    QLabel* stanlabel = nullptr;      // the question's state beside its number
+    QLabel* opanowanelabel = nullptr; // the category's known share beside the position bar
+    PictureButton* nadzisbutton = nullptr;
+    QLineEdit* nadzislimit = nullptr; // new questions a day
+    std::vector<int> today_;
+    size_t todayAt_ = 0;
+    bool todayRunning_ = false;
+    int todayReviews_ = 0;
 };

@@ -55,6 +55,7 @@ void LearnPage::numerChange(int n) {
     }
     sprawdzbutton->setEnabled(true);
     state_.canadd = true;
+    clearResult();
     notShown_ = false;
 
     // A question that cannot be shown leaves the page without a question rather than with
@@ -120,6 +121,7 @@ void LearnPage::present(int n, Lookup& lookup, bool& textsShown) {
     }
 
     setProgress(n);
+    showMemory(n);
     if (lookup.error)
         std::rethrow_exception(lookup.error);
     const auto& location = lookup.location;

@@ -65,6 +65,7 @@ void LearnPage::powtorka() {
     }
     AdvSmoothButton77->setStatusVisible(true);
     numeredit->setEnabled(false);
+    endToday();
     state_.powtorkatrwa = true;
     AdvSmoothButton29->setEnabled(false);
     AdvSmoothButton30->setEnabled(false);

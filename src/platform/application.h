@@ -13,5 +13,8 @@ public:
     // The icon "kelvana" of the installed icon theme (the package puts it into hicolor), or,
     // where it is not installed, the same picture compiled in.
     static QIcon programIcon();
+    // Polish throughout: the default locale Polish, and Qt's own texts from its Polish
+    // translation (Debian's qt6-translations-l10n). False when that translation is missing.
+    static bool speakPolish();
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -24,6 +24,18 @@ std::unique_ptr<Clock::Channel> QtClock::createChannel(std::function<void()> onT
     return std::make_unique<QtChannel>(std::move(onTick));
 }
 
+QDateTime QtClock::dateTime() const {
+    return QDateTime::currentDateTimeUtc();
+}
+
+QDateTime ManualClock::dateTime() const {
+    return QDateTime::fromMSecsSinceEpoch(calendarOffset_ + now_, Qt::UTC);
+}
+
+void ManualClock::setDateTime(const QDateTime& at) {
+    calendarOffset_ = at.toMSecsSinceEpoch() - now_;
+}
+
 QtClock& QtClock::instance() {
     static QtClock clock;
     return clock;

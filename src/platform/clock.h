@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -22,12 +23,15 @@ public:
 
     virtual ~Clock() = default;
     virtual std::unique_ptr<Channel> createChannel(std::function<void()> onTick) = 0;
+    // The calendar time now, in UTC (what the question memory dates its reviews by).
+    virtual QDateTime dateTime() const = 0;
 };
 
 // Real time through Qt's event loop.
 class QtClock : public Clock {
 public:
     std::unique_ptr<Channel> createChannel(std::function<void()> onTick) override;
+    QDateTime dateTime() const override;
     static QtClock& instance();
 };
 
@@ -45,6 +49,10 @@ public:
 
     void advance(qint64 ms);
     qint64 now() const { return now_; }
+    // The calendar moves with advance(); setDateTime() moves it at once without firing any tick
+    // (days pass in a test that way). It starts at 2026-01-05 08:00 UTC.
+    QDateTime dateTime() const override;
+    void setDateTime(const QDateTime& at);
     // Ticks delivered since the clock was made.
     qint64 ticksFired() const { return ticksFired_; }
 
@@ -54,6 +62,7 @@ private:
 
     std::vector<ManualChannel*> channels_;
     qint64 now_ = 0;
+    qint64 calendarOffset_ = 1767600000000; // calendar ms since the epoch at now_ == 0
     quint64 armings_ = 0;
     qint64 ticksFired_ = 0;
 };

@@ -4,7 +4,9 @@
 #include "platform/errors.h"
 #include "platform/profileini.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <algorithm>
@@ -88,7 +90,17 @@ QStringList UserStore::ownFiles() {
 }
 
 int UserStore::removeLeftovers() const {
-    return TextFile::removeStaleTemporaries(folder_, ownFiles());
+    // The question memory's files carry their bank's id in their names: the names are those of
+    // the temporaries present.
+    QStringList names = ownFiles();
+    static const QRegularExpression memoryTemporary(
+        QStringLiteral("^((pamiec|postep)-[a-z]-[0-9a-z]{1,16}\\.txt)\\.[^.]+\\.tmp$"));
+    for (const QString& name : QDir(folder_).entryList({QStringLiteral("*.tmp")}, QDir::Files)) {
+        const QRegularExpressionMatch match = memoryTemporary.match(name);
+        if (match.hasMatch() && !names.contains(match.captured(1)))
+            names << match.captured(1);
+    }
+    return TextFile::removeStaleTemporaries(folder_, names);
 }
 
 void UserStore::refuse(const QString& message, const QString& consequence) const {

@@ -5,6 +5,7 @@
 #include "state/examrules.h"
 #include "state/userstore.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -107,9 +108,11 @@ void ExamReport::AdvSmoothButton76Click() {
         return;
     raport();
     engine_->setDestination(ReportEngine::Destination::PdfFile);
+    // The documents folder, or the home folder where there is none (never the program folder).
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = services_.dialogs.saveFileName(
         {QStringLiteral("Zapisz raport z testu"),
-         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+         QFileInfo(documents).isDir() ? documents : QDir::homePath(),
          QStringLiteral("pdf (*.pdf)"), QStringLiteral("pdf")});
     // Cancelled: nothing is written anywhere.
     if (path.isEmpty())

@@ -8,6 +8,11 @@
 #include "platform/widgets/picturebutton.h"
 #include "state/userstore.h"
 #include "stats/piechart.h"
+#include "stats/progresspanel.h"
+#include "bank/questionbank.h"
+#include "platform/clock.h"
+#include "state/memory.h"
+#include "state/practice.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -44,6 +49,26 @@ StatsPage::StatsPage(ProgramState& state, Services services, QWidget* parent)
     AdvSmoothButton22->setGeometry(800, 264, 120, 43);
     connect(AdvSmoothButton22, &PictureButton::clicked, this,
             guarded([this] { AdvSmoothButton22Click(); }));
+
+    postepbutton = new PictureButton(QStringLiteral("postepbutton"),
+                                     QStringLiteral("Postęp nauki"), Chart1);
+    postepbutton->setFont(look::serif(16, true));
+    postepbutton->setColor(look::lightYellow);
+    postepbutton->setGeometry(760, 8, 160, 40);
+    postepbutton->setToolTip(QStringLiteral(
+        "Szansa na zdanie egzaminu dziś, ostatnie egzaminy i opanowane pytania dzień po dniu"));
+    postepbutton->setStatusColor(look::badgeOrange);
+    szansanaglowek = new QLabel(Chart2);
+    szansanaglowek->setObjectName(QStringLiteral("szansanaglowek"));
+    szansanaglowek->setFont(look::serif(17, true));
+    szansanaglowek->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    szansanaglowek->setGeometry(420, 10, 496, 30);
+    progress_ = new ProgressPanel(this);
+    progress_->setGeometry(0, 0, 937, 648);
+    progress_->hide();
+    connect(postepbutton, &PictureButton::clicked, this, guarded([this] { postepbuttonClick(); }));
+    connect(progress_->backButton(), &PictureButton::clicked, this,
+            guarded([this] { wykresybuttonClick(); }));
 
     Timer11 = new Timer(services_.clock, QStringLiteral("Timer11"), 50, this);
     Timer11->setHandler([this] { Timer11Timer(); });
@@ -89,6 +114,40 @@ void StatsPage::fill() {
     Chart2->add(counter(QStringLiteral("egzamin"), QStringLiteral("niezdane")),
                 QStringLiteral("Niezdane"), look::red);
     Label3->setText(QStringLiteral("Kategoria ") + state_.kategoria);
+    fillProgress();
+}
+
+void StatsPage::fillProgress() {
+    if (state_.kategoria.isEmpty())
+        return;
+    const QDateTime now = services_.clock.dateTime();
+    const memory::Memory memory =
+        memory::read(services_.store, state_.kategoria, memory::bankId(state_.kategoria));
+    practice::noteToday(services_.store, state_.kategoria, memory, now);
+    const practice::ExamLayout& layout = practice::layoutOf(state_.kategoria);
+    ProgressPanel::Contents contents;
+    contents.chance = practice::chanceToday(memory, now, layout);
+    const practice::History history = practice::readHistory(services_.store, state_.kategoria);
+    contents.exams = history.exams;
+    contents.days = history.days;
+    contents.known = practice::knownByGroup(memory, now, layout);
+    contents.sizes = practice::groupSizes(layout);
+    progress_->fill(contents);
+    // The chance, at a glance, on the button that opens the rest.
+    const int percent = int(std::lround(contents.chance.pass * 100.0));
+    postepbutton->setStatusCaption(QStringLiteral("%1 %").arg(percent));
+    postepbutton->setStatusVisible(true);
+    postepbutton->setAccessibleDescription(practice::chanceText(contents.chance.pass));
+    szansanaglowek->setText(practice::chanceText(contents.chance.pass));
+}
+
+void StatsPage::postepbuttonClick() {
+    progress_->show();
+    progress_->raise();
+}
+
+void StatsPage::wykresybuttonClick() {
+    progress_->hide();
 }
 
 void StatsPage::AdvSmoothButton22Click() {

@@ -8,6 +8,7 @@
 class QLabel;
 class PictureButton;
 class PieChart;
+class ProgressPanel;
 class Timer;
 
 // The statistics page (TabSheet6): the current category's learning answers (right against
@@ -30,12 +31,16 @@ public:
     void Chart2MouseLeave();
     void Timer11Timer();
     void Timer12Timer();
+    // The learning progress shown over the charts, and back.
+    void postepbuttonClick();
+    void wykresybuttonClick();
 
     // A stored counter as a number, in the user's locale (ConvertError quoting the text).
     static double counterValue(const QString& text);
 
 private:
     double counter(const QString& section, const QString& key) const;
+    void fillProgress();
 
     ProgramState& state_;
     Services services_;
@@ -45,4 +50,7 @@ private:
     PictureButton* AdvSmoothButton22 = nullptr;
     Timer* Timer11 = nullptr;
     Timer* Timer12 = nullptr;
+    PictureButton* postepbutton = nullptr;
+    QLabel* szansanaglowek = nullptr; // the chance of passing, beside the examinations' title
+    ProgressPanel* progress_ = nullptr;
 };

@@ -151,9 +151,10 @@ void QuestionBankWindow::refresh() {
         add(catalogue::bankInfo(folder).description(), folder);
 }
 
-// The pickers are shown without waiting for them: the chosen path comes back by a signal.
+// The pickers are shown without waiting for them: the chosen path comes back by a signal. They
+// open in the home folder (the program folder is no place for the learner's downloads).
 void QuestionBankWindow::katalogbuttonClick() {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Katalog pytań"), QString(),
+    auto* dialog = new QFileDialog(this, QStringLiteral("Katalog pytań"), QDir::homePath(),
                                    QStringLiteral("Skoroszyt Excel (*.xlsx)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -162,7 +163,8 @@ void QuestionBankWindow::katalogbuttonClick() {
 }
 
 void QuestionBankWindow::mediabuttonClick() {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Folder z obrazami i filmami"));
+    auto* dialog = new QFileDialog(this, QStringLiteral("Folder z obrazami i filmami"),
+                                   QDir::homePath());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
@@ -171,7 +173,7 @@ void QuestionBankWindow::mediabuttonClick() {
 }
 
 void QuestionBankWindow::mediazipbuttonClick() {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Archiwum z obrazami i filmami"), QString(),
+    auto* dialog = new QFileDialog(this, QStringLiteral("Archiwum z obrazami i filmami"), QDir::homePath(),
                                    QStringLiteral("Archiwum zip (*.zip)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);

@@ -242,8 +242,11 @@ public:
             ASSERT_NE(it, after.end()) << name.toStdString() << " is gone";
             EXPECT_TRUE(it->second == bytes) << name.toStdString() << " changed";
         }
+        // The question memory and its history are files of their own, written beside the
+        // others as answers and examinations are recorded.
         for (const auto& [name, bytes] : after)
-            EXPECT_TRUE(before.count(name) || written.contains(name))
+            EXPECT_TRUE(before.count(name) || written.contains(name) ||
+                        name.startsWith("pamiec-") || name.startsWith("postep-"))
                 << name.toStdString() << " appeared";
         if (!written.contains("statsc.ini"))
             return;

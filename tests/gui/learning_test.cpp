@@ -439,4 +439,15 @@ TEST_F(Learning, AFilmGivenUpLaterShowsTheErrorOnce) {
     EXPECT_EQ(f.dialogs.errors().size(), 1);
 }
 
+// The learner has gone to the exam page before the learning film was given up: no box there
+// names the learning film.
+TEST_F(Learning, AFilmGivenUpAfterTheLearnerLeftThePageShowsNoBox) {
+    f.setBankLine("0wx.dll", 5, "\"Film\",\"T\",\"film.wmv\",\"3\"");
+    show(5);
+    f.window().AdvSmoothButton37Click();
+    ASSERT_EQ(f.player.display(), f.find<QWidget>("Panel1"));
+    f.player.giveUp("Nie można odtworzyć filmu \"film.wmv\". Odtwarzacz filmów nie odpowiada.");
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
+}
+
 } // namespace

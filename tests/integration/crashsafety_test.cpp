@@ -3,6 +3,7 @@
 #include "crashversions.h"
 #include "platform/profileini.h"
 #include "platform/textfile.h"
+#include "state/memory.h"
 #include "state/userstore.h"
 
 #include <QDateTime>
@@ -35,6 +36,23 @@ std::optional<int> repetitionVersion(const QString& path) {
     if (k > 0 && lines == crash::repetitionEntries(k))
         return k;
     return std::nullopt;
+}
+
+// The memory version (k mod 5) the file holds whole: 3000 questions each answered right
+// k mod 5 + 1 times; nullopt when torn.
+std::optional<int> memoryVersion(const UserStore& store) {
+    const memory::Memory m = memory::read(store, QStringLiteral("C"), crash::memoryBank());
+    if (m.records().size() != 3000)
+        return std::nullopt;
+    const int right = m.records().begin()->second.right;
+    for (const auto& [n, record] : m.records())
+        if (record.right != right)
+            return std::nullopt;
+    const QByteArray bytes =
+        TextFile::readBytes(store.path(memory::fileName(QStringLiteral("C"), crash::memoryBank())));
+    if (!bytes.endsWith("\r\n") || bytes.count("\r\n") != 3002)
+        return std::nullopt;
+    return right - 1;
 }
 
 } // namespace
@@ -70,6 +88,9 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewVersionOfEveryFile) {
 
         const std::optional<int> statsK = statsVersion(stats);
         const std::optional<int> repeatK = repetitionVersion(repeat);
+        const std::optional<int> memoryK = memoryVersion(store);
+        ASSERT_TRUE(memoryK.has_value()) << "torn memory file after kill " << kills;
+        EXPECT_TRUE(*memoryK == done % 5 || *memoryK == (done + 1) % 5) << *memoryK << " vs " << done;
         ASSERT_TRUE(statsK.has_value()) << "torn statistics file after kill " << kills;
         ASSERT_TRUE(repeatK.has_value()) << "torn repetition file after kill " << kills;
         // Each run counts from 1 again: the file holds the last finished round or the next.
@@ -89,9 +110,10 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewVersionOfEveryFile) {
         file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
                          QFileDevice::FileModificationTime);
     }
-    const int left = int(dir.entryList(QDir::Files | QDir::Hidden).size()) - 2;
+    const int left = int(dir.entryList(QDir::Files | QDir::Hidden).size()) - 3;
     EXPECT_EQ(store.removeLeftovers(), left);
     EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{"repeat-c.txt", "statsc.ini"}));
+              (QStringList{memory::fileName(QStringLiteral("C"), crash::memoryBank()),
+                           "repeat-c.txt", "statsc.ini"}));
     EXPECT_TRUE(statsVersion(stats).has_value());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/memory.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,5 +22,16 @@ inline QString statsValue(int k) {
 inline QStringList repetitionEntries(int k) {
     return QStringList(20000, QString::number(k));
 }
+
+// 3000 questions, each answered right k times.
+inline memory::Memory memoryVersion(int k) {
+    memory::Memory memory;
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
+    for (int n = 1; n <= 3000; ++n)
+        for (int i = 0; i < k % 5 + 1; ++i)
+            memory.review(n, true, start.addDays(i));
+    return memory;
+}
+inline QString memoryBank() { return QStringLiteral("crash"); }
 
 } // namespace crash

@@ -113,6 +113,56 @@ TEST(Screenshots, Examination) {
     shoot(w, "exam-07-review-specialist");
 }
 
+// Learning with the question memory: a wrong answer, a right one, "Na dziś" over a fortnight,
+// then the statistics page's learning progress.
+TEST(Screenshots, LearningProgress) {
+    if (folder().isEmpty())
+        GTEST_SKIP() << "KELVANA_SCREENSHOT_DIR not set";
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    ExamFixture f;
+    QDir::setCurrent(QStringLiteral(KELVANA_SAMPLE_DATA));
+    MainWindow& w = f.window();
+    w.resize(1366, 768);
+    w.AdvSmoothButton31Click();
+    auto* numer = f.find<QSpinBox>("numer");
+    auto answerOf = [&] { return w.state().prawodp; };
+    numer->setValue(2);
+    f.click(answerOf() == "T" ? "AdvSmoothButton33" : "AdvSmoothButton32");
+    shoot(w, "memory-01-wrong-basic");
+    numer->setValue(1301);
+    const QString right = answerOf();
+    f.click(right == "A" ? "AdvSmoothButton35" : "AdvSmoothButton34");
+    shoot(w, "memory-02-wrong-specialist");
+    f.click(right == "A" ? "AdvSmoothButton34" : right == "B" ? "AdvSmoothButton35" : "AdvSmoothButton36");
+    shoot(w, "memory-03-right-specialist");
+    // Fourteen days of "Na dziś", four answers in five right.
+    QDateTime day = f.clock.dateTime();
+    int answered = 0;
+    for (int d = 0; d < 14; ++d) {
+        f.clock.setDateTime(day.addDays(d));
+        f.click("nadzisbutton");
+        while (w.learnPage().todayRunning()) {
+            const QString code = answerOf();
+            const bool wrong = ++answered % 5 == 0;
+            const char* button = code == "T"   ? (wrong ? "AdvSmoothButton33" : "AdvSmoothButton32")
+                                 : code == "N" ? (wrong ? "AdvSmoothButton32" : "AdvSmoothButton33")
+                                 : code == "A" ? (wrong ? "AdvSmoothButton35" : "AdvSmoothButton34")
+                                 : code == "B" ? (wrong ? "AdvSmoothButton34" : "AdvSmoothButton35")
+                                               : (wrong ? "AdvSmoothButton34" : "AdvSmoothButton36");
+            f.click(button);
+            f.click("nadzisbutton");
+        }
+        w.statystykibuttonClick();
+        w.AdvSmoothButton31Click();
+    }
+    f.click("nadzisbutton");
+    shoot(w, "memory-04-na-dzis");
+    w.statystykibuttonClick();
+    shoot(w, "memory-05-statistics");
+    f.click("postepbutton");
+    shoot(w, "memory-06-progress");
+}
+
 // The learning page of an imported English bank larger than the fixed numbering, its
 // catalogue's numbers beside the bank's; a question in its Polish original; its exam page.
 TEST(Screenshots, ImportedEnglishBank) {
