@@ -19,6 +19,10 @@ namespace {
 
 const QString heading = QStringLiteral("kelvana-pamiec 1");
 const QString dailyKey = QStringLiteral("nowych-dziennie");
+const QString calibrationKey = QStringLiteral("kalibracja");
+// How many answers' worth of trust the model's own prediction keeps against the learner's
+// answers (chosen with bench/learning: less moved the predictions too far with few answers).
+constexpr double calibrationTrust = 2000;
 
 constexpr int maxNumber = 99999;
 constexpr int maxCount = 1000000000;
@@ -151,6 +155,26 @@ Memory Memory::parse(const QStringList& lines) {
             }
             continue;
         }
+        if (line.startsWith(calibrationKey + u' ')) {
+            const QStringList f = line.split(u' ');
+            if (f.size() != 31)
+                continue;
+            std::array<CalibrationBin, 10> bins{};
+            bool ok = true;
+            for (size_t b = 0; b < 10 && ok; ++b) {
+                const auto count = parseCount(f[int(1 + 3 * b)], 0, maxCount);
+                const auto right = parseCount(f[int(3 + 3 * b)], 0, maxCount);
+                ok = count && right && *right <= *count;
+                if (!ok)
+                    break;
+                const auto predicted = parseNumber(f[int(2 + 3 * b)], 0, double(*count));
+                ok = predicted.has_value() || (*count == 0 && f[int(2 + 3 * b)] == u"0");
+                bins[b] = {*count, predicted ? *predicted : 0.0, *right};
+            }
+            if (ok)
+                memory.calibration_ = bins;
+            continue;
+        }
         const std::optional<Record> record = parseRecord(line);
         if (!record)
             continue;
@@ -164,6 +188,10 @@ Memory Memory::parse(const QStringList& lines) {
 
 QStringList Memory::lines() const {
     QStringList lines{heading, dailyKey + u' ' + QString::number(dailyNew_)};
+    QStringList bins{calibrationKey};
+    for (const CalibrationBin& bin : calibration_)
+        bins << QString::number(bin.count) << number(bin.predicted) << QString::number(bin.right);
+    lines << bins.join(u' ');
     for (const auto& [n, record] : records_)
         lines << recordLine(record);
     return lines;
@@ -182,6 +210,14 @@ void Memory::review(int number, bool right, const QDateTime& when) {
     std::optional<fsrs::Memory> before;
     int elapsed = 0;
     if (!inserted) {
+        // The model's prediction for this answer, against the answer.
+        const double predicted = recall(r, now);
+        CalibrationBin& bin = calibration_[size_t(std::clamp(int(predicted * 10), 0, 9))];
+        if (bin.count < maxCount) {
+            ++bin.count;
+            bin.predicted += predicted;
+            bin.right += right ? 1 : 0;
+        }
         before = fsrs::Memory{r.stability, r.difficulty};
         // Whole days since the last review; a clock set back counts as none.
         elapsed = int(std::max<qint64>(0, r.last.secsTo(now) / 86400));
@@ -212,6 +248,12 @@ std::optional<double> Memory::recall(int number, const QDateTime& now) const {
     if (!record)
         return std::nullopt;
     return recall(*record, now);
+}
+
+double Memory::calibratedRecall(double recall) const {
+    const CalibrationBin& bin = calibration_[size_t(std::clamp(int(recall * 10), 0, 9))];
+    const double surplus = (bin.right - bin.predicted) / (bin.count + calibrationTrust);
+    return std::clamp(recall + surplus, 0.0, 1.0);
 }
 
 void Memory::setDailyNew(int count) {

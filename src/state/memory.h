@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <map>
 #include <optional>
 
@@ -77,11 +78,27 @@ public:
     // Questions first answered on `day`.
     int startedOn(const QDate& day) const;
 
+    // How the predicted recall has fared against this learner's answers: reviews of questions
+    // answered before, in ten bins of the recall predicted at the time (0-10 %, ..., 90-100 %),
+    // with the sum of the predictions and the right answers.
+    struct CalibrationBin {
+        int count = 0;
+        double predicted = 0;
+        int right = 0;
+        bool operator==(const CalibrationBin&) const = default;
+    };
+    const std::array<CalibrationBin, 10>& calibration() const { return calibration_; }
+    // A recall as this learner's answers so far say it: the prediction moved by the bin's
+    // surplus of right answers over predicted ones, weighed against 2000 answers' worth of
+    // trust in the model.
+    double calibratedRecall(double recall) const;
+
     bool operator==(const Memory&) const = default;
 
 private:
     std::map<int, Record> records_;
     int dailyNew_ = defaultDailyNew;
+    std::array<CalibrationBin, 10> calibration_{};
 };
 
 inline bool isKnown(const Record& record, const QDateTime& now) {

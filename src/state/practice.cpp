@@ -207,7 +207,7 @@ std::vector<Slot> examSlots(const memory::Memory& memory, const QDateTime& now,
         for (int n = std::max(range.low, 1); n <= range.high && range.low > 0; ++n) {
             const std::optional<double> recall = memory.recall(n, now);
             const int p = size_t(n) < layout.points.size() ? layout.points[size_t(n)] : 0;
-            slot.push_back({p, recall ? *recall : prior});
+            slot.push_back({p, recall ? memory.calibratedRecall(*recall) : prior});
         }
         drawn.push_back(std::move(slot));
     }

@@ -79,7 +79,8 @@ using Slot = std::vector<Candidate>;
 // point totals; slots are drawn and answered independently.
 double passProbability(const std::vector<Slot>& exam, int passMark);
 
-// The slots of one examination drawn today, with the learner's recall.
+// The slots of one examination drawn today, with the learner's recall (as calibrated by the
+// learner's answers so far; a question never answered with priorRecall).
 std::vector<Slot> examSlots(const memory::Memory& memory, const QDateTime& now,
                             const ExamLayout& layout);
 

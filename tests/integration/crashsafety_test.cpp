@@ -50,7 +50,7 @@ std::optional<int> memoryVersion(const UserStore& store) {
             return std::nullopt;
     const QByteArray bytes =
         TextFile::readBytes(store.path(memory::fileName(QStringLiteral("C"), crash::memoryBank())));
-    if (!bytes.endsWith("\r\n") || bytes.count("\r\n") != 3002)
+    if (!bytes.endsWith("\r\n") || bytes.count("\r\n") != 3003)
         return std::nullopt;
     return right - 1;
 }

@@ -31,8 +31,9 @@ TEST(MemoryFile, RoundTripKeepsEveryValue) {
     const QStringList lines = memory.lines();
     EXPECT_EQ(lines.value(0), "kelvana-pamiec 1");
     EXPECT_EQ(lines.value(1), "nowych-dziennie 35");
-    EXPECT_EQ(lines.size(), 5);
-    EXPECT_TRUE(lines.value(2).startsWith("7 2 2.3065 "));
+    EXPECT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines.value(2).startsWith("kalibracja "));
+    EXPECT_TRUE(lines.value(3).startsWith("7 2 2.3065 "));
     EXPECT_EQ(Memory::parse(lines), memory);
 
     QTemporaryDir folder;
@@ -42,7 +43,7 @@ TEST(MemoryFile, RoundTripKeepsEveryValue) {
     // Every line ends with CR LF; the file is plain ASCII.
     const QByteArray bytes = readAll(store.path("pamiec-c-ab12.txt"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), 5);
+    EXPECT_EQ(bytes.count("\r\n"), 6);
     // A missing file is an empty memory with the default daily number.
     EXPECT_EQ(memory::read(store, "C", "other"), Memory());
     EXPECT_EQ(Memory().dailyNew(), 20);
@@ -73,8 +74,8 @@ TEST(MemoryFile, JunkLinesAreDroppedAndTheRestKept) {
     good.review(3, true, at(0));
     good.review(4, false, at(0));
     const QStringList valid = good.lines();
-    const QString line3 = valid[2];
-    QString line4 = valid[3];
+    const QString line3 = valid[3];
+    QString line4 = valid[4];
     QStringList mixed{"", "śmieci", "3", line3 + " 9", "nowych-dziennie 0", "nowych-dziennie x"};
     mixed << line3;
     // Each field spoilt in turn.
@@ -95,12 +96,36 @@ TEST(MemoryFile, JunkLinesAreDroppedAndTheRestKept) {
     EXPECT_EQ(read.dailyNew(), 20);
 }
 
+TEST(MemoryFile, PredictionsAreWeighedAgainstTheLearnersAnswers) {
+    Memory memory;
+    EXPECT_DOUBLE_EQ(memory.calibratedRecall(0.85), 0.85);
+    // Question 1 answered right at once, then wrong each time it is due (recall near 0.9).
+    memory.review(1, true, at(0));
+    QDateTime when = at(0);
+    for (int i = 0; i < 500; ++i) {
+        when = memory.find(1)->due;
+        memory.review(1, i % 2 == 0, when);
+    }
+    int counted = 0;
+    for (const Memory::CalibrationBin& bin : memory.calibration())
+        counted += bin.count;
+    EXPECT_EQ(counted, 500);
+    // Half right where the model said more: the calibrated recall is lower, and the bins read back.
+    const double r = 0.95;
+    EXPECT_LT(memory.calibratedRecall(r), r);
+    EXPECT_GT(memory.calibratedRecall(r), 0.5);
+    EXPECT_EQ(Memory::parse(memory.lines()), memory);
+    QStringList lines = memory.lines();
+    lines[2] = "kalibracja 1 0.5 2" + QString(" 0 0 0").repeated(9); // more right than answers
+    EXPECT_EQ(Memory::parse(lines).calibration(), Memory().calibration());
+}
+
 TEST(MemoryFile, OfTwoLinesForAQuestionTheOneWithMoreAnswersStays) {
     Memory once, twice;
     once.review(9, true, at(0));
     twice.review(9, true, at(0));
     twice.review(9, false, at(2));
-    const Memory read = Memory::parse({once.lines()[2], twice.lines()[2], once.lines()[2]});
+    const Memory read = Memory::parse({once.lines()[3], twice.lines()[3], once.lines()[3]});
     ASSERT_NE(read.find(9), nullptr);
     EXPECT_EQ(read.find(9)->wrong, 1);
 }
