@@ -33,8 +33,11 @@ void ExamPage::answerClick(PictureButton* pressed, const QString& code) {
     const bool basic = pressed == Taktest || pressed == Nietest;
     const QList<PictureButton*> group = basic ? QList<PictureButton*>{Taktest, Nietest}
                                               : QList<PictureButton*>{Atest, Btest, Ctest};
-    for (PictureButton* b : group)
+    for (PictureButton* b : group) {
         b->setColor(b == pressed ? look::lightYellow : look::skyBlue);
+        // What the colour shows, in words, as on the learning page.
+        b->setAccessibleDescription(b == pressed ? QStringLiteral("zaznaczona") : QString());
+    }
 
     const int slot = state_.globalint;
     const bool slotInGroup = basic ? slot >= 1 && slot <= exam::basicSlots
@@ -50,11 +53,13 @@ void ExamPage::zegartimerTimer() {
     if (reading.minuteTurned)
         labelmin->setText(exam::twoDigits(state_.min));
     labelsec->setText(exam::twoDigits(state_.sec));
+    showClockName();
     if (reading.ended) {
         zegartimer->stop();
         koniecClick();
         labelmin->setText(QStringLiteral("00"));
         labelsec->setText(QStringLiteral("00"));
+        showClockName();
     }
 }
 

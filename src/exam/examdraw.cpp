@@ -146,7 +146,7 @@ void ExamPage::readSheet() {
         sheet.prawodp[k] = listItem(record, bank::basic::correct);
         sheet.pktza[k] = listItem(record, bank::basic::points);
         if (k == 1)
-            pktylabel->setText(words_.points(sheet.pktza[1], true));
+            showPoints(words_.points(sheet.pktza[1], true));
     }
 
     zegartimer->start();
@@ -154,6 +154,7 @@ void ExamPage::readSheet() {
     labelmin->setText(QStringLiteral("24"));
     state_.sec = 59;
     labelsec->setText(QStringLiteral("59"));
+    showClockName();
 
     if (!numbering.hasSpecialistRanges(state_.kategoria))
         return;
@@ -180,7 +181,7 @@ void ExamPage::abandonDraw() {
     state_.sheet = ExamSheet{};
     nowytest->setStatusVisible(false);
     koniec->setEnabled(false);
-    pktylabel->clear();
+    showPoints(QString());
     showClock(false);
     for (PictureButton* b : numberButtons_) {
         b->setColor(look::skyBlue);

@@ -56,7 +56,7 @@ void ExamPage::koniecClick() {
     state_.testtrwa = false;
 
     // The review state: every slot green when answered right, red otherwise.
-    pktylabel->clear();
+    showPoints(QString());
     AdvSmoothGauge1->setMaximum(15);
     AdvSmoothGauge1->setValue(15);
     raportpanel->show();

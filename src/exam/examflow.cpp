@@ -282,7 +282,7 @@ void ExamPage::advanceFrom(int k) {
     if (k >= 1 && k < exam::slotCount) {
         numertest_->setValue(sheet.pnr[k + 1]);
         numberButtons_[k]->setColor(look::lightYellow);
-        pktylabel->setText(words_.points(sheet.pktza[k + 1], true));
+        showPoints(words_.points(sheet.pktza[k + 1], true));
         score();
         Timer2->stop();
         state_.globalint = k + 1;

@@ -323,7 +323,19 @@ void ExamPage::hideRunningBadge() {
 }
 
 void ExamPage::clearPointsLabel() {
-    pktylabel->clear();
+    showPoints(QString());
+}
+
+void ExamPage::showPoints(const QString& text) {
+    pktylabel->setText(text);
+    // A screen reader hears the value with the label's name.
+    pktylabel->setAccessibleName(text.isEmpty() ? QStringLiteral("Punkty za pytanie")
+                                                : QStringLiteral("Punkty za pytanie: ") + text);
+}
+
+void ExamPage::showClockName() {
+    labelmin->setAccessibleName(QStringLiteral("Pozostało ") + labelmin->text() +
+                                QStringLiteral(":") + labelsec->text());
 }
 
 void ExamPage::stopReadingTime() {

@@ -136,6 +136,10 @@ private:
     void showClock(bool visible);
 
     void loadPlaceholder(const QString& name);
+    // The points label with its value in its accessible name.
+    void showPoints(const QString& text);
+    // The clock's minutes label carries the whole clock for a screen reader ("Pozostało 23:41").
+    void showClockName();
     // The placeholder pictures as last read, each with its file's size and time of change: a
     // slot change shows one again without decoding it while its file is unchanged.
     struct KeptPlaceholder {

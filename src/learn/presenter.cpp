@@ -51,6 +51,8 @@ void LearnPage::numerChange(int n) {
     for (PictureButton* b : {AdvSmoothButton34, AdvSmoothButton35, AdvSmoothButton36,
                              AdvSmoothButton32, AdvSmoothButton33}) {
         b->setColor(look::skyBlue);
+        // The words of the marks go with them ("zaznaczona", "prawidłowa").
+        b->setAccessibleDescription(QString());
         b->setEnabled(true);
     }
     sprawdzbutton->setEnabled(true);

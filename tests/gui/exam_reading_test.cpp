@@ -154,4 +154,27 @@ TEST(Reading, AFullTwentySecondsAfterEveryWayAnExamEnds) {
     }
 }
 
+// What a screen reader is told follows the screen: the points with their value, the clock in one
+// name, the chosen answer, and nothing chosen once the next question is on.
+TEST(Reading, TheNamesFollowThePointsTheClockAndTheAnswer) {
+    ExamFixture f;
+    f.draw();
+    EXPECT_EQ(f.label("labelmin")->accessibleName(), "Pozostało 24:59");
+    EXPECT_EQ(f.label("pktylabel")->accessibleName(),
+              "Punkty za pytanie: " + f.label("pktylabel")->text());
+    f.waitForAnswerTime();
+    EXPECT_EQ(f.label("labelmin")->accessibleName(), "Pozostało " + f.clockText());
+    const QString right = f.sheet().prawodp[1];
+    f.click(ExamFixture::answerButton(right));
+    EXPECT_EQ(f.button(ExamFixture::answerButton(right))->accessibleDescription(), "zaznaczona");
+    EXPECT_EQ(f.button(ExamFixture::answerButton(ExamFixture::wrong(right)))
+                  ->accessibleDescription(),
+              "");
+    f.click("NextTestButton");
+    f.clock.advance(200);
+    EXPECT_EQ(f.button(ExamFixture::answerButton(right))->accessibleDescription(), "");
+    f.przerwij();
+    EXPECT_EQ(f.label("pktylabel")->accessibleName(), "Punkty za pytanie");
+}
+
 } // namespace

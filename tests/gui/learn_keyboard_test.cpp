@@ -119,4 +119,16 @@ TEST_F(LearnKeys, AfterTheListsMenuTheKeysWorkOnThePage) {
     EXPECT_EQ(f.window().state().wybranaodp, "T");
 }
 
+// The words of the marks go with them when the next question is shown.
+TEST_F(LearnKeys, TheNextQuestionClearsTheDescriptionsOfTheMarks) {
+    press(Qt::Key_N); // question 1 is answered T: NIE chosen, and checked
+    auto* nie = f.find<PictureButton>("AdvSmoothButton33");
+    EXPECT_EQ(nie->accessibleDescription(), "zaznaczona");
+    press(Qt::Key_Right);
+    f.clock.advance(100);
+    ASSERT_EQ(number(), 2);
+    EXPECT_EQ(nie->accessibleDescription(), "");
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton32")->accessibleDescription(), "");
+}
+
 } // namespace

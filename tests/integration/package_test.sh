@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# package_test.sh BUILD_DIR
-# Makes the Debian package from a built tree, unpacks it into a temporary root and runs the
-# unpacked launcher under a virtual X server as a new user (fresh HOME, no APPDATA): the user
-# data folder comes from the template, the main window appears, "Kategoria C" opens question 1,
-# a second start keeps the user's changed files, a second user gets a folder of their own, and
-# nothing below the unpacked root changes. Then the menu entry, the metainfo and the package
-# go through desktop-file-validate, appstreamcli and lintian.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# package_test.sh SOURCE_DIR BUILD_DIR
+# Makes the Debian source and binary packages through tools/package (in BUILD_DIR/package/),
+# checks what each package holds, unpacks both into one temporary root and runs the unpacked
+# launcher under a virtual X server as a new user (fresh HOME, no APPDATA): the user data folder
+# comes from the template, the main window appears, "Kategoria C" opens question 1, a second
+# start keeps the user's changed files, a second user gets a folder of their own, and nothing
+# below the unpacked root changes. The package's own autopkgtest (debian/tests/start) runs
+# against the unpacked root too. Then the menu entry and the metainfo go through
+# desktop-file-validate and appstreamcli, and lintian (tools/package runs it on the source
+# package and every binary package) must report no error, warning, information or pedantic tag
+# that is not overridden with its reason in debian/.
 # Exits 77 (skipped) when a packaging or X tool is missing.
 set -euo pipefail
-build=$(realpath "$1")
+source_dir=$(realpath "$1")
+build=$(realpath "$2")
 
-for tool in cpack dpkg-deb dpkg-shlibdeps Xvfb xdotool desktop-file-validate appstreamcli \
-    lintian rsvg-convert; do
+for tool in dpkg-buildpackage dh dpkg-deb Xvfb xvfb-run xdotool desktop-file-validate \
+    appstreamcli lintian rsvg-convert readelf; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (tools/install-deps installs it)"
         exit 77
@@ -30,15 +36,92 @@ fail() {
     exit 1
 }
 
-cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack"; }
-deb=$(ls "$work"/out/kelvana_*.deb)
-echo "package: $(basename "$deb")"
+out="$build/package"
+start_time=$(date +%s)
+# At the lowest priority, so that whatever else runs on the machine keeps its pace.
+nice -n 19 "$source_dir/tools/package" --no-install "$out" >"$work/package.log" 2>&1 ||
+    { tail -60 "$work/package.log"; fail "tools/package"; }
+echo "tools/package: $(($(date +%s) - start_time)) s"
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb="$out/kelvana_${version}_$arch.deb"
+data="$out/kelvana-data_${version}_all.deb"
+dbgsym="$out/kelvana-dbgsym_${version}_$arch.deb"
+for f in "$deb" "$data" "$dbgsym" "$out/kelvana_$version.dsc" "$out/kelvana_${version}_$arch.changes"; do
+    [[ -f $f ]] || fail "no $(basename "$f")"
+done
+echo "packages: $(cd "$out" && ls ./*.deb ./*.dsc | tr '\n' ' ')"
 dpkg-deb -f "$deb" Depends
+dpkg-deb -f "$deb" Depends | grep -q "kelvana-data (= $version)" || fail "kelvana does not depend on its data"
+[[ $(dpkg-deb -f "$data" Architecture) == all ]] || fail "kelvana-data is not Architecture: all"
+
+# What goes where: the architecture-independent program folder in kelvana-data only.
+dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's,^\./,/,' >"$work/kelvana.list"
+dpkg-deb -c "$data" | awk '{ print $6 }' | sed 's,^\./,/,' >"$work/kelvana-data.list"
+for f in /usr/bin/kelvana /usr/bin/kelvana-import /usr/libexec/kelvana/kelvana \
+    /usr/libexec/kelvana/kelvana-film /usr/libexec/kelvana/kelvana-userdata \
+    /usr/share/applications/example.kelvana.kelvana.desktop \
+    /usr/share/metainfo/example.kelvana.kelvana.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/kelvana.svg /usr/share/icons/hicolor/48x48/apps/kelvana.png \
+    /usr/share/man/man1/kelvana.1.gz /usr/share/man/man1/kelvana-import.1.gz \
+    /usr/share/man/pl/man1/kelvana.1.gz /usr/share/man/pl/man1/kelvana-import.1.gz \
+    /usr/share/doc/kelvana/copyright; do
+    grep -qx "$f" "$work/kelvana.list" || fail "kelvana lacks $f"
+done
+! grep -q '^/usr/share/kelvana/' "$work/kelvana.list" || fail "kelvana holds the program folder"
+grep -qx /usr/share/kelvana/userdata/testy.rav "$work/kelvana-data.list" || fail "kelvana-data lacks the template"
+grep -qx /usr/share/doc/kelvana-data/copyright "$work/kelvana-data.list" || fail "kelvana-data lacks its copyright"
+! grep -v -e '^/usr/share/kelvana/' -e '^/usr/share/doc/kelvana-data/' \
+    -e '^/usr/share/lintian/overrides/kelvana-data$' -e '/$' \
+    "$work/kelvana-data.list" || fail "kelvana-data holds more than the program folder"
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+dpkg-deb -x "$data" "$root"
 launcher="$root/usr/bin/kelvana"
 [[ -x $launcher ]] || fail "no launcher in the package"
+
+# The programs: stripped of their .comment sections, each one's symbols in the -dbgsym package,
+# every compile line of the build with the hardening flags.
+dpkg-deb -x "$dbgsym" "$work/dbgsym"
+for program in usr/bin/kelvana-import usr/libexec/kelvana/kelvana usr/libexec/kelvana/kelvana-film; do
+    ! readelf -S "$root/$program" | grep -q '\.comment' || fail "$program keeps its .comment section"
+    id=$(readelf -n "$root/$program" | awk '/Build ID:/ { print $3 }')
+    [[ -f $work/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug ]] ||
+        fail "no debugging symbols of $program in the -dbgsym package"
+done
+# Object compiles only (AUTOMOC's preprocessor runs read the compiler's macros).
+pattern=' -o [^ ]*\.o -c /'
+compiles=$(grep -c -- "$pattern" "$out/build.log" || true)
+((compiles > 0)) || fail "no compile lines in the build log"
+# The flags are Debian's own (dpkg-buildflags with every hardening feature it knows), less the
+# build folder's prefix map.
+flags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS
+    DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+[[ $flags == *-D_FORTIFY_SOURCE=* ]] || fail "dpkg-buildflags gives no fortify flag"
+for flag in $flags; do
+    [[ $flag == -ffile-prefix-map=* ]] && continue
+    n=$(grep -- "$pattern" "$out/build.log" | grep -c -- " $flag " || true)
+    ((n == compiles)) || fail "$flag on $n of $compiles compile lines"
+done
+for program in kelvana kelvana-film kelvana-import; do
+    link=$(grep -- " -o $program " "$out/build.log" | head -1)
+    [[ -n $link ]] || fail "no link line of $program in the build log"
+    for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS); do
+        [[ $link == *" $flag "* ]] || fail "$program linked without $flag"
+    done
+done
+for program in usr/bin/kelvana-import usr/libexec/kelvana/kelvana usr/libexec/kelvana/kelvana-film; do
+    readelf -h "$root/$program" | grep -q 'Type:.*DYN' || fail "$program is not position-independent"
+done
+echo "programs stripped, symbols in $(basename "$dbgsym"), hardened on $compiles compile lines"
+
+# kelvana-import is on PATH and answers in Polish.
+status=0
+"$root/usr/bin/kelvana-import" >"$work/import.out" 2>&1 || status=$?
+((status == 2)) && grep -q 'Użycie: kelvana-import' "$work/import.out" ||
+    { cat "$work/import.out"; fail "kelvana-import without arguments"; }
+
 manifest() { (cd "$root" && find . -printf '%p %s %m %T@\n' | sort); }
 manifest >"$work/before"
 
@@ -159,11 +242,19 @@ manifest >"$work/after"
 diff "$work/before" "$work/after" || fail "files below the unpacked root changed"
 echo "nothing written below the unpacked root"
 
+# The package's own autopkgtest, run on the unpacked root.
+mkdir "$work/autopkgtest"
+AUTOPKGTEST_TMP="$work/autopkgtest" PATH="$root/usr/bin:$PATH" \
+    sh "$source_dir/debian/tests/start" || fail "debian/tests/start"
+
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.xml
-# lintian: errors fail; warnings are listed for the reader.
-lintian --tag-display-limit 0 --info "$deb" | tee "$work/lintian.log" || true
-if grep -q '^E:' "$work/lintian.log"; then
-    fail "lintian reports errors"
-fi
+# lintian on the source package and every binary package: nothing but what debian/ overrides
+# with its reason (experimental tags aside).
+grep -E '^[EWIP]: ' "$out/lintian.log" && fail "lintian reports the tags above"
+# Each package was checked: its overrides are listed (O:).
+for package in 'kelvana source' kelvana kelvana-data; do
+    grep -q "^O: $package: " "$out/lintian.log" || fail "lintian did not check $package"
+done
+echo "lintian: no tags but $(grep -c '^O: ' "$out/lintian.log") overridden ones"
 echo "PASS"

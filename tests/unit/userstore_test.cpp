@@ -263,8 +263,9 @@ TEST_F(Store, RepetitionFileJunkIsDroppedWithoutTheEntriesAfterIt) {
         EXPECT_TRUE(fresh.saveRepetition("C", *fresh.readRepetition("C")));
         UserStore again(dir.path());
         EXPECT_EQ(again.readRepetition("C"), c.entries);
-        if (!c.bytes.startsWith("\xFF"))
+        if (!c.bytes.startsWith("\xFF")) {
             EXPECT_FALSE(readAll(path).contains('\0'));
+        }
         EXPECT_EQ(UserStore(dir.path()).readRepetition("C"), c.entries);
     }
 }
