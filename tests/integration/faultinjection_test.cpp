@@ -63,10 +63,10 @@ void enterPrivateMounts() {
         }
         // The same user and group inside as outside, so the files keep their owners.
         if (!writeProc("/proc/self/setgroups", "deny") ||
-            !writeProc("/proc/self/uid_map", std::to_string(uid) + ' ' + std::to_string(uid) +
-                                                 " 1") ||
-            !writeProc("/proc/self/gid_map", std::to_string(gid) + ' ' + std::to_string(gid) +
-                                                 " 1")) {
+            !writeProc("/proc/self/uid_map",
+                       std::to_string(uid) + ' ' + std::to_string(uid) + " 1") ||
+            !writeProc("/proc/self/gid_map",
+                       std::to_string(gid) + ' ' + std::to_string(gid) + " 1")) {
             noMounts = "the user namespace's identities cannot be set";
             return;
         }
@@ -126,8 +126,8 @@ public:
         header_ = {_LINUX_CAPABILITY_VERSION_3, 0};
         ok_ = ::syscall(SYS_capget, &header_, saved_) == 0;
         __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
-        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) |
-                                  (1u << CAP_FOWNER));
+        dropped[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
         ok_ = ok_ && ::syscall(SYS_capset, &header_, dropped) == 0;
     }
     ~WithoutOverride() { ::syscall(SYS_capset, &header_, saved_); }
