@@ -116,6 +116,11 @@ for program in usr/bin/kelvana-import usr/libexec/kelvana/kelvana usr/libexec/ke
 done
 echo "programs stripped, symbols in $(basename "$dbgsym"), hardened on $compiles compile lines"
 
+# The installed command names no folder of the machine it was built on (only /usr paths).
+if strings "$root/usr/bin/kelvana-import" | grep -E '^/' | grep -v '^/usr/' | grep -q '/data$'; then
+    fail "kelvana-import names the build's source folder"
+fi
+
 # kelvana-import is on PATH and answers in Polish.
 status=0
 "$root/usr/bin/kelvana-import" >"$work/import.out" 2>&1 || status=$?
