@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One question lookup (read the file, decode, break into lines, split the line) against just
 // reading the file's bytes, on the sample program folder.
 #include "bank/questionbank.h"

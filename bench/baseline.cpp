@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: a bare Qt Widgets program that shows one maximised frameless window
 // and quits at its first paint, printing the time from launch to that paint. Start-up and peak
 // memory of the trainer are compared against this program built in the same tree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the window thread is held by the film player, as a learner would feel it: for each
 // of the player's situations (a cold and a warm film, rewinding, a catalogue-size H.264 film,
 // a stopped helper, a crawling one, a helper ending when idle), the longest single call into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue import on a generated full-size catalogue: 3,600 rows (with the translations'
 // columns), 1,700 pictures of 1280 x 720 and 400 films of 1 MB, half .wmv and half .mp4. Prints
 // the time of reading the workbook (median of five), of the whole import and of each of its
@@ -15,9 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,8 +26,8 @@
 #include <atomic>
 #include <cstdio>
 #include <set>
-#include <thread>
 #include <sys/resource.h>
+#include <thread>
 #include <xlsxwriter.h>
 
 namespace {
@@ -159,9 +160,8 @@ std::pair<double, double> floorOf(const QString& workbook, const QString& media,
                 QFile in(pictures[i]);
                 in.open(QIODevice::ReadOnly);
                 QString reason;
-                catalogue::writeFittedPicture(in.readAll(),
-                                              QString("%1/obraz%2.jpg").arg(scratch).arg(i),
-                                              &reason);
+                catalogue::writeFittedPicture(
+                    in.readAll(), QString("%1/obraz%2.jpg").arg(scratch).arg(i), &reason);
             }
         });
     for (auto& w : workers)

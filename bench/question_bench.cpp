@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's actions on the sample program folder, with the window built and C chosen as the
 // GUI tests do (virtual clock, scripted boxes, a film player that plays nothing, user files in a
 // temporary folder):
@@ -20,11 +21,11 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "support/fakefilmplayer.h"
 #include "platform/random.h"
-#include "support/scripteddialogs.h"
 #include "state/programstate.h"
 #include "state/userstore.h"
+#include "support/fakefilmplayer.h"
+#include "support/scripteddialogs.h"
 
 #include <QAbstractButton>
 #include <QDir>

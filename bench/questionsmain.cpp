@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory after use: starts the trainer on the program folder (the working directory), chooses
 // "Kategoria C" and shows 100 questions spread over the whole bank through `numer`, then quits.
 // Boxes are answered by script and the user's files go to a temporary folder. Prints how many
@@ -10,8 +11,8 @@
 #include "platform/errorhandler.h"
 #include "platform/processfilmplayer.h"
 #include "platform/random.h"
-#include "support/scripteddialogs.h"
 #include "state/userstore.h"
+#include "support/scripteddialogs.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -84,13 +85,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%lld boxes shown\n", qlonglong(dialogs.shown().size()));
         QCoreApplication::exit(status);
     };
-    showSplashThen(QtClock::instance(), [&] {
-        window = std::make_unique<MainWindow>(
-            Services{QtClock::instance(), dialogs, store, player, random});
-        if (QScreen* screen = window->screen())
-            window->setGeometry(screen->availableGeometry());
-        window->showMaximized();
-        QTimer::singleShot(0, &app, run);
-    }, KELVANA_SPLASH_MS);
+    showSplashThen(
+        QtClock::instance(),
+        [&] {
+            window = std::make_unique<MainWindow>(
+                Services{QtClock::instance(), dialogs, store, player, random});
+            if (QScreen* screen = window->screen())
+                window->setGeometry(screen->availableGeometry());
+            window->showMaximized();
+            QTimer::singleShot(0, &app, run);
+        },
+        KELVANA_SPLASH_MS);
     return app.exec();
 }

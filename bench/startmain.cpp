@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's start-up for measurement: the same start as src/app/main.cpp, with the splash
 // interval fixed at build time (KELVANA_SPLASH_MS, one second unless set), printing the time
 // from launch to the splash's first paint and to the category page's (TabSheet1), and ending
@@ -68,20 +69,23 @@ int main(int argc, char** argv) {
     FirstPaints paints;
     app.installEventFilter(&paints);
     std::unique_ptr<MainWindow> window;
-    showSplashThen(QtClock::instance(), [&] {
-        window = std::make_unique<MainWindow>(
-            Services{QtClock::instance(), dialogs, store, player, random});
-        dialogs.setParent(window.get());
-        QObject::connect(window.get(), &MainWindow::terminateRequested, &app,
-                         [] { QCoreApplication::exit(0); });
-        if (!window->findChild<QWidget*>(QStringLiteral("TabSheet1"))) {
-            std::fprintf(stderr, "no category page (TabSheet1)\n");
-            QCoreApplication::exit(1);
-            return;
-        }
-        if (QScreen* screen = window->screen())
-            window->setGeometry(screen->availableGeometry());
-        window->showMaximized();
-    }, KELVANA_SPLASH_MS);
+    showSplashThen(
+        QtClock::instance(),
+        [&] {
+            window = std::make_unique<MainWindow>(
+                Services{QtClock::instance(), dialogs, store, player, random});
+            dialogs.setParent(window.get());
+            QObject::connect(window.get(), &MainWindow::terminateRequested, &app,
+                             [] { QCoreApplication::exit(0); });
+            if (!window->findChild<QWidget*>(QStringLiteral("TabSheet1"))) {
+                std::fprintf(stderr, "no category page (TabSheet1)\n");
+                QCoreApplication::exit(1);
+                return;
+            }
+            if (QScreen* screen = window->screen())
+                window->setGeometry(screen->availableGeometry());
+            window->showMaximized();
+        },
+        KELVANA_SPLASH_MS);
     return app.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Simulated learners practising a bank of the official size for 60 days: the question memory's
 // scheduler ("Na dziś") against going through the bank in order with the repetition list, and
 // against random questions. Prints the answers each needs until the learner passes 9 of 10
@@ -132,7 +133,7 @@ enum class Scheduler { Memory, InOrder, Random };
 const char* names[] = {"pamięć pytań („Na dziś”)", "po kolei z listą powtórek", "losowo"};
 
 struct Outcome {
-    int answersToPass = -1; // -1: not within the days
+    int answersToPass = -1;                           // -1: not within the days
     std::vector<std::pair<double, bool>> predictions; // chance predicted, exam passed
 };
 
@@ -281,7 +282,8 @@ int main(int argc, char** argv) {
             const Outcome o = run(Scheduler(s), l, layout, difficulty, newOrder);
             if (o.answersToPass < 0)
                 ++notPassed[size_t(s)];
-            answers[size_t(s)].push_back(o.answersToPass < 0 ? days * answersADay : o.answersToPass);
+            answers[size_t(s)].push_back(o.answersToPass < 0 ? days * answersADay
+                                                             : o.answersToPass);
             predictions[size_t(s)].insert(predictions[size_t(s)].end(), o.predictions.begin(),
                                           o.predictions.end());
         }
@@ -290,17 +292,20 @@ int main(int argc, char** argv) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
-    std::printf("Odpowiedzi do zdania 9 z 10 symulowanych egzaminów (mediana; nie zdali w %d dniach):\n",
-                days);
+    std::printf(
+        "Odpowiedzi do zdania 9 z 10 symulowanych egzaminów (mediana; nie zdali w %d dniach):\n",
+        days);
     const int inOrder = median(answers[1]);
     for (int s = 0; s < 3; ++s)
-        std::printf("  %-30s %6d  (%.2f x po kolei; nie zdało: %d)\n", names[s], median(answers[size_t(s)]),
-                    double(median(answers[size_t(s)])) / inOrder, notPassed[size_t(s)]);
+        std::printf("  %-30s %6d  (%.2f x po kolei; nie zdało: %d)\n", names[s],
+                    median(answers[size_t(s)]), double(median(answers[size_t(s)])) / inOrder,
+                    notPassed[size_t(s)]);
     const double ratio = double(median(answers[0])) / inOrder;
     std::printf("  cel: najwyżej 0,70 x po kolei -> %.2f: %s\n\n", ratio,
                 ratio <= 0.7 ? "spełniony" : "NIESPEŁNIONY");
 
-    std::printf("Kalibracja szansy na zdanie (przewidziana wieczorem, potem jeden symulowany egzamin):\n");
+    std::printf(
+        "Kalibracja szansy na zdanie (przewidziana wieczorem, potem jeden symulowany egzamin):\n");
     bool calibrated = true;
     for (int s = 0; s < 3; ++s) {
         const Calibration c = calibrate(predictions[size_t(s)]);
@@ -308,8 +313,9 @@ int main(int argc, char** argv) {
         std::printf("    przedział  egzaminów  przewidziana  zdane\n");
         for (size_t b = 0; b < 10; ++b)
             if (c.counts[b] > 0)
-                std::printf("    %3zu-%3zu %%  %9d  %12.3f  %5.3f%s\n", b * 10, b * 10 + 10, c.counts[b],
-                            c.predicted[b], c.observed[b], c.counts[b] < 50 ? "  (za mało)" : "");
+                std::printf("    %3zu-%3zu %%  %9d  %12.3f  %5.3f%s\n", b * 10, b * 10 + 10,
+                            c.counts[b], c.predicted[b], c.observed[b],
+                            c.counts[b] < 50 ? "  (za mało)" : "");
         if (s == 0)
             calibrated = c.gap <= 0.05;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/categorypage.h"
 
 #include "app/mainwindow.h"
@@ -45,8 +46,7 @@ QString offeredCategory(QString* problem) {
 
 } // namespace
 
-CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
-    : QWidget(parent), window_(window) {
+CategoryPage::CategoryPage(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("TabSheet1"));
 
     logo_ = new QLabel(this);
@@ -76,8 +76,7 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
 
     Label7 = new QLabel(
         // The sample's note, or where an imported bank's questions come from.
-        catalogue::categoryNote(),
-        this);
+        catalogue::categoryNote(), this);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setFont(look::serif(13));
     Label7->setWordWrap(true);
@@ -91,7 +90,6 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent)
     if (!problem.isEmpty())
         QTimer::singleShot(0, this, [problem] { ErrorHandler::report(problem); });
 }
-
 
 void CategoryPage::chooseCategory(const QString& code) {
     ProgramState& state = window_.state();

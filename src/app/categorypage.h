@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
@@ -22,7 +23,6 @@ public:
     void AdvSmoothButton26Click() { chooseCategory(QStringLiteral("C")); }
     void AdvSmoothButton27Click() { chooseCategory(QStringLiteral("D")); }
     void AdvSmoothButton28Click() { chooseCategory(QStringLiteral("T")); }
-
 
 private:
     MainWindow& window_;

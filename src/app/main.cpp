@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "catalogue/bankchoice.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     // reads it; a change of bank clears the lists of bank numbers, as the learner agreed.
     catalogue::enterRememberedFolder(store.folder(), [&store] { store.forgetBankNumbers(); });
     // Films play in a helper process installed beside the program.
-    ProcessFilmPlayer player(QCoreApplication::applicationDirPath() + QStringLiteral("/kelvana-film"));
+    ProcessFilmPlayer player(QCoreApplication::applicationDirPath() +
+                             QStringLiteral("/kelvana-film"));
     Random random;
 
     // The main window is built when the splash has closed.

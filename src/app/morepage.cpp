@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/morepage.h"
 
 #include "app/mainwindow.h"
-#include "state/userstore.h"
 #include "catalogue/bankchoice.h"
 #include "platform/artwork.h"
 #include "platform/errorhandler.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/userstore.h"
 #include "windows/questionbankwindow.h"
 
 MorePage::MorePage(MainWindow& window, QWidget* parent) : QWidget(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/questionbank.h"
 
 #include "bank/split.h"
@@ -9,7 +10,9 @@
 
 namespace bank {
 
-QString programFolder() { return QDir::currentPath(); }
+QString programFolder() {
+    return QDir::currentPath();
+}
 
 QString specialistFileName(const QString& kategoria) {
     if (kategoria == u"B")
@@ -59,7 +62,9 @@ std::optional<QStringList> readQuestion(const QString& kategoria, int n) {
     return readRecord(location->fileName, location->line);
 }
 
-int categoryTotal(const QString& kategoria) { return numbering().total(kategoria); }
+int categoryTotal(const QString& kategoria) {
+    return numbering().total(kategoria);
+}
 
 std::optional<QStringList> readOriginal(const QString& fileName, int line) {
     const QString name = QStringLiteral("pl-") + fileName;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/importer.h"
 
 #include "catalogue/bankwriter.h"
@@ -224,8 +225,8 @@ bool copyMediaFile(const QString& path, const QString& target, qint64 limit, QSt
     const QByteArray native = QFile::encodeName(target);
     const Fd out(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (out.fd < 0)
-        throw ImportError(QStringLiteral("Nie można zapisać pliku \"%1\": %2.")
-                              .arg(target, reasonOf(errno)));
+        throw ImportError(
+            QStringLiteral("Nie można zapisać pliku \"%1\": %2.").arg(target, reasonOf(errno)));
     auto writeFailed = [&](int error) {
         ::unlink(native.constData());
         throw ImportError(
@@ -238,8 +239,8 @@ bool copyMediaFile(const QString& path, const QString& target, qint64 limit, QSt
         ssize_t n = -1;
         if (!plain) {
             n = ::copy_file_range(in.fd, nullptr, out.fd, nullptr, size_t(size - copied), 0);
-            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP ||
-                          errno == EINVAL)) {
+            if (n < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
                 plain = true;
                 continue;
             }
@@ -249,8 +250,8 @@ bool copyMediaFile(const QString& path, const QString& target, qint64 limit, QSt
                 writeFailed(errno);
         } else {
             buffer.resize(1 << 20);
-            n = ::read(in.fd, buffer.data(), size_t(std::min<qint64>(qint64(buffer.size()),
-                                                                      size - copied)));
+            n = ::read(in.fd, buffer.data(),
+                       size_t(std::min<qint64>(qint64(buffer.size()), size - copied)));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n > 0) {
@@ -326,8 +327,8 @@ public:
                     continue;
                 // Only the entry's last name is looked at: its folders never make a path.
                 const QString entry = zip_->name(i);
-                add(entry.mid(std::max(entry.lastIndexOf(u'/'), entry.lastIndexOf(u'\\')) + 1),
-                    {}, i, entry);
+                add(entry.mid(std::max(entry.lastIndexOf(u'/'), entry.lastIndexOf(u'\\')) + 1), {},
+                    i, entry);
             }
         } else {
             fail(QStringLiteral("Nie ma folderu ani pliku mediów \"%1\".").arg(path));
@@ -337,8 +338,9 @@ public:
         std::vector<int> order(entries_.size());
         for (size_t k = 0; k < order.size(); ++k)
             order[k] = int(k);
-        std::sort(order.begin(), order.end(),
-                  [&](int a, int b) { return entries_[size_t(a)].name < entries_[size_t(b)].name; });
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return entries_[size_t(a)].name < entries_[size_t(b)].name;
+        });
         QSet<QString> taken;
         for (const int k : order) {
             Entry& e = entries_[size_t(k)];
@@ -381,16 +383,17 @@ public:
             return copyMediaFile(file(k), target, filmFileLimit, reason);
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
-                     .arg(target, reasonOf(errno)));
+            fail(
+                QStringLiteral("Nie można zapisać filmu \"%1\": %2.").arg(target, reasonOf(errno)));
         bool ok = true;
         QString readError;
-        if (!zip_->tryStream(entries_[size_t(k)].index, entryLimit_,
-                             [&](const char* data, qint64 size) {
-                                 ok = out.write(data, size) == size;
-                                 return ok;
-                             },
-                             &readError) &&
+        if (!zip_->tryStream(
+                entries_[size_t(k)].index, entryLimit_,
+                [&](const char* data, qint64 size) {
+                    ok = out.write(data, size) == size;
+                    return ok;
+                },
+                &readError) &&
             !readError.isEmpty()) {
             // A damaged entry: this film is left out, the import goes on.
             out.remove();
@@ -400,8 +403,8 @@ public:
         if (!ok || !out.flush()) {
             const int error = errno;
             out.remove();
-            fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
-                     .arg(target, reasonOf(error)));
+            fail(
+                QStringLiteral("Nie można zapisać filmu \"%1\": %2.").arg(target, reasonOf(error)));
         }
         return true;
     }
@@ -440,9 +443,9 @@ private:
 // "1 pytanie", "3 pytania", "5 pytań", "22 pytania".
 QString questionCount(int n) {
     const int ones = n % 10, tens = n % 100;
-    const char* word = n == 1 ? "pytanie"
+    const char* word = n == 1                                               ? "pytanie"
                        : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? "pytania"
-                                                                             : "pytań";
+                                                                            : "pytań";
     return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
 }
 
@@ -459,8 +462,7 @@ const QString lockFileName = QStringLiteral(".import-lock");
 
 // Whether a folder name is one of our build folders: ".NAME.import-XXXXXX".
 bool isBuildFolderName(const QString& name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\..+\\.import-[A-Za-z0-9]{6}$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.import-[A-Za-z0-9]{6}$"));
     return pattern.match(name).hasMatch();
 }
 
@@ -506,8 +508,8 @@ int removeStaleBuildFolders(const QString& folder) {
         if (fd.fd >= 0)
             stale = ::flock(fd.fd, LOCK_EX | LOCK_NB) == 0;
         else
-            stale = errno == ENOENT &&
-                    entry.lastModified().secsTo(QDateTime::currentDateTime()) > 600;
+            stale =
+                errno == ENOENT && entry.lastModified().secsTo(QDateTime::currentDateTime()) > 600;
         if (stale && QDir(entry.filePath()).removeRecursively())
             ++removed;
     }
@@ -668,9 +670,9 @@ ImportResult importCatalogue(const ImportRequest& request,
                 ++result.films;
             } else {
                 for (const int i : needed[source])
-                    mediaNotes.push_back({i, QStringLiteral("film „%1”: %2")
-                                                 .arg(questions[size_t(i)].media.trimmed(),
-                                                      reason)});
+                    mediaNotes.push_back(
+                        {i, QStringLiteral("film „%1”: %2")
+                                .arg(questions[size_t(i)].media.trimmed(), reason)});
             }
             ++done;
         }
@@ -699,8 +701,8 @@ ImportResult importCatalogue(const ImportRequest& request,
     report(QStringLiteral("Zapisywanie banku pytań"), 0, 1);
     const QDateTime now = QDateTime::currentDateTime();
     const QString date = now.toString(QStringLiteral("dd.MM.yyyy"));
-    const QString source =
-        QStringLiteral("katalog pytań egzaminacyjnych %1, zaimportowany %2").arg(workbookName, date);
+    const QString source = QStringLiteral("katalog pytań egzaminacyjnych %1, zaimportowany %2")
+                               .arg(workbookName, date);
     const auto mediaField = [&](int i) {
         const auto it = fieldOf.find(i);
         return it == fieldOf.end() ? QString() : it->second;
@@ -712,8 +714,8 @@ ImportResult importCatalogue(const ImportRequest& request,
                      .arg(file.fileName(), reasonOf(errno)));
     };
     const QString specialistFile = bank::specialistFileName(placement.kategoria);
-    writeFile(bank::basicFileName,
-              bankFileBytes(basicLines(catalogue, placement, mediaField, source, request.language)));
+    writeFile(bank::basicFileName, bankFileBytes(basicLines(catalogue, placement, mediaField,
+                                                            source, request.language)));
     writeFile(specialistFile, bankFileBytes(specialistLines(catalogue, placement, mediaField,
                                                             source, request.language)));
     if (request.language != Language::Pl) {
@@ -749,8 +751,8 @@ ImportResult importCatalogue(const ImportRequest& request,
         line(QString());
         line(title);
         for (const auto& note : list)
-            line(QStringLiteral("  %1: %2").arg(numberOf(questions[size_t(note.question)]),
-                                               note.reason));
+            line(QStringLiteral("  %1: %2")
+                     .arg(numberOf(questions[size_t(note.question)]), note.reason));
         if (list.empty())
             line(QStringLiteral("  brak"));
     };
@@ -806,8 +808,9 @@ ImportResult importCatalogue(const ImportRequest& request,
             QStringList numbers;
             for (const int n : r.numbers)
                 numbers << QString::number(n);
-            line(QStringLiteral("  %1: %2").arg(numberOf(questions[size_t(r.question)]),
-                                               numbers.join(QStringLiteral(", "))));
+            line(QStringLiteral("  %1: %2")
+                     .arg(numberOf(questions[size_t(r.question)]),
+                          numbers.join(QStringLiteral(", "))));
         }
     }
     notes(QStringLiteral("Pytania bez mediów, bo pliku brak albo nie da się go odczytać:"),
@@ -846,8 +849,8 @@ ImportResult importCatalogue(const ImportRequest& request,
     if (result.untranslated)
         summary << QStringLiteral("%1 bez tłumaczenia, zostaje po polsku.")
                        .arg(questionCount(result.untranslated));
-    result.summary = summary.join(u'\n') +
-                     QStringLiteral("\nRaport: %1").arg(target + u'/' + reportFileName);
+    result.summary =
+        summary.join(u'\n') + QStringLiteral("\nRaport: %1").arg(target + u'/' + reportFileName);
 
     // Onto the disk once, then into place: an empty target folder gives way to the complete one.
     checkCancel(cancel);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -16,7 +17,7 @@ struct ImportRequest {
     QString programFolder; // the folder whose reference pages and program pictures are taken
     int threads = 0;       // picture workers; 0 for one per core
     QString kategoria = QStringLiteral("C"); // "A", "B", "C", "D" or "T"
-    Language language = Language::Pl;         // of the bank's texts
+    Language language = Language::Pl;        // of the bank's texts
 };
 
 struct ImportProgress {

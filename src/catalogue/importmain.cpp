@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvana-import: turns the official question catalogue into a program folder of its own.
 
 #include "catalogue/importer.h"
@@ -93,8 +94,8 @@ int main(int argc, char** argv) {
         } else if (a == u"--kategoria" || a.startsWith(QLatin1String("--kategoria="))) {
             request.kategoria = value(QStringLiteral("--kategoria")).toUpper();
             if (!catalogue::categories().contains(request.kategoria)) {
-                print(stderr, QStringLiteral("Nieznana kategoria „%1”.\n").arg(request.kategoria) +
-                                  usage);
+                print(stderr,
+                      QStringLiteral("Nieznana kategoria „%1”.\n").arg(request.kategoria) + usage);
                 return 2;
             }
         } else if (a == u"--jezyk" || a.startsWith(QLatin1String("--jezyk="))) {

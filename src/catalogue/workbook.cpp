@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/workbook.h"
 
 #include "catalogue/importerror.h"
@@ -348,7 +349,8 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
                 if (type == u"s")
                     row.cells.push_back({column, true, value, ref});
                 else if (type == u"inlineStr")
-                    row.cells.push_back({column, false, hasInline ? inlineText : unescape(value), {}});
+                    row.cells.push_back(
+                        {column, false, hasInline ? inlineText : unescape(value), {}});
                 else if (type == u"str" || type == u"e" || type == u"b")
                     row.cells.push_back({column, false, unescape(value), {}});
                 else
@@ -372,9 +374,9 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
                 bool ok = false;
                 const int index = cell.text.trimmed().toInt(&ok);
                 if (!ok || index < 0 || index >= shared.size())
-                    fail(label, QStringLiteral("komórka %1 wskazuje nieistniejący tekst")
-                                    .arg(cell.ref.isEmpty() ? QString::number(raw.number)
-                                                            : cell.ref));
+                    fail(label,
+                         QStringLiteral("komórka %1 wskazuje nieistniejący tekst")
+                             .arg(cell.ref.isEmpty() ? QString::number(raw.number) : cell.ref));
                 out.cells.emplace_back(cell.column, shared.at(index));
             } else {
                 out.cells.emplace_back(cell.column, std::move(cell.text));

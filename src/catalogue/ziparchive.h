@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -44,8 +45,8 @@ public:
                 const std::function<bool(const char*, qint64)>& sink) const;
     // The same without an exception: false with the message in `error` for an entry that
     // cannot be read, false with `error` empty when the sink stopped the copy.
-    bool tryStream(qint64 index, qint64 limit,
-                   const std::function<bool(const char*, qint64)>& sink, QString* error) const;
+    bool tryStream(qint64 index, qint64 limit, const std::function<bool(const char*, qint64)>& sink,
+                   QString* error) const;
 
 private:
     ZipArchive(zip* archive, QString label) : archive_(archive), label_(std::move(label)) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering an examination question, the exam clock and the exam rules button.
 #include "exam/exampage.h"
 #include "platform/look.h"

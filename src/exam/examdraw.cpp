@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Nowy Test" and the draw of an examination.
 #include "bank/questionbank.h"
 #include "bank/split.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of an examination (judged and recorded), the page reset and the review of answers.
 #include "bank/questionbank.h"
 #include "exam/exampage.h"
@@ -30,11 +31,10 @@ const QString reviewHint = QStringLiteral("Kliknij na numery pytań, aby przejrz
 void ExamPage::koniecButtonClick() {
     // One key or click must not end and record an examination: the box opens with "Nie"
     // focused.
-    if (state_.testtrwa &&
-        !services_.dialogs.question(
-            examsupport::kelvana,
-            QStringLiteral("Zakończyć egzamin? Zostanie oceniony i zapisany."),
-            DialogIcon::Question, DialogButton::No))
+    if (state_.testtrwa && !services_.dialogs.question(
+                               examsupport::kelvana,
+                               QStringLiteral("Zakończyć egzamin? Zostanie oceniony i zapisany."),
+                               DialogIcon::Question, DialogButton::No))
         return;
     // The examination may have ended while the box was open: it is recorded once.
     if (state_.testtrwa)

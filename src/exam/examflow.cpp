@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question flow of an examination: one chain of timer steps per slot.
 //   numertest changes -> Timer9 (load) -> [basic: Timer13, reading time] -> Timer1 (film watch)
 //   -> Timer3 (answer countdown) -> Timer2 (advance: score the slot left, next slot or the end)
@@ -161,8 +162,8 @@ void ExamPage::endReading() {
 }
 
 void ExamPage::showReadingLeft() {
-    readingLabel->setText(QStringLiteral("Czas na zapoznanie się z pytaniem: %1 s")
-                              .arg(std::max(readingLeft_, 0)));
+    readingLabel->setText(
+        QStringLiteral("Czas na zapoznanie się z pytaniem: %1 s").arg(std::max(readingLeft_, 0)));
 }
 
 void ExamPage::readingTimerTimer() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exam page from the keyboard: T/N and A/B/C answer, Enter is "Dalej" wherever the focus
 // is. Each key acts as a click on its button, so it obeys the same rules: outside the answer
 // time the answer buttons are disabled and the key does nothing. The focus never moves on by
@@ -24,8 +25,8 @@ void ExamPage::nameControls() {
     QList<QWidget*> order{AdvSmoothButton80};
     for (PictureButton* b : numberButtons_)
         order << b;
-    order << startButton << nowytest << NextTestButton << koniec << AdvSmoothButton23 << AdvSmoothButton76
-          << Taktest << Nietest << Atest << Btest << Ctest;
+    order << startButton << nowytest << NextTestButton << koniec << AdvSmoothButton23
+          << AdvSmoothButton76 << Taktest << Nietest << Atest << Btest << Ctest;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // Enter is taken before the focused control sees it: on "Przerwij" or "Nowy Test" it must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exam page: its controls, their places and their wiring.
 #include "exam/exampage.h"
 
@@ -108,8 +109,8 @@ void ExamPage::buildMedia() {
     readingPanel->setStyleSheet(QStringLiteral(
         "#readingPanel { background: rgba(255, 255, 255, 235); border: 1px solid #6f8fb8; "
         "border-radius: 8px; }"));
-    readingLabel = label(QStringLiteral("readingLabel"), QString(), readingPanel,
-                         look::serif(15), QColor(20, 30, 60));
+    readingLabel = label(QStringLiteral("readingLabel"), QString(), readingPanel, look::serif(15),
+                         QColor(20, 30, 60));
     readingLabel->setGeometry(6, 4, 408, 34);
     readingLabel->setAlignment(Qt::AlignCenter);
     startButton = button(QStringLiteral("startButton"), QStringLiteral("Start"), readingPanel,
@@ -200,21 +201,21 @@ void ExamPage::buildSheetGroup() {
     GroupBox4->setAccessibleName(QStringLiteral("Numer pytania"));
     pktylabel->setAccessibleName(QStringLiteral("Punkty za pytanie"));
     pktylabel->setGeometry(16, 221, 150, 40);
-    labelmin =
-        label(QStringLiteral("labelmin"), QStringLiteral("25"), GroupBox4, look::serif(27), clockGrey);
+    labelmin = label(QStringLiteral("labelmin"), QStringLiteral("25"), GroupBox4, look::serif(27),
+                     clockGrey);
     labelmin->setGeometry(184, 221, 40, 40);
     labelmin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     dwukropeklabel = label(QStringLiteral("dwukropeklabel"), QStringLiteral(":"), GroupBox4,
                            look::serif(27), clockGrey);
     dwukropeklabel->setGeometry(224, 221, 14, 40);
     dwukropeklabel->setAlignment(Qt::AlignCenter);
-    labelsec =
-        label(QStringLiteral("labelsec"), QStringLiteral("00"), GroupBox4, look::serif(27), clockGrey);
+    labelsec = label(QStringLiteral("labelsec"), QStringLiteral("00"), GroupBox4, look::serif(27),
+                     clockGrey);
     labelsec->setGeometry(238, 221, 44, 40);
 
     // The verdict, where the points and the clock stood during the examination.
-    Label2 =
-        label(QStringLiteral("Label2"), QString(), GroupBox4, look::serif(17, true), QColor(190, 0, 0));
+    Label2 = label(QStringLiteral("Label2"), QString(), GroupBox4, look::serif(17, true),
+                   QColor(190, 0, 0));
     Label2->setGeometry(11, 216, 416, 50);
     Label2->setWordWrap(true);
 

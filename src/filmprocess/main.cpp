@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvana-film: the trainer's film helper. It plays one film at a time, decoding it with FFmpeg
 // and sending its frames to the trainer, which draws them. Playing films in a process of their
 // own keeps the decoders' memory out of the trainer, and the trainer ends the helper when no

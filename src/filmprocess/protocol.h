@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The conversation between the trainer and its film helper (kelvana-film), over the helper's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering and checking a learning question.
 #include "learn/learnpage.h"
 #include "platform/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning page from the keyboard: T/N and A/B/C answer, Enter checks, Left/Right move to
 // the previous or next question, the Menu key opens the repetition list's menu. Each key acts
 // as a click on its button, so it obeys the same rules (a disabled button does nothing); a key

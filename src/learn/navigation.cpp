@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving through the bank: previous, next and a typed number.
 #include "bank/questionbank.h"
 #include "learn/learnpage.h"
@@ -76,8 +77,7 @@ bool LearnPage::eventFilter(QObject* watched, QEvent* event) {
     // question (a line edit would claim them before the page's shortcuts).
     if (watched == numeredit && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) &&
-            answerkeys::plain(key)) {
+        if ((key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && answerkeys::plain(key)) {
             event->ignore();
             return true;
         }

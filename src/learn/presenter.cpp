@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question presenter: the one operation that puts a learning question on the page.
 #include "bank/questionbank.h"
 #include "learn/learnpage.h"
@@ -184,8 +185,7 @@ void LearnPage::showOriginalState(bool polish) {
     pokazoryginal->setColor(polish ? look::lightYellow : look::skyBlue);
     pokazoryginal->setToolTip(polish ? QStringLiteral("Pokaż treść pytania w języku egzaminu")
                                      : QStringLiteral("Pokaż treść pytania po polsku"));
-    pokazoryginal->setAccessibleDescription(polish ? QStringLiteral("treść po polsku")
-                                                   : QString());
+    pokazoryginal->setAccessibleDescription(polish ? QStringLiteral("treść po polsku") : QString());
 }
 
 void LearnPage::pokazoryginalClick() {
@@ -228,8 +228,7 @@ void LearnPage::setProgress(int n) {
 
 void LearnPage::showMedia(const QString& field, Lookup& lookup) {
     // The lookup resolved the same field moments ago.
-    const bank::Media media =
-        field == lookup.mediaField ? lookup.media : bank::resolveMedia(field);
+    const bank::Media media = field == lookup.mediaField ? lookup.media : bank::resolveMedia(field);
     switch (media.kind) {
     case bank::MediaKind::Film:
         services_.player.close();

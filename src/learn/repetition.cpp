@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repetition list and the repetition mode.
 #include "learn/learnpage.h"
 #include "platform/dialogs.h"
@@ -16,7 +17,9 @@ namespace {
 const QString kelvana = QStringLiteral("Kelvana");
 }
 
-void LearnPage::dopowtorkilistbox1Click() { Timer7->start(); }
+void LearnPage::dopowtorkilistbox1Click() {
+    Timer7->start();
+}
 
 void LearnPage::Timer7Timer() {
     Timer7->stop();
@@ -120,7 +123,9 @@ void LearnPage::N1Click() {
         dopowtorkilistbox1->clear();
 }
 
-void LearnPage::AdvSmoothSlider1StateChanged(bool on) { state_.SliderState = on; }
+void LearnPage::AdvSmoothSlider1StateChanged(bool on) {
+    state_.SliderState = on;
+}
 
 void LearnPage::setRecording(bool on) {
     AdvSmoothSlider1->setState(on);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a check tells the learner in words and marks, the question memory shown beside the
 // number and the position bar, and "Na dziś": the questions due today, then new ones.
 #include "learn/feedback.h"
@@ -30,8 +31,8 @@ void LearnPage::buildToday() {
     opanowanelabel->setObjectName(QStringLiteral("opanowanelabel"));
     opanowanelabel->setFont(look::serif(13, true));
     opanowanelabel->setGeometry(754, 92, 166, 26);
-    opanowanelabel->setToolTip(
-        QStringLiteral("Pytania kategorii, które pamiętasz z prawdopodobieństwem co najmniej 90 %"));
+    opanowanelabel->setToolTip(QStringLiteral(
+        "Pytania kategorii, które pamiętasz z prawdopodobieństwem co najmniej 90 %"));
 
     // Beside the heading of the number group.
     stanlabel = new QLabel(this);
@@ -58,7 +59,8 @@ void LearnPage::buildToday() {
         QRegularExpression(QStringLiteral("[1-9][0-9]{0,2}")), nadzislimit));
     nadzislimit->setFont(look::serif(13));
     nadzislimit->setGeometry(876, 292, 44, 34);
-    nadzislimit->setToolTip(QStringLiteral("Nowych pytań dziennie w trybie „Na dziś” (Enter zapisuje)"));
+    nadzislimit->setToolTip(
+        QStringLiteral("Nowych pytań dziennie w trybie „Na dziś” (Enter zapisuje)"));
     nadzislimit->setAccessibleName(QStringLiteral("Nowych pytań dziennie"));
     connect(nadzislimit, &QLineEdit::editingFinished, this, guarded([this] {
                 const int count = nadzislimit->text().toInt();
@@ -103,8 +105,7 @@ void LearnPage::clearResult() {
 }
 
 void LearnPage::recordReview(int n, bool right) {
-    memory::recordAnswer(services_.store, state_.kategoria, n, right,
-                         services_.clock.dateTime());
+    memory::recordAnswer(services_.store, state_.kategoria, n, right, services_.clock.dateTime());
     if (todayRunning_)
         ++todayReviews_;
     showMemory(n);
@@ -131,8 +132,10 @@ void LearnPage::showMemory(int n) {
     }
     const int known = practice::knownCount(memory, now, total);
     const int percent = total > 0 ? int(std::floor(100.0 * known / total)) : 0;
-    const QString words =
-        QStringLiteral("Opanowane %1 z %2 pytań kategorii (%3 %)").arg(known).arg(total).arg(percent);
+    const QString words = QStringLiteral("Opanowane %1 z %2 pytań kategorii (%3 %)")
+                              .arg(known)
+                              .arg(total)
+                              .arg(percent);
     if (opanowanelabel->accessibleName() != words) {
         opanowanelabel->setText(QStringLiteral("Opanowane: %1 %").arg(percent));
         opanowanelabel->setAccessibleName(words);
@@ -152,8 +155,8 @@ void LearnPage::nadzisbuttonClick() {
         }
         const memory::Memory& memory = memory_.get(services_.store, state_.kategoria);
         const QDateTime now = services_.clock.dateTime();
-        today_ = practice::todayQueue(memory, now,
-                                      practice::newQuestionOrder(practice::layoutOf(state_.kategoria)));
+        today_ = practice::todayQueue(
+            memory, now, practice::newQuestionOrder(practice::layoutOf(state_.kategoria)));
         todayAt_ = 0;
         todayReviews_ = 0;
         if (today_.empty()) {
@@ -206,6 +209,5 @@ void LearnPage::noteToday() {
     if (state_.kategoria.isEmpty())
         return;
     practice::noteToday(services_.store, state_.kategoria,
-                        memory_.get(services_.store, state_.kategoria),
-                        services_.clock.dateTime());
+                        memory_.get(services_.store, state_.kategoria), services_.clock.dateTime());
 }

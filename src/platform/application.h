@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QApplication>
 
 // The application object, named "Kelvana 2012". No display name is set: the platform would
-// append it to every window's caption. notify() is the last net of the general error handler: an exception
-// that escapes an event handler is shown in an error box instead of ending the program.
+// append it to every window's caption. notify() is the last net of the general error handler: an
+// exception that escapes an event handler is shown in an error box instead of ending the program.
 // Every window gets the program's icon (programIcon()), which task bars and window lists show.
 class Application : public QApplication {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/artwork.h"
 
 // The pictures are compiled into this static library, whose resources a program registers by

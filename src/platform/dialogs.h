@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -37,8 +38,8 @@ public:
 
     // Yes/No box; true for Yes. `focused` is the button a stray Enter or Space would press: a
     // question whose Yes loses work opens with No focused.
-    bool question(const QString& title, const QString& text,
-                  DialogIcon icon = DialogIcon::Question, DialogButton focused = DialogButton::Yes);
+    bool question(const QString& title, const QString& text, DialogIcon icon = DialogIcon::Question,
+                  DialogButton focused = DialogButton::Yes);
     void information(const QString& title, const QString& text);
     void error(const QString& title, const QString& text);
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/errorhandler.h"
 
 #include "platform/dialogs.h"
@@ -15,9 +16,13 @@ void ErrorHandler::install(Dialogs* dialogs, const QString& title) {
     installedTitle = title;
 }
 
-Dialogs* ErrorHandler::dialogs() { return installedDialogs; }
+Dialogs* ErrorHandler::dialogs() {
+    return installedDialogs;
+}
 
-QString ErrorHandler::title() { return installedTitle; }
+QString ErrorHandler::title() {
+    return installedTitle;
+}
 
 void ErrorHandler::run(const std::function<void()>& handler) {
     try {

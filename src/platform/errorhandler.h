@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -38,9 +39,8 @@ template <typename F, typename... A> void callHandler(const F& f, A&&... args) {
 // The handler may take the signal's arguments or none; the constraint lets connect() find out
 // which.
 template <typename F> auto guarded(F f) {
-    return [f = std::move(f)]<typename... A>(A&&... args)
-        requires(std::is_invocable_v<const F&, A...> || std::is_invocable_v<const F&>)
-    {
+    return [f = std::move(f)]<typename... A>(A && ... args) requires(
+        std::is_invocable_v<const F&, A...> || std::is_invocable_v<const F&>) {
         ErrorHandler::run([&] { detail::callHandler(f, std::forward<A>(args)...); });
     };
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/messageboxdialogs.h"
 
 #include <QFileDialog>
@@ -48,12 +49,11 @@ DialogButton MessageBoxDialogs::show(const DialogRequest& request) {
     for (DialogButton button : buttons)
         answers.insert(box.addButton(dialogButtonText(button), toRole(button)), button);
     QAbstractButton* focused = answers.key(request.focused.value_or(buttons.first()));
-    box.setDefaultButton(qobject_cast<QPushButton*>(focused ? focused
-                                                            : answers.key(buttons.first())));
+    box.setDefaultButton(
+        qobject_cast<QPushButton*>(focused ? focused : answers.key(buttons.first())));
     if (answers.key(DialogButton::No) || answers.key(DialogButton::Cancel))
-        box.setEscapeButton(answers.key(buttons.contains(DialogButton::Cancel)
-                                            ? DialogButton::Cancel
-                                            : DialogButton::No));
+        box.setEscapeButton(answers.key(
+            buttons.contains(DialogButton::Cancel) ? DialogButton::Cancel : DialogButton::No));
     box.exec();
     return answers.value(box.clickedButton(), buttons.last());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web view's fetching of http(s) pages over Qt Network.
 #include "platform/remotefetch.h"
 

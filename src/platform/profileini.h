@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -20,7 +21,6 @@ QString read(const QString& path, const QString& section, const QString& key,
 // of the file. The file is replaced atomically. FileWriteError (naming the full path) when the
 // file cannot be written, for example because its folder does not exist; FileTooLargeError for
 // a file over maxFileSize, which is left as it is.
-void write(const QString& path, const QString& section, const QString& key,
-           const QString& value);
+void write(const QString& path, const QString& section, const QString& key, const QString& value);
 
 } // namespace ProfileIni

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ public:
         QString error; // why the page did not come, in Polish; empty when it came
         QByteArray body;
         QByteArray contentType; // the Content-Type header
-        QUrl url; // the address the page came from, after redirects
+        QUrl url;               // the address the page came from, after redirects
     };
     using Progress = std::function<void(qint64 received, qint64 total)>;
     using Finished = std::function<void(const Answer& answer)>;

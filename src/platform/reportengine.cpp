@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/reportengine.h"
 
 #include "platform/pdfinfo.h"
@@ -5,10 +6,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QDateTime>
-#include <QPainter>
 #include <QCursor>
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextDocument>

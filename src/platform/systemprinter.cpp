@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report engine's printers over Qt Print Support.
 #include "platform/reportengine.h"
 

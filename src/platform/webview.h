@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QTextBrowser>
@@ -73,7 +74,7 @@ private:
     bool insideRoot(const QUrl& target) const;
 
     QString address_;
-    QUrl base_; // directory of the local page on show; empty for remote pages
+    QUrl base_;    // directory of the local page on show; empty for remote pages
     QString root_; // folder of the local page last given to load(), with a final slash
     bool errorPage_ = false;
     int transferTimeoutMs_ = 5000;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "bank/numbering.h"
@@ -36,9 +37,13 @@ void drawSlots(const bank::Numbering& numbering, const QString& kategoria, int f
                Random& random, std::array<int, slotCount + 1>& pnr);
 
 // A slot scores its points when the given answer equals the correct one exactly.
-inline bool scores(const QString& given, const QString& correct) { return given == correct; }
+inline bool scores(const QString& given, const QString& correct) {
+    return given == correct;
+}
 
-inline bool passed(int points) { return points >= passMark; }
+inline bool passed(int points) {
+    return points >= passMark;
+}
 
 // points / 74 * 100 rounded to one decimal (ties to even), shortest text, the locale's decimal
 // separator: 68 -> "91,9" in Polish, 74 -> "100", 0 -> "0".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/fsrs.h"
 
 #include <algorithm>
@@ -46,8 +47,7 @@ double nextDifficulty(double difficulty, Rating rating) {
 }
 
 double shortTermStability(double stability, Rating rating) {
-    double increase =
-        std::exp(w[17] * (grade(rating) - 3.0 + w[18])) * std::pow(stability, -w[19]);
+    double increase = std::exp(w[17] * (grade(rating) - 3.0 + w[18])) * std::pow(stability, -w[19]);
     if (rating == Rating::Good || rating == Rating::Easy)
         increase = std::max(increase, 1.0);
     return clampStability(stability * increase);
@@ -56,16 +56,14 @@ double shortTermStability(double stability, Rating rating) {
 double recallStability(double difficulty, double stability, double r, Rating rating) {
     const double hard = rating == Rating::Hard ? w[15] : 1.0;
     const double easy = rating == Rating::Easy ? w[16] : 1.0;
-    return clampStability(stability * (1.0 + std::exp(w[8]) * (11.0 - difficulty) *
-                                                 std::pow(stability, -w[9]) *
-                                                 (std::exp((1.0 - r) * w[10]) - 1.0) * hard *
-                                                 easy));
+    return clampStability(stability *
+                          (1.0 + std::exp(w[8]) * (11.0 - difficulty) * std::pow(stability, -w[9]) *
+                                     (std::exp((1.0 - r) * w[10]) - 1.0) * hard * easy));
 }
 
 double forgetStability(double difficulty, double stability, double r) {
     const double longTerm = w[11] * std::pow(difficulty, -w[12]) *
-                            (std::pow(stability + 1.0, w[13]) - 1.0) *
-                            std::exp((1.0 - r) * w[14]);
+                            (std::pow(stability + 1.0, w[13]) - 1.0) * std::exp((1.0 - r) * w[14]);
     const double shortTerm = stability / std::exp(w[17] * w[18]);
     return clampStability(std::min(longTerm, shortTerm));
 }
@@ -86,10 +84,10 @@ Step review(const std::optional<Memory>& before, int elapsedDays, Rating rating)
             next.stability = shortTermStability(before->stability, rating);
         } else {
             const double r = retrievability(before->stability, elapsedDays);
-            next.stability = rating == Rating::Again
-                                 ? forgetStability(before->difficulty, before->stability, r)
-                                 : recallStability(before->difficulty, before->stability, r,
-                                                   rating);
+            next.stability =
+                rating == Rating::Again
+                    ? forgetStability(before->difficulty, before->stability, r)
+                    : recallStability(before->difficulty, before->stability, r, rating);
         }
         next.difficulty = nextDifficulty(before->difficulty, rating);
     }

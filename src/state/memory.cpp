@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/memory.h"
 
 #include "bank/questionbank.h"
@@ -95,8 +96,7 @@ std::optional<Record> parseRecord(const QString& line) {
     const auto firstRight = parseFlag(f[7]);
     const auto right = parseCount(f[8], 0, maxCount);
     const auto wrong = parseCount(f[9], 0, maxCount);
-    if (!n || !state || !s || !d || !due || !last || !lastRight || !firstRight || !right ||
-        !wrong)
+    if (!n || !state || !s || !d || !due || !last || !lastRight || !firstRight || !right || !wrong)
         return std::nullopt;
     r.number = *n;
     r.state = State(*state);
@@ -111,8 +111,7 @@ std::optional<Record> parseRecord(const QString& line) {
     r.wrong = *wrong;
     // The answers counted must agree with the last and the first one.
     if (r.right + r.wrong < 1 || (r.lastRight ? r.right < 1 : r.wrong < 1) ||
-        (r.firstRight ? r.right < 1 : r.wrong < 1) ||
-        (r.state == State::Review) != r.lastRight)
+        (r.firstRight ? r.right < 1 : r.wrong < 1) || (r.state == State::Review) != r.lastRight)
         return std::nullopt;
     return r;
 }
@@ -293,8 +292,8 @@ QString stateText(const Record* record, const QDateTime& now) {
     if (isDue(*record, today))
         return QStringLiteral("do powtórki dziś");
     const qint64 days = today.daysTo(localDay(record->due));
-    const QString when = days == 1 ? QStringLiteral("jutro")
-                                   : QStringLiteral("za %1 dni").arg(days);
+    const QString when =
+        days == 1 ? QStringLiteral("jutro") : QStringLiteral("za %1 dni").arg(days);
     if (isKnown(*record, now))
         return QStringLiteral("opanowane, następna powtórka ") + when;
     return QStringLiteral("w nauce, następna powtórka ") + when;
@@ -339,8 +338,7 @@ QString bankId(const QString& kategoria) {
 }
 
 QString fileName(const QString& kategoria, const QString& bankId) {
-    return QStringLiteral("pamiec-") + kategoria.toLower() + u'-' + bankId +
-           QStringLiteral(".txt");
+    return QStringLiteral("pamiec-") + kategoria.toLower() + u'-' + bankId + QStringLiteral(".txt");
 }
 
 Memory read(const UserStore& store, const QString& kategoria, const QString& bankId) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/practice.h"
 
 #include "bank/questionbank.h"
@@ -27,7 +28,8 @@ int categoryTotalOrZero(const QString& kategoria) {
 }
 
 int pointsOf(const QStringList& record, bank::Layout layout) {
-    const int field = layout == bank::Layout::Basic ? bank::basic::points : bank::specialist::points;
+    const int field =
+        layout == bank::Layout::Basic ? bank::basic::points : bank::specialist::points;
     if (field >= record.size())
         return 0;
     bool ok = false;
@@ -284,7 +286,8 @@ History History::parse(const QStringList& lines) {
             bool ok = false;
             exam.predicted = f[3].toDouble(&ok);
             if (!ok || exam.points > exam::maxPoints || !(exam.predicted >= 0) ||
-                exam.predicted > 1 || QString::number(exam.predicted, 'g', QLocale::FloatingPointShortest) != f[3])
+                exam.predicted > 1 ||
+                QString::number(exam.predicted, 'g', QLocale::FloatingPointShortest) != f[3])
                 continue;
             history.exams.push_back(exam);
         }
@@ -292,11 +295,9 @@ History History::parse(const QStringList& lines) {
     for (const auto& [d, day] : days)
         history.days.push_back(day);
     if (history.days.size() > maxDays)
-        history.days.erase(history.days.begin(),
-                           history.days.end() - std::ptrdiff_t(maxDays));
+        history.days.erase(history.days.begin(), history.days.end() - std::ptrdiff_t(maxDays));
     if (history.exams.size() > maxExams)
-        history.exams.erase(history.exams.begin(),
-                            history.exams.end() - std::ptrdiff_t(maxExams));
+        history.exams.erase(history.exams.begin(), history.exams.end() - std::ptrdiff_t(maxExams));
     return history;
 }
 

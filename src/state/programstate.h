@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "bank/numbering.h"
@@ -8,7 +9,7 @@
 // The 32 slots of one examination, indexed by slot 1..32 (index 0 unused).
 struct ExamSheet {
     static constexpr int count = 32;
-    std::array<int, count + 1> pnr{};         // bank number of the slot's question; 0 before a draw
+    std::array<int, count + 1> pnr{};       // bank number of the slot's question; 0 before a draw
     std::array<QString, count + 1> pktza;   // points field of the record, as read
     std::array<QString, count + 1> prawodp; // correct answer code
     std::array<QString, count + 1> odp;     // answer given; empty when none
@@ -17,22 +18,22 @@ struct ExamSheet {
 // The program's global state, under the names the whole program uses for it. The main window
 // owns the one instance and hands a reference to each page.
 struct ProgramState {
-    QString kategoria;          // category code "A", "B", "C", "D" or "T"; empty until chosen
-    int pytanie = 0;            // current learning question number
+    QString kategoria; // category code "A", "B", "C", "D" or "T"; empty until chosen
+    int pytanie = 0;   // current learning question number
     // Count of basic questions, set from the program folder's numbering before every lookup.
     int wspolnych = bank::fixedNumbering().podstawowych;
-    QString prawodp;            // correct answer of the learning question shown
-    QString wybranaodp;         // answer chosen on the learning page
-    QString mediaplik;          // path of the learning question's film
-    bool canadd = true;         // the question shown may still enter the repetition list
-    bool SliderState = true;    // wrong answers are recorded in the repetition list
-    bool powtorkatrwa = false;  // repetition mode on
-    bool testtrwa = false;      // an examination is in progress
-    int globalint = 0;          // slot on screen during an examination, 1-based
-    int punktow = 0;            // points gathered in the examination
-    QString filename;           // bank file of the examination question on screen
-    int min = 0;                // minutes left on the exam clock
-    int sec = 0;                // seconds left on the exam clock
+    QString prawodp;           // correct answer of the learning question shown
+    QString wybranaodp;        // answer chosen on the learning page
+    QString mediaplik;         // path of the learning question's film
+    bool canadd = true;        // the question shown may still enter the repetition list
+    bool SliderState = true;   // wrong answers are recorded in the repetition list
+    bool powtorkatrwa = false; // repetition mode on
+    bool testtrwa = false;     // an examination is in progress
+    int globalint = 0;         // slot on screen during an examination, 1-based
+    int punktow = 0;           // points gathered in the examination
+    QString filename;          // bank file of the examination question on screen
+    int min = 0;               // minutes left on the exam clock
+    int sec = 0;               // seconds left on the exam clock
 
     ExamSheet sheet;
 };

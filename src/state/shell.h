@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pages of the page host, numbered as their tab sheets (TabSheet1 .. TabSheet11).

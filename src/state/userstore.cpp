@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/userstore.h"
 
 #include "platform/errorhandler.h"
@@ -6,8 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <limits>
@@ -136,8 +137,7 @@ void UserStore::writeini(const QString& fileName, const QString& section, const 
     }
 }
 
-int UserStore::countUp(const QString& fileName, const QString& section,
-                       const QString& key) const {
+int UserStore::countUp(const QString& fileName, const QString& section, const QString& key) const {
     const QString stored = readini(fileName, section, key, QStringLiteral("0"));
     int value = 0;
     try {
@@ -146,8 +146,8 @@ int UserStore::countUp(const QString& fileName, const QString& section,
         throw ConvertError(stored, path(fileName), section, key);
     }
     if (value == std::numeric_limits<int>::max())
-        throw KelvanaError(QStringLiteral("Licznik \"%1\" osiągnął największą możliwą wartość.")
-                               .arg(key));
+        throw KelvanaError(
+            QStringLiteral("Licznik \"%1\" osiągnął największą możliwą wartość.").arg(key));
     const int next = value + 1;
     writeini(fileName, section, key, QString::number(next));
     return next;

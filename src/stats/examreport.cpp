@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/examreport.h"
 
 #include "platform/dialogs.h"
@@ -110,10 +111,10 @@ void ExamReport::AdvSmoothButton76Click() {
     engine_->setDestination(ReportEngine::Destination::PdfFile);
     // The documents folder, or the home folder where there is none (never the program folder).
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = services_.dialogs.saveFileName(
-        {QStringLiteral("Zapisz raport z testu"),
-         QFileInfo(documents).isDir() ? documents : QDir::homePath(),
-         QStringLiteral("pdf (*.pdf)"), QStringLiteral("pdf")});
+    const QString path =
+        services_.dialogs.saveFileName({QStringLiteral("Zapisz raport z testu"),
+                                        QFileInfo(documents).isDir() ? documents : QDir::homePath(),
+                                        QStringLiteral("pdf (*.pdf)"), QStringLiteral("pdf")});
     // Cancelled: nothing is written anywhere.
     if (path.isEmpty())
         return;

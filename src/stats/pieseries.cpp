@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/pieseries.h"
 
 PieSlice* PieSeries::append(const QString& label, double value) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/progresspanel.h"
 
 #include "platform/accessibility.h"
@@ -31,8 +32,9 @@ MasteryChart::MasteryChart(QWidget* parent) : QWidget(parent) {
 
 QColor MasteryChart::groupColour(int group) {
     // Basic groups in blues, specialist groups in oranges; darker for more points.
-    static const QColor colours[practice::groupCount] = {
-        {20, 60, 160}, {60, 120, 210}, {120, 170, 230}, {170, 70, 0}, {225, 120, 20}, {240, 180, 90}};
+    static const QColor colours[practice::groupCount] = {{20, 60, 160},   {60, 120, 210},
+                                                         {120, 170, 230}, {170, 70, 0},
+                                                         {225, 120, 20},  {240, 180, 90}};
     return colours[std::clamp(group, 0, practice::groupCount - 1)];
 }
 
@@ -176,10 +178,9 @@ void ProgressPanel::fill(const Contents& c) {
                           QStringLiteral(" (średnio %1 pkt)")
                               .arg(QLocale(QLocale::Polish)
                                        .toString(c.chance.expectedLoss[size_t(group)], 'f', 1));
-    costliest_->setText(costly.isEmpty()
-                            ? QString()
-                            : QStringLiteral("Najwięcej punktów kosztują: ") + costly.join(u", ") +
-                                  u'.');
+    costliest_->setText(costly.isEmpty() ? QString()
+                                         : QStringLiteral("Najwięcej punktów kosztują: ") +
+                                               costly.join(u", ") + u'.');
     costliest_->setAccessibleName(costliest_->text());
 
     QStringList lines{QStringLiteral("Ostatnie egzaminy próbne:")};
@@ -210,11 +211,13 @@ void ProgressPanel::fill(const Contents& c) {
                          .arg(c.known[size_t(g)])
                          .arg(c.sizes[size_t(g)]);
     }
-    counts_->setText(QStringLiteral("Opanowane pytania według punktów: %1 z %2").arg(known).arg(total));
+    counts_->setText(
+        QStringLiteral("Opanowane pytania według punktów: %1 z %2").arg(known).arg(total));
     counts_->setAccessibleName(counts_->text());
     chart_->setHistory(c.days, c.sizes);
     chart_->setAccessibleName(QStringLiteral("Opanowane pytania według punktów, dzień po dniu"));
-    chart_->setAccessibleDescription(QStringLiteral("Dziś opanowane: ") + words.join(QStringLiteral("; ")));
+    chart_->setAccessibleDescription(QStringLiteral("Dziś opanowane: ") +
+                                     words.join(QStringLiteral("; ")));
     for (QWidget* w : {static_cast<QWidget*>(chance_), static_cast<QWidget*>(costliest_),
                        static_cast<QWidget*>(exams_), static_cast<QWidget*>(counts_)})
         accessibility::nameChanged(w);

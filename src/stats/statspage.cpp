@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/statspage.h"
 
+#include "bank/questionbank.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/look.h"
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/memory.h"
+#include "state/practice.h"
 #include "state/userstore.h"
 #include "stats/piechart.h"
 #include "stats/progresspanel.h"
-#include "bank/questionbank.h"
-#include "platform/clock.h"
-#include "state/memory.h"
-#include "state/practice.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -50,8 +51,8 @@ StatsPage::StatsPage(ProgramState& state, Services services, QWidget* parent)
     connect(AdvSmoothButton22, &PictureButton::clicked, this,
             guarded([this] { AdvSmoothButton22Click(); }));
 
-    postepbutton = new PictureButton(QStringLiteral("postepbutton"),
-                                     QStringLiteral("Postęp nauki"), Chart1);
+    postepbutton =
+        new PictureButton(QStringLiteral("postepbutton"), QStringLiteral("Postęp nauki"), Chart1);
     postepbutton->setFont(look::serif(16, true));
     postepbutton->setColor(look::lightYellow);
     postepbutton->setGeometry(760, 8, 160, 40);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/aboutwindow.h"
 #include "state/edition.h"
 
@@ -12,8 +13,8 @@
 const QString AboutWindow::siteAddress = edition::siteUrl() + QStringLiteral("/");
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::CustomizeWindowHint) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("aboutform"));
     setWindowTitle(QStringLiteral("O programie"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -60,7 +61,8 @@ QStringList AboutWindow::lines() {
         QString(),
         QStringLiteral("© Autorzy programu Kelvana. Wszelkie prawa zastrzeżone."),
         QStringLiteral("Program do nauki teorii na prawo jazdy."),
-        QStringLiteral("Przykładowe pytania napisali autorzy; nie pochodzą z urzędowej bazy pytań."),
+        QStringLiteral(
+            "Przykładowe pytania napisali autorzy; nie pochodzą z urzędowej bazy pytań."),
         QStringLiteral("Strony z przepisami to materiał do nauki, nie tekst prawny."),
         QStringLiteral("Bez gwarancji, na własną odpowiedzialność."),
         QStringLiteral("www: ") + siteAddress,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/questionbankwindow.h"
 
 #include "bank/questionbank.h"
@@ -163,8 +164,8 @@ void QuestionBankWindow::katalogbuttonClick() {
 }
 
 void QuestionBankWindow::mediabuttonClick() {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Folder z obrazami i filmami"),
-                                   QDir::homePath());
+    auto* dialog =
+        new QFileDialog(this, QStringLiteral("Folder z obrazami i filmami"), QDir::homePath());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
@@ -173,8 +174,8 @@ void QuestionBankWindow::mediabuttonClick() {
 }
 
 void QuestionBankWindow::mediazipbuttonClick() {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Archiwum z obrazami i filmami"), QDir::homePath(),
-                                   QStringLiteral("Archiwum zip (*.zip)"));
+    auto* dialog = new QFileDialog(this, QStringLiteral("Archiwum z obrazami i filmami"),
+                                   QDir::homePath(), QStringLiteral("Archiwum zip (*.zip)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
     connect(dialog, &QFileDialog::fileSelected, mediapole, &QLineEdit::setText);
@@ -198,8 +199,8 @@ void QuestionBankWindow::importujbuttonClick() {
 
     // The same workbook (by content) imported with the same choices before: replace it?
     replaced_.clear();
-    const QStringList same = catalogue::sameImports(banksFolder_, catalogue::fileDigest(workbook),
-                                                    kategoria, jezyk);
+    const QStringList same =
+        catalogue::sameImports(banksFolder_, catalogue::fileDigest(workbook), kategoria, jezyk);
     if (!same.isEmpty()) {
         const catalogue::BankInfo earlier = catalogue::bankInfo(same.first());
         if (QDir(earlier.folder).canonicalPath() == QDir(bank::programFolder()).canonicalPath()) {
@@ -313,9 +314,9 @@ void QuestionBankWindow::importFinished() {
             catalogue::rememberChoice(userFolder_, target_,
                                       catalogue::rememberedClear(userFolder_));
         if (!catalogue::removeBank(replaced_))
-            dialogs_.error(QStringLiteral("Kelvana"),
-                           QStringLiteral("Nie można usunąć poprzedniego importu \"%1\".")
-                               .arg(replaced_));
+            dialogs_.error(
+                QStringLiteral("Kelvana"),
+                QStringLiteral("Nie można usunąć poprzedniego importu \"%1\".").arg(replaced_));
         replaced_.clear();
     }
     refresh();

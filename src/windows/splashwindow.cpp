@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/splashwindow.h"
 
 #include "platform/look.h"
@@ -38,7 +39,8 @@ SplashWindow::SplashWindow(Clock& clock, QWidget* parent, int intervalMs)
     // QBitmap::fromImage, MaskInColor is the polarity that cuts the key pixels away; the window
     // test checks it against the picture.)
     const QImage stretched =
-        art.size() == size() ? art : art.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        art.size() == size() ? art
+                             : art.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     setMask(QBitmap::fromImage(
         stretched.createMaskFromColor(windowart::splashKey.rgb(), Qt::MaskInColor)));
     label1_->raise();

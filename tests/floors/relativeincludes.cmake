@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file under SOURCE includes a header by a path that leaves its folder.
 file(GLOB_RECURSE files ${SOURCE}/*.h ${SOURCE}/*.cpp)
 set(found "")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bank file decoder and line breaker: the single-line path (the one every question lookup
 // takes) must give exactly what decoding the whole file and breaking it into lines gives, and
 // every line must split.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue workbook reader over outside bytes. The first byte chooses the shape: 0 takes
 // the rest as the .xlsx file itself (the zip layer); otherwise the rest is split at "\n--\n"
 // into the sheet's XML and its shared strings, stored in a well-formed workbook zip, so that the
@@ -10,7 +11,9 @@
 
 namespace {
 
-void put16(QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); }
+void put16(QByteArray& out, quint16 v) {
+    out.append(char(v & 0xFF)).append(char(v >> 8));
+}
 void put32(QByteArray& out, quint32 v) {
     put16(out, quint16(v & 0xFFFF));
     put16(out, quint16(v >> 16));
@@ -20,8 +23,8 @@ void put32(QByteArray& out, quint32 v) {
 QByteArray storedZip(const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
     QByteArray out, central;
     for (const auto& [name, data] : entries) {
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()),
-                                          uInt(data.size())));
+        const quint32 crc =
+            quint32(crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size())));
         const quint32 offset = quint32(out.size());
         put32(out, 0x04034b50);
         put16(out, 20), put16(out, 0), put16(out, 0), put16(out, 0), put16(out, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film helper's command reader: any bytes on its stdin are cut into lines no longer than
 // the limit, and a line read as a command has every number in range and reads the same when
 // written out again.

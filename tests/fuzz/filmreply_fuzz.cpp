@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film player's reading of what its helper says: any bytes on the helper's stdout, in any
 // pieces, give only replies whose numbers are in range and whose frames carry exactly their
 // pixels, and what is held back never grows past a line and a frame.

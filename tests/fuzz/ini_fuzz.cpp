@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics file reader and writer over any file content: reading never fails, and a
 // value written is the value read back, whatever else the file holds.
 #include "fuzzsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repetition file over any content: it reads in any encoding, its entries convert or raise
 // the conversion error, and saving what was read gives back the same entries.
 #include "fuzzsupport.h"

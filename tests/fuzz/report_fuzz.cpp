@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report template filler: the input up to its first NUL is the definition, the rest the
 // value of every parameter. Values never bring markup into the report, and a definition without
 // "{{" comes out as it went in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Split over any line: the bytes are taken as UTF-16 code units, so lone surrogates, NULs and
 // every control character reach it.
 #include "bank/split.h"

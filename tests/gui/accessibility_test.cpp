@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology learns of the window (names, roles, states, values, through Qt's
 // accessibility interfaces), and a learning round and an examination driven by keys alone.
 #include "examfixture.h"

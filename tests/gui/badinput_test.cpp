@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input, file by file: spoiled bank files, statistics and repetition files, user data
 // folders, report definitions, update pages and films. Each row spoils one thing, acts through
 // the main window and checks four things: nothing crashes, the learner is told what is wrong in
@@ -44,7 +45,9 @@
 #include <unistd.h>
 
 // Failure messages show texts as text.
-static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -84,8 +87,8 @@ const QByteArray seededRepeatC = "12\r\n40\r\n";
 const QByteArray seededRepeatB = "1300\r\n";
 
 // The values the statistics file of category C can hold, as "section/key".
-const QStringList statsKeys{"last/pytanie",    "nauka/poprawne", "nauka/niepoprawne",
-                            "egzamin/zdane",   "egzamin/niezdane", "stats/wyniki",
+const QStringList statsKeys{"last/pytanie",  "nauka/poprawne",   "nauka/niepoprawne",
+                            "egzamin/zdane", "egzamin/niezdane", "stats/wyniki",
                             "inne/zostaje"};
 
 // A whole main window on the generated program folder, with a seeded user data folder
@@ -306,7 +309,8 @@ std::optional<QByteArray> withPolish(QStringList lines, TextEncoding encoding) {
 }
 
 std::optional<QByteArray> withPolishSpecialist(QStringList lines, TextEncoding encoding) {
-    lines[3] = QStringLiteral("\"%1\",\"a\",\"b\",\"c\",\"C\",\"s.jpg\",\"3\"").arg(polishSpecialist);
+    lines[3] =
+        QStringLiteral("\"%1\",\"a\",\"b\",\"c\",\"C\",\"s.jpg\",\"3\"").arg(polishSpecialist);
     return joined(lines, encoding);
 }
 
@@ -317,17 +321,25 @@ const char* const missing02xc =
 const char* const beyond = "List index out of bounds (…";
 
 const BankRow bankRows[] = {
-    {"BasicMissing", "0wx.dll", [](const QStringList&) { return std::nullopt; },
+    {"BasicMissing",
+     "0wx.dll",
+     [](const QStringList&) { return std::nullopt; },
      {missing0wx, missing0wx, "", missing0wx, ""}},
-    {"BasicEmpty", "0wx.dll", [](const QStringList&) { return QByteArray(); },
+    {"BasicEmpty",
+     "0wx.dll",
+     [](const QStringList&) { return QByteArray(); },
      {"List index out of bounds (1)", "List index out of bounds (700)", "", beyond, ""}},
-    {"BasicHeaderLineOnly", "0wx.dll",
+    {"BasicHeaderLineOnly",
+     "0wx.dll",
      [](const QStringList& lines) { return joined(lines.mid(0, 1), TextEncoding::Ansi); },
      {"List index out of bounds (1)", "List index out of bounds (700)", "", beyond, ""}},
-    {"BasicBinaryGarbage", "0wx.dll", [](const QStringList&) { return garbage(256 * 1024, 7); },
+    {"BasicBinaryGarbage",
+     "0wx.dll",
+     [](const QStringList&) { return garbage(256 * 1024, 7); },
      {"List index out of bounds (1)", "List index out of bounds (700)", "", beyond, ""}},
     // 50 MB: the bank followed by half a million lines nobody asks for.
-    {"Basic50MegabytesOfLines", "0wx.dll",
+    {"Basic50MegabytesOfLines",
+     "0wx.dll",
      [](const QStringList& lines) {
          QByteArray bytes = joined(lines, TextEncoding::Ansi);
          const QByteArray filler = QByteArray(98, 'x') + "\r\n";
@@ -338,12 +350,14 @@ const BankRow bankRows[] = {
      },
      {"", "", "", "", ""}},
     // 50 MB without a line break: all of it is the header line.
-    {"Basic50MegabytesInOneLine", "0wx.dll",
+    {"Basic50MegabytesInOneLine",
+     "0wx.dll",
      [](const QStringList&) { return QByteArray(50 * 1024 * 1024, 'q'); },
      {"List index out of bounds (1)", "List index out of bounds (700)", "", beyond, ""}},
     // A quote that is never closed takes the rest of the line into the question text; the
     // record then lacks its answer, so no question is shown (not its text alone).
-    {"BasicUnclosedQuotes", "0wx.dll",
+    {"BasicUnclosedQuotes",
+     "0wx.dll",
      [](QStringList lines) {
          for (int i = 1; i < lines.size(); ++i)
              lines[i] = QStringLiteral("\"Pytanie bez końca %1,T,p.jpg,3").arg(i);
@@ -352,64 +366,85 @@ const BankRow bankRows[] = {
      {"List index out of bounds (1)", "List index out of bounds (1)", "",
       "List index out of bounds (1)", ""},
      ""},
-    {"BasicThreeFields", "0wx.dll",
+    {"BasicThreeFields",
+     "0wx.dll",
      [](QStringList lines) {
          for (int i = 1; i < lines.size(); ++i)
-             lines[i] = QStringLiteral("\"%1\",\"%2\",\"p.jpg\"").arg(basicText(i), i % 2 ? "T" : "N");
+             lines[i] =
+                 QStringLiteral("\"%1\",\"%2\",\"p.jpg\"").arg(basicText(i), i % 2 ? "T" : "N");
          return joined(lines, TextEncoding::Ansi);
      },
      {"List index out of bounds (3)", "List index out of bounds (3)", "",
       "List index out of bounds (3)", ""},
      ""},
     // The points are only summed: shown as they are, drawn as they are, refused when scored.
-    {"BasicPointsX", "0wx.dll",
+    {"BasicPointsX",
+     "0wx.dll",
      [](QStringList lines) {
          for (int i = 1; i < lines.size(); ++i)
-             lines[i] = QStringLiteral("\"%1\",\"%2\",\"p.jpg\",\"x\"").arg(basicText(i), i % 2 ? "T" : "N");
+             lines[i] = QStringLiteral("\"%1\",\"%2\",\"p.jpg\",\"x\"")
+                            .arg(basicText(i), i % 2 ? "T" : "N");
          return joined(lines, TextEncoding::Ansi);
      },
      {"", "", "", "", "'x' nie jest poprawną liczbą całkowitą"}},
-    {"BasicUtf16LEWithBom", "0wx.dll",
+    {"BasicUtf16LEWithBom",
+     "0wx.dll",
      [](const QStringList& lines) { return withPolish(lines, TextEncoding::Utf16LE); },
-     {"", "", "", "", ""}, "Czy na przejściu dla pieszych wolno wyprzedzać? Żółw, źdźbło, gęś."},
-    {"BasicUtf16BEWithBom", "0wx.dll",
+     {"", "", "", "", ""},
+     "Czy na przejściu dla pieszych wolno wyprzedzać? Żółw, źdźbło, gęś."},
+    {"BasicUtf16BEWithBom",
+     "0wx.dll",
      [](const QStringList& lines) { return withPolish(lines, TextEncoding::Utf16BE); },
-     {"", "", "", "", ""}, "Czy na przejściu dla pieszych wolno wyprzedzać? Żółw, źdźbło, gęś."},
+     {"", "", "", "", ""},
+     "Czy na przejściu dla pieszych wolno wyprzedzać? Żółw, źdźbło, gęś."},
     // Without a mark the bytes are Windows-1250: the text ends at the first NUL, after '"'.
-    {"BasicUtf16LEWithoutBom", "0wx.dll",
+    {"BasicUtf16LEWithoutBom",
+     "0wx.dll",
      [](const QStringList& lines) {
          return std::optional<QByteArray>(withPolish(lines, TextEncoding::Utf16LE)->mid(2));
      },
      {"List index out of bounds (1)", "List index out of bounds (700)", "", beyond, ""}},
-    {"BasicUtf16BEWithoutBom", "0wx.dll",
+    {"BasicUtf16BEWithoutBom",
+     "0wx.dll",
      [](const QStringList& lines) {
          return std::optional<QByteArray>(withPolish(lines, TextEncoding::Utf16BE)->mid(2));
      },
      {"List index out of bounds (1)", "List index out of bounds (700)", "", beyond, ""}},
     // The text ends at a NUL: questions up to 599 are there, the rest is not.
-    {"BasicNulInTheMiddle", "0wx.dll",
+    {"BasicNulInTheMiddle",
+     "0wx.dll",
      [](QStringList lines) {
          lines[600].insert(10, QChar(u'\0'));
          return joined(lines, TextEncoding::Ansi);
      },
      {"", "List index out of bounds (700)", "", beyond, ""}},
-    {"SpecialistMissing", "02xc.dll", [](const QStringList&) { return std::nullopt; },
+    {"SpecialistMissing",
+     "02xc.dll",
+     [](const QStringList&) { return std::nullopt; },
      {"", "", missing02xc, missing02xc, ""}},
-    {"SpecialistFiveFields", "02xc.dll",
+    {"SpecialistFiveFields",
+     "02xc.dll",
      [](QStringList lines) {
          for (int i = 1; i < lines.size(); ++i)
              lines[i] = QStringLiteral("\"Pytanie %1\",\"a\",\"b\",\"c\",\"A\"").arg(i);
          return joined(lines, TextEncoding::Ansi);
      },
      {"", "", "List index out of bounds (6)", "List index out of bounds (6)", ""}},
-    {"SpecialistUtf16BEWithBom", "02xc.dll",
+    {"SpecialistUtf16BEWithBom",
+     "02xc.dll",
      [](const QStringList& lines) { return withPolishSpecialist(lines, TextEncoding::Utf16BE); },
-     {"", "", "", "", ""}, nullptr, "Ładunek wystający z tyłu pojazdu – oznakowanie?"},
-    {"SpecialistBinaryGarbage", "02xc.dll", [](const QStringList&) { return garbage(64 * 1024, 11); },
+     {"", "", "", "", ""},
+     nullptr,
+     "Ładunek wystający z tyłu pojazdu – oznakowanie?"},
+    {"SpecialistBinaryGarbage",
+     "02xc.dll",
+     [](const QStringList&) { return garbage(64 * 1024, 11); },
      {"", "", "List index out of bounds (3)", beyond, ""}},
 };
 
-void PrintTo(const BankRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const BankRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class BankFiles : public ::testing::TestWithParam<BankRow> {};
 
@@ -427,17 +462,22 @@ TEST_P(BankFiles, ReportedAndTheProgramGoesOn) {
     const auto filesBefore = snapshot(m.f.userFolder.path());
     const auto valuesBefore = m.statsValues();
 
-    m.step("choose C", [&] { m.chooseC(); }, QString::fromUtf8(row.expected[0]));
+    m.step(
+        "choose C", [&] { m.chooseC(); }, QString::fromUtf8(row.expected[0]));
     if (row.memo2) {
         EXPECT_EQ(m.text("Memo2"), QString::fromUtf8(row.memo2));
     }
-    m.step("show 700", [&] { m.show(700); }, QString::fromUtf8(row.expected[1]));
-    m.step("show 1300", [&] { m.show(1300); }, QString::fromUtf8(row.expected[2]));
+    m.step(
+        "show 700", [&] { m.show(700); }, QString::fromUtf8(row.expected[1]));
+    m.step(
+        "show 1300", [&] { m.show(1300); }, QString::fromUtf8(row.expected[2]));
     if (row.memo3) {
         EXPECT_EQ(m.text("Memo3"), QString::fromUtf8(row.memo3));
     }
-    m.step("draw", [&] { m.draw(); }, QString::fromUtf8(row.expected[3]));
-    m.step("slot 1", [&] { m.passSlot(); }, QString::fromUtf8(row.expected[4]));
+    m.step(
+        "draw", [&] { m.draw(); }, QString::fromUtf8(row.expected[3]));
+    m.step(
+        "slot 1", [&] { m.passSlot(); }, QString::fromUtf8(row.expected[4]));
     EXPECT_EQ(m.stored("last/pytanie"), "1300");
     m.expectUserFilesKept(filesBefore, valuesBefore);
 
@@ -461,25 +501,24 @@ struct StatsRow {
     std::map<QString, QString> after;
 };
 
-const QByteArray junkAroundValues =
-    "to nie jest plik ini\r\n"
-    "=bez klucza\r\n"
-    "[last]\r\n"
-    "pytanie=7\r\n"
-    "linia bez znaku równości\r\n"
-    "[nauka\r\n"
-    "]\r\n"
-    "[nauka]\r\n"
-    "   poprawne   =   4   \r\n"
-    "niepoprawne=2\r\n"
-    "\x01\x02\x7f\xff\xfe\r\n"
-    "[egzamin]\r\n"
-    "zdane=1\r\n"
-    "niezdane=3\r\n"
-    "[stats]\r\n"
-    "wyniki=10100\r\n"
-    "[inne]\r\n"
-    "zostaje=tak\r\n";
+const QByteArray junkAroundValues = "to nie jest plik ini\r\n"
+                                    "=bez klucza\r\n"
+                                    "[last]\r\n"
+                                    "pytanie=7\r\n"
+                                    "linia bez znaku równości\r\n"
+                                    "[nauka\r\n"
+                                    "]\r\n"
+                                    "[nauka]\r\n"
+                                    "   poprawne   =   4   \r\n"
+                                    "niepoprawne=2\r\n"
+                                    "\x01\x02\x7f\xff\xfe\r\n"
+                                    "[egzamin]\r\n"
+                                    "zdane=1\r\n"
+                                    "niezdane=3\r\n"
+                                    "[stats]\r\n"
+                                    "wyniki=10100\r\n"
+                                    "[inne]\r\n"
+                                    "zostaje=tak\r\n";
 
 // Sections and keys given twice (names compare without regard to case): the values read are
 // the ones written back, and no other value is lost.
@@ -515,41 +554,79 @@ const char* const abcError = "'abc' nie jest poprawną liczbą całkowitą (kluc
                              "sekcji [nauka] pliku \"{user}/statsc.ini\")";
 
 const StatsRow statsRows[] = {
-    {"BinaryGarbage", [] { return garbage(4096, 3); }, {"", "", "", "", ""},
-     {{"last/pytanie", "4"}, {"nauka/poprawne", "1"}, {"nauka/niepoprawne", "1"},
-      {"egzamin/niezdane", "1"}, {"stats/wyniki", "02222"}}},
-    {"JunkAroundTheValues", [] { return junkAroundValues; }, {"", "", "", "", ""},
-     {{"last/pytanie", "4"}, {"nauka/poprawne", "5"}, {"nauka/niepoprawne", "3"},
-      {"egzamin/niezdane", "4"}, {"stats/wyniki", "01010"}}},
-    {"DuplicateSectionsAndKeys", [] { return duplicates; }, {"", "", "", "", ""},
-     {{"last/pytanie", "4"}, {"nauka/poprawne", "10"}, {"nauka/niepoprawne", "7"},
-      {"egzamin/niezdane", "4"}, {"stats/wyniki", "02222"}}},
-    {"MegabyteOfText", megabyteOfText, {"", "", "", "", ""},
-     {{"last/pytanie", "4"}, {"nauka/poprawne", "5"}, {"nauka/niepoprawne", "3"},
-      {"egzamin/niezdane", "4"}, {"stats/wyniki", "01010"}}},
-    // The counting that meets the value stops before writing; the page is not switched.
-    {"CounterAbc", [] { return seededWith("poprawne=4", "poprawne=abc"); },
-     {"", abcError, "", abcError, ""},
-     {{"last/pytanie", "4"}, {"nauka/poprawne", "abc"}, {"nauka/niepoprawne", "3"},
-      {"egzamin/niezdane", "4"}, {"stats/wyniki", "01010"}}},
-    {"CounterMinus5", [] { return seededWith("poprawne=4", "poprawne=-5"); },
+    {"BinaryGarbage",
+     [] { return garbage(4096, 3); },
      {"", "", "", "", ""},
-     {{"last/pytanie", "4"}, {"nauka/poprawne", "-4"}, {"nauka/niepoprawne", "3"},
-      {"egzamin/niezdane", "4"}, {"stats/wyniki", "01010"}}},
+     {{"last/pytanie", "4"},
+      {"nauka/poprawne", "1"},
+      {"nauka/niepoprawne", "1"},
+      {"egzamin/niezdane", "1"},
+      {"stats/wyniki", "02222"}}},
+    {"JunkAroundTheValues",
+     [] { return junkAroundValues; },
+     {"", "", "", "", ""},
+     {{"last/pytanie", "4"},
+      {"nauka/poprawne", "5"},
+      {"nauka/niepoprawne", "3"},
+      {"egzamin/niezdane", "4"},
+      {"stats/wyniki", "01010"}}},
+    {"DuplicateSectionsAndKeys",
+     [] { return duplicates; },
+     {"", "", "", "", ""},
+     {{"last/pytanie", "4"},
+      {"nauka/poprawne", "10"},
+      {"nauka/niepoprawne", "7"},
+      {"egzamin/niezdane", "4"},
+      {"stats/wyniki", "02222"}}},
+    {"MegabyteOfText",
+     megabyteOfText,
+     {"", "", "", "", ""},
+     {{"last/pytanie", "4"},
+      {"nauka/poprawne", "5"},
+      {"nauka/niepoprawne", "3"},
+      {"egzamin/niezdane", "4"},
+      {"stats/wyniki", "01010"}}},
+    // The counting that meets the value stops before writing; the page is not switched.
+    {"CounterAbc",
+     [] { return seededWith("poprawne=4", "poprawne=abc"); },
+     {"", abcError, "", abcError, ""},
+     {{"last/pytanie", "4"},
+      {"nauka/poprawne", "abc"},
+      {"nauka/niepoprawne", "3"},
+      {"egzamin/niezdane", "4"},
+      {"stats/wyniki", "01010"}}},
+    {"CounterMinus5",
+     [] { return seededWith("poprawne=4", "poprawne=-5"); },
+     {"", "", "", "", ""},
+     {{"last/pytanie", "4"},
+      {"nauka/poprawne", "-4"},
+      {"nauka/niepoprawne", "3"},
+      {"egzamin/niezdane", "4"},
+      {"stats/wyniki", "01010"}}},
     // Beyond a 32-bit counter: not a whole number to the counting, a number to the page.
-    {"Counter99999999999", [] { return seededWith("niezdane=3", "niezdane=99999999999"); },
-     {"", "", "", "", "'99999999999' nie jest poprawną liczbą całkowitą (klucz \"niezdane\" w "
-                      "sekcji [egzamin] pliku \"{user}/statsc.ini\")"},
-     {{"last/pytanie", "4"}, {"nauka/poprawne", "5"}, {"nauka/niepoprawne", "3"},
-      {"egzamin/niezdane", "99999999999"}, {"stats/wyniki", "01010"}}},
+    {"Counter99999999999",
+     [] { return seededWith("niezdane=3", "niezdane=99999999999"); },
+     {"", "", "", "",
+      "'99999999999' nie jest poprawną liczbą całkowitą (klucz \"niezdane\" w "
+      "sekcji [egzamin] pliku \"{user}/statsc.ini\")"},
+     {{"last/pytanie", "4"},
+      {"nauka/poprawne", "5"},
+      {"nauka/niepoprawne", "3"},
+      {"egzamin/niezdane", "99999999999"},
+      {"stats/wyniki", "01010"}}},
     {"CounterAtTheLargestWholeNumber",
      [] { return seededWith("poprawne=4", "poprawne=2147483647"); },
      {"", "Licznik \"poprawne\" osiągnął największą możliwą wartość.", "", "", ""},
-     {{"last/pytanie", "4"}, {"nauka/poprawne", "2147483647"}, {"nauka/niepoprawne", "3"},
-      {"egzamin/niezdane", "4"}, {"stats/wyniki", "01010"}}},
+     {{"last/pytanie", "4"},
+      {"nauka/poprawne", "2147483647"},
+      {"nauka/niepoprawne", "3"},
+      {"egzamin/niezdane", "4"},
+      {"stats/wyniki", "01010"}}},
 };
 
-void PrintTo(const StatsRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const StatsRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class StatisticsFiles : public ::testing::TestWithParam<StatsRow> {};
 
@@ -561,25 +638,38 @@ TEST_P(StatisticsFiles, CountedOrReportedWithoutLosingValues) {
     const auto filesBefore = snapshot(m.f.userFolder.path());
     const auto valuesBefore = m.statsValues();
 
-    m.step("choose C", [&] { m.chooseC(); }, QString::fromUtf8(row.expected[0]));
-    m.step("right answer", [&] {
-        m.show(3);
-        m.click("AdvSmoothButton32");
-    }, QString::fromUtf8(row.expected[1]));
-    m.step("wrong answer", [&] {
-        m.show(4);
-        m.click("AdvSmoothButton32");
-    }, QString::fromUtf8(row.expected[2]));
-    m.step("statistics page", [&] {
-        m.click("AdvSmoothButton79");
-        m.click("statystykibutton");
-    }, QString::fromUtf8(row.expected[3]));
+    m.step(
+        "choose C", [&] { m.chooseC(); }, QString::fromUtf8(row.expected[0]));
+    m.step(
+        "right answer",
+        [&] {
+            m.show(3);
+            m.click("AdvSmoothButton32");
+        },
+        QString::fromUtf8(row.expected[1]));
+    m.step(
+        "wrong answer",
+        [&] {
+            m.show(4);
+            m.click("AdvSmoothButton32");
+        },
+        QString::fromUtf8(row.expected[2]));
+    m.step(
+        "statistics page",
+        [&] {
+            m.click("AdvSmoothButton79");
+            m.click("statystykibutton");
+        },
+        QString::fromUtf8(row.expected[3]));
     EXPECT_EQ(m.window().activePage(),
               QString(row.expected[3]).isEmpty() ? Page::Statistics : Page::More);
-    m.step("exam broken off", [&] {
-        m.draw();
-        m.endExam();
-    }, QString::fromUtf8(row.expected[4]));
+    m.step(
+        "exam broken off",
+        [&] {
+            m.draw();
+            m.endExam();
+        },
+        QString::fromUtf8(row.expected[4]));
     EXPECT_FALSE(m.state().testtrwa);
 
     QStringList changed;
@@ -608,7 +698,7 @@ INSTANTIATE_TEST_SUITE_P(Matrix, StatisticsFiles, ::testing::ValuesIn(statsRows)
 struct RepetitionRow {
     const char* name;
     std::function<QByteArray()> content;
-    qsizetype entries;                 // entries in the list after choosing
+    qsizetype entries;                   // entries in the list after choosing
     std::array<const char*, 2> expected; // picking the first entry, starting the mode
     // The file after closing: the same bytes unless given.
     std::function<QByteArray()> saved = nullptr;
@@ -622,21 +712,31 @@ QByteArray numbersUpTo(int count) {
 }
 
 const RepetitionRow repetitionRows[] = {
-    {"NotNumbers", [] { return QByteArray("abc\r\n12\r\n7x\r\n 40\r\n"); }, 4,
+    {"NotNumbers",
+     [] { return QByteArray("abc\r\n12\r\n7x\r\n 40\r\n"); },
+     4,
      {"'abc' nie jest poprawną liczbą całkowitą", "'abc' nie jest poprawną liczbą całkowitą"}},
-    {"EmptyLines", [] { return QByteArray("\r\n12\r\n\r\n\r\n40\r\n"); }, 5,
+    {"EmptyLines",
+     [] { return QByteArray("\r\n12\r\n\r\n\r\n40\r\n"); },
+     5,
      {"'' nie jest poprawną liczbą całkowitą", "'' nie jest poprawną liczbą całkowitą"}},
     // Other line breaks are read alike and written back as CR LF.
-    {"EmptyLinesAnyBreaks", [] { return QByteArray("12\n\n40\r\r\n7"); }, 5, {"", ""},
+    {"EmptyLinesAnyBreaks",
+     [] { return QByteArray("12\n\n40\r\r\n7"); },
+     5,
+     {"", ""},
      [] { return QByteArray("12\r\n\r\n40\r\n\r\n7\r\n"); }},
     {"HundredThousandEntries", [] { return numbersUpTo(100000); }, 100000, {"", ""}},
     {"Utf16WithBom",
-     [] { return TextFile::encode(QStringLiteral("12\r\n40\r\n"), TextEncoding::Utf16LE); }, 2,
+     [] { return TextFile::encode(QStringLiteral("12\r\n40\r\n"), TextEncoding::Utf16LE); },
+     2,
      {"", ""}},
     {"BinaryGarbage", [] { return garbage(2048, 5); }, -1, {"'…", "'…"}},
 };
 
-void PrintTo(const RepetitionRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const RepetitionRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class RepetitionFiles : public ::testing::TestWithParam<RepetitionRow> {};
 
@@ -650,28 +750,36 @@ TEST_P(RepetitionFiles, LoadedShownAndSavedBack) {
     const auto valuesBefore = m.statsValues();
     auto* list = m.find<QListWidget>("dopowtorkilistbox1");
 
-    m.step("choose C", [&] { m.chooseC(); }, "");
+    m.step(
+        "choose C", [&] { m.chooseC(); }, "");
     if (row.entries >= 0) {
         EXPECT_EQ(list->count(), row.entries);
     }
     const QString first = list->count() ? list->item(0)->text() : QString();
-    m.step("pick the first entry", [&] {
-        list->setCurrentRow(0);
-        list->item(0)->setSelected(true);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
-        m.f.clock.advance(200);
-    }, QString::fromUtf8(row.expected[0]));
-    m.step("repetition mode", [&] {
-        m.f.dialogs.queueAnswer(DialogButton::Ok);
-        m.click("AdvSmoothButton77");
-        m.f.clock.advance(200);
-    }, QString::fromUtf8(row.expected[1]));
+    m.step(
+        "pick the first entry",
+        [&] {
+            list->setCurrentRow(0);
+            list->item(0)->setSelected(true);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            m.f.clock.advance(200);
+        },
+        QString::fromUtf8(row.expected[0]));
+    m.step(
+        "repetition mode",
+        [&] {
+            m.f.dialogs.queueAnswer(DialogButton::Ok);
+            m.click("AdvSmoothButton77");
+            m.f.clock.advance(200);
+        },
+        QString::fromUtf8(row.expected[1]));
     EXPECT_TRUE(m.state().powtorkatrwa);
     EXPECT_EQ(list->selectedItems().value(0) ? list->selectedItems()[0]->text() : QString(), first);
     // Nothing reached the file yet.
     m.expectUserFilesKept(filesBefore, valuesBefore);
-    m.step("close", [&] { m.window().close(); }, "");
+    m.step(
+        "close", [&] { m.window().close(); }, "");
     const QByteArray expected = row.saved ? row.saved() : content;
     if (row.entries >= 0) {
         EXPECT_TRUE(m.userBytes("repeat-c.txt") == expected)
@@ -703,7 +811,9 @@ struct FolderRow {
     const char* closeError; // saving the repetition list when the window closes
 };
 
-bool removeFolder(Matrix& m, QString&) { return QDir(m.user()).removeRecursively(); }
+bool removeFolder(Matrix& m, QString&) {
+    return QDir(m.user()).removeRecursively();
+}
 
 const FolderRow folderRows[] = {
     {"Missing", removeFolder, [](Matrix& m) { QDir().mkpath(m.user()); },
@@ -734,8 +844,7 @@ const FolderRow folderRows[] = {
          return QFile::setPermissions(m.user(), QFile::ReadOwner | QFile::ExeOwner);
      },
      [](Matrix& m) {
-         QFile::setPermissions(m.user(),
-                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         QFile::setPermissions(m.user(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
          for (const QFileInfo& file : QDir(m.user()).entryInfoList(QDir::Files))
              QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
      },
@@ -744,7 +853,9 @@ const FolderRow folderRows[] = {
      "Nie można zapisać pliku \"{user}/repeat-c.txt\": odmowa dostępu."},
 };
 
-void PrintTo(const FolderRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const FolderRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class UserFolder : public ::testing::TestWithParam<FolderRow> {};
 
@@ -760,21 +871,29 @@ TEST_P(UserFolder, WritesFailNamingTheFileAndNothingIsCreated) {
     m.window();
 
     const QString writeError = QString::fromUtf8(row.writeError);
-    m.step("choose C", [&] { m.chooseC(); }, writeError);
+    m.step(
+        "choose C", [&] { m.chooseC(); }, writeError);
     EXPECT_EQ(m.state().kategoria, "C");
     EXPECT_EQ(m.window().activePage(), Page::Learn);
     EXPECT_EQ(m.text("Memo2"), "") << "the presenter stops at the write, before the question";
-    m.step("show 5", [&] { m.show(5); }, writeError);
-    m.step("statistics page", [&] {
-        m.click("AdvSmoothButton79");
-        m.click("statystykibutton");
-    }, "");
-    m.step("draw", [&] { m.draw(); }, "");
+    m.step(
+        "show 5", [&] { m.show(5); }, writeError);
+    m.step(
+        "statistics page",
+        [&] {
+            m.click("AdvSmoothButton79");
+            m.click("statystykibutton");
+        },
+        "");
+    m.step(
+        "draw", [&] { m.draw(); }, "");
     EXPECT_TRUE(m.state().testtrwa);
     EXPECT_EQ(m.text("memopytanietaknietest"), basicText(m.state().sheet.pnr[1]));
-    m.step("exam broken off", [&] { m.endExam(); }, writeError);
+    m.step(
+        "exam broken off", [&] { m.endExam(); }, writeError);
     EXPECT_FALSE(m.state().testtrwa);
-    m.step("close", [&] { m.window().close(); }, QString::fromUtf8(row.closeError));
+    m.step(
+        "close", [&] { m.window().close(); }, QString::fromUtf8(row.closeError));
 
     if (folderKept)
         m.expectUserFilesKept(filesBefore, valuesBefore, {});
@@ -794,8 +913,8 @@ INSTANTIATE_TEST_SUITE_P(Matrix, UserFolder, ::testing::ValuesIn(folderRows),
 struct ReportRow {
     const char* name;
     std::function<QByteArray()> definition;
-    const char* shows;     // a text the PDF holds
-    const char* never;     // a text it must not hold (nullptr: none)
+    const char* shows; // a text the PDF holds
+    const char* never; // a text it must not hold (nullptr: none)
 };
 
 QByteArray definitionWith(const QByteArray& body) {
@@ -826,7 +945,9 @@ const ReportRow reportRows[] = {
     {"BinaryGarbage", [] { return garbage(16 * 1024, 9); }, "", nullptr},
 };
 
-void PrintTo(const ReportRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const ReportRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class ReportDefinitions : public ::testing::TestWithParam<ReportRow> {};
 
@@ -837,19 +958,26 @@ TEST_P(ReportDefinitions, FilledAndSavedAsPdf) {
     m.window();
     QTemporaryDir out;
     const QString pdf = out.filePath("raport.pdf");
-    m.step("choose C", [&] { m.chooseC(); }, "");
-    m.step("exam broken off", [&] {
-        m.draw();
-        m.endExam();
-    }, "");
+    m.step(
+        "choose C", [&] { m.chooseC(); }, "");
+    m.step(
+        "exam broken off",
+        [&] {
+            m.draw();
+            m.endExam();
+        },
+        "");
     const auto filesBefore = snapshot(m.user());
     const auto valuesBefore = m.statsValues();
     QElapsedTimer wall;
     wall.start();
-    m.step("Zapisz", [&] {
-        m.f.dialogs.queueFileName(pdf);
-        m.click("AdvSmoothButton76");
-    }, "");
+    m.step(
+        "Zapisz",
+        [&] {
+            m.f.dialogs.queueFileName(pdf);
+            m.click("AdvSmoothButton76");
+        },
+        "");
     std::printf("the report took %lld ms\n", static_cast<long long>(wall.elapsed()));
     m.expectUserFilesKept(filesBefore, valuesBefore, {});
     const QByteArray written = readAll(pdf);
@@ -920,14 +1048,15 @@ private:
             socket->write(head);
             auto* timer = new QTimer(socket);
             const qsizetype piece = body_.size() / pieces + 1;
-            connect(timer, &QTimer::timeout, socket, [this, socket, timer, piece, at = qsizetype(0)]() mutable {
-                socket->write(body_.mid(at, piece));
-                at += piece;
-                if (at >= body_.size()) {
-                    timer->stop();
-                    socket->disconnectFromHost();
-                }
-            });
+            connect(timer, &QTimer::timeout, socket,
+                    [this, socket, timer, piece, at = qsizetype(0)]() mutable {
+                        socket->write(body_.mid(at, piece));
+                        at += piece;
+                        if (at >= body_.size()) {
+                            timer->stop();
+                            socket->disconnectFromHost();
+                        }
+                    });
             timer->start(trickleMs);
             break;
         }
@@ -943,8 +1072,9 @@ private:
 };
 
 QByteArray pageTitled(const QByteArray& title) {
-    return "<html><head><title>" + title + "</title></head><body><p>Nowa wersja programu.</p>"
-                                           "</body></html>";
+    return "<html><head><title>" + title +
+           "</title></head><body><p>Nowa wersja programu.</p>"
+           "</body></html>";
 }
 
 struct UpdateRow {
@@ -977,7 +1107,9 @@ const UpdateRow updateRows[] = {
      "Sprawdzam dostępne aktualizacje, proszę czekać...", false},
 };
 
-void PrintTo(const UpdateRow& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const UpdateRow& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class UpdatePages : public ::testing::TestWithParam<UpdateRow> {};
 
@@ -1011,8 +1143,7 @@ TEST_P(UpdatePages, TheWindowKeepsWorkingAndTheCheckEnds) {
     }
 
     const bool arrived = QTest::qWaitFor(
-        [&] { return !windowPage.isEmpty() && !startupPage.isEmpty(); },
-        row.complete ? 8000 : 300);
+        [&] { return !windowPage.isEmpty() && !startupPage.isEmpty(); }, row.complete ? 8000 : 300);
     EXPECT_LE(windowPage.size(), 1);
     EXPECT_LE(startupPage.size(), 1);
     EXPECT_EQ(arrived, row.complete);
@@ -1062,29 +1193,40 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
         return QTest::qWaitFor([&] { return m.realPlayer()->isGivenUp(); }, 30000);
     };
 
-    m.step("choose C", [&] {
-        m.chooseC();
-        EXPECT_TRUE(givenUp());
-        QTest::qWait(20); // failed() comes once the events queued with it are handled
-    }, error);
+    m.step(
+        "choose C",
+        [&] {
+            m.chooseC();
+            EXPECT_TRUE(givenUp());
+            QTest::qWait(20); // failed() comes once the events queued with it are handled
+        },
+        error);
     EXPECT_EQ(m.text("Memo2"), "Film 1");
     EXPECT_EQ(m.state().prawodp, "T");
-    m.step("answer", [&] { m.click("AdvSmoothButton32"); }, "");
+    m.step(
+        "answer", [&] { m.click("AdvSmoothButton32"); }, "");
     EXPECT_EQ(m.stored("nauka/poprawne"), "5");
-    m.step("show 3", [&] { m.show(3); }, "");
+    m.step(
+        "show 3", [&] { m.show(3); }, "");
     EXPECT_TRUE(m.find<QWidget>("ImageTest")->isVisibleTo(&m.window().learnPage()));
 
-    m.step("draw", [&] { m.draw(); }, "");
+    m.step(
+        "draw", [&] { m.draw(); }, "");
     m.f.setBankLine("0wx.dll", m.state().sheet.pnr[1], filmLine(m.state().sheet.pnr[1]));
-    m.step("reading time of slot 1", [&] {
-        m.f.clock.advance(20000);
-        EXPECT_TRUE(givenUp());
-        QTest::qWait(20);
-    }, "");
+    m.step(
+        "reading time of slot 1",
+        [&] {
+            m.f.clock.advance(20000);
+            EXPECT_TRUE(givenUp());
+            QTest::qWait(20);
+        },
+        "");
     EXPECT_EQ(m.realPlayer()->videoWidget()->status(), "Film niedostępny");
-    m.step("answer time of slot 1", [&] { m.f.clock.advance(1000); }, "");
+    m.step(
+        "answer time of slot 1", [&] { m.f.clock.advance(1000); }, "");
     EXPECT_TRUE(m.button("Taktest")->isEnabled());
-    m.step("slot 1", [&] { m.passSlot(); }, "");
+    m.step(
+        "slot 1", [&] { m.passSlot(); }, "");
     EXPECT_EQ(m.state().globalint, 2);
     m.expectUserFilesKept(filesBefore, valuesBefore, {"statsc.ini"},
                           {"last/pytanie", "nauka/poprawne"});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole examination in virtual time on a folder made by the catalogue import.
 #include "catalogue/bankchoice.h"
 #include "catalogue/importer.h"

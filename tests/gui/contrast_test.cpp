@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contrast of the texts a learner reads, measured on the painted pixels: at least 4.5:1 against
 // their background, 3:1 for large text (24 pixels, or 19 pixels bold); errors never in green.
 #include "examfixture.h"

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
-#include "support/scripteddialogs.h"
 #include "support/leakchecks.h"
+#include "support/scripteddialogs.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -20,9 +21,9 @@ TEST_F(ErrorHandlerGui, AThrowingClickShowsOneErrorBoxAndTheProgramGoesOn) {
     QPushButton button("SPRAWDŹ");
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, guarded([&] {
-                         ++clicks;
-                         throw FileOpenError("/tmp/0wx.dll", "Nie można odnaleźć pliku.");
-                     }));
+        ++clicks;
+        throw FileOpenError("/tmp/0wx.dll", "Nie można odnaleźć pliku.");
+    }));
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
     ASSERT_EQ(dialogs.errors().size(), 1);

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of an examination: scoring, the verdict, the statistics and stars, the ways of
 // breaking off, the page reset and the failures the draw and the flow meet.
 #include "examfixture.h"
 #include "platform/errors.h"
 
-#include <QFile>
-#include <QStackedWidget>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QStackedWidget>
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw, the timed question flow, answering and the exam clock, in virtual time.
 #include "examfixture.h"
 #include "support/layoutchecks.h"
 
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QGroupBox>
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ TEST(ExamPage, ArrangementAndIdleLook) {
     layout::expectApart(f.find<QWidget>("paneltaknietest"), yesNo);
     layout::expectInside(f.find<QWidget>("panelabctest"), abc);
     layout::expectApart(f.find<QWidget>("panelabctest"), abc);
-    QStringList sheet{"nowytest", "koniec", "NextTestButton", "AdvSmoothButton80",
-                      "AdvSmoothGauge1", "Panel4"};
+    QStringList sheet{"nowytest",          "koniec",          "NextTestButton",
+                      "AdvSmoothButton80", "AdvSmoothGauge1", "Panel4"};
     for (int k = 1; k <= 32; ++k)
         sheet.append(f.slotButton(k)->objectName());
     layout::expectInside(page, sheet);
@@ -145,9 +146,7 @@ TEST(Draw, FillsTheSheetAndStartsTheClockAndTheFirstQuestion) {
 TEST(Flow, APlaceholderChangedOnDiskShowsAtTheNextSlot) {
     ExamFixture f;
     f.draw();
-    auto shownColour = [&] {
-        return f.label("ImageTest2")->pixmap().toImage().pixelColor(24, 18);
-    };
+    auto shownColour = [&] { return f.label("ImageTest2")->pixmap().toImage().pixelColor(24, 18); };
     EXPECT_LT(qAbs(shownColour().lightness() - QColor(Qt::lightGray).lightness()), 12);
     QImage darker(64, 48, QImage::Format_RGB32); // another size: the file's size changes too
     darker.fill(QColor(20, 20, 140));
@@ -412,7 +411,7 @@ TEST(FilmWatch, TheAnswerTimeOpensAtTheCapWhileAFilmStillPlays) {
     EXPECT_TRUE(f.enabled("NextTestButton"));
     EXPECT_EQ(f.gauge()->value(), 15);
     EXPECT_TRUE(f.player.isPlaying()); // the film plays on
-    f.clock.advance(15100); // the countdown, then the advance step
+    f.clock.advance(15100);            // the countdown, then the advance step
     EXPECT_EQ(f.state().globalint, 2); // left when its answer time ran out
 }
 
@@ -425,8 +424,8 @@ TEST(FilmWatch, AFilmGivenUpOpensTheAnswerTimeWithoutABox) {
     f.clock.advance(20100);
     f.clock.advance(5000);
     EXPECT_FALSE(f.enabled("Taktest"));
-    f.player.giveUp(QStringLiteral(
-        "Nie można odtworzyć filmu \"film.wmv\". Odtwarzacz filmów nie odpowiada."));
+    f.player.giveUp(
+        QStringLiteral("Nie można odtworzyć filmu \"film.wmv\". Odtwarzacz filmów nie odpowiada."));
     f.clock.advance(1000);
     EXPECT_TRUE(f.enabled("Taktest"));
     EXPECT_EQ(f.gauge()->value(), 15);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An examination by the keyboard alone: stray Space and Enter presses on every control the Tab
 // key reaches never end or restart it without a "Tak", and the focus never wanders by itself to
 // a control that would.
@@ -72,13 +73,13 @@ TEST(ExamKeys, StraySpaceAndEnterOnEveryControlNeverEndOrRestartTheExam) {
     ASSERT_GE(chain.size(), 40);
     for (const char* name : {"minimizebutton", "closebutton"})
         EXPECT_FALSE(chain.contains(f.find<QWidget>(name))) << name;
-    for (const char* name : {"koniec", "nowytest", "AdvSmoothButton80", "NextTestButton",
-                             "Taktest", "Nietest", "AdvSmoothButton31", "AdvSmoothButton38"})
+    for (const char* name : {"koniec", "nowytest", "AdvSmoothButton80", "NextTestButton", "Taktest",
+                             "Nietest", "AdvSmoothButton31", "AdvSmoothButton38"})
         EXPECT_TRUE(chain.contains(f.find<QWidget>(name))) << name;
 
     QWidget* const dangerous[] = {f.button("koniec"), f.button("nowytest"),
                                   f.button("AdvSmoothButton80")};
-    qsizetype next = 0; // the next control of the chain to press on
+    qsizetype next = 0;     // the next control of the chain to press on
     bool lastDalej = false; // "Dalej" of slot 32 was pressed
     int rulesShown = 0;
     // One stray key on `target`; afterwards the exam still runs (or ended by "Dalej" of the
@@ -154,7 +155,7 @@ TEST(ExamKeys, StraySpaceAndEnterOnEveryControlNeverEndOrRestartTheExam) {
     EXPECT_TRUE(lastDalej);
     EXPECT_GE(rulesShown, 1);
     EXPECT_GE(f.dialogs.shown().size(), 3); // "Przerwij", "Nowy Test", "Nauka testów" at least
-    EXPECT_GE(next, chain.size()); // every control had its turn
+    EXPECT_GE(next, chain.size());          // every control had its turn
     EXPECT_EQ(f.stored("egzamin", "zdane").toInt() + f.stored("egzamin", "niezdane").toInt(), 1);
     EXPECT_EQ(f.stored("stats", "wyniki").size(), 5);
 }

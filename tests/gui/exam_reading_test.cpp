@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading time of a basic exam question, in virtual time: its seconds counted down on the
 // page, "Start" (and Enter) ending it early, and a full 20 s for every question, also for the
 // first one after an examination that ended during a reading time.
@@ -167,9 +168,9 @@ TEST(Reading, TheNamesFollowThePointsTheClockAndTheAnswer) {
     const QString right = f.sheet().prawodp[1];
     f.click(ExamFixture::answerButton(right));
     EXPECT_EQ(f.button(ExamFixture::answerButton(right))->accessibleDescription(), "zaznaczona");
-    EXPECT_EQ(f.button(ExamFixture::answerButton(ExamFixture::wrong(right)))
-                  ->accessibleDescription(),
-              "");
+    EXPECT_EQ(
+        f.button(ExamFixture::answerButton(ExamFixture::wrong(right)))->accessibleDescription(),
+        "");
     f.click("NextTestButton");
     f.clock.advance(200);
     EXPECT_EQ(f.button(ExamFixture::answerButton(right))->accessibleDescription(), "");

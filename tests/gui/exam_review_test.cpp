@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review of an ended examination through the number buttons.
 #include "examfixture.h"
 

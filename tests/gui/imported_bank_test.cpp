@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning and exam pages on a program folder with its own numbering (made here, as the
 // catalogue import leaves one): numbers, languages, films and the catalogue's numbers.
 #include "learn/learnpage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An examination on a program folder with its own numbering (made here, as the catalogue
 // import leaves one), in virtual time.
 #include "examfixture.h"

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning page by the keyboard alone: the arrows always move between questions, the focus
 // never lands in the number field or the list by itself, and after the list's menu the keys
 // work on the page again.
-#include "support/shellfixture.h"
 #include "learn/learnpage.h"
 #include "platform/widgets/picturebutton.h"
+#include "support/shellfixture.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answering, checking, navigation and films on the learning page.
 #include "learn/learnpage.h"
 #include "platform/look.h"

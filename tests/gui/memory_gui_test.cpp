@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a learner sees and what is remembered: the result in words and the mark on the chosen
 // answer after every check, the question memory updated by learning, repetition and an
 // examination, "Na dziś" served by setting numer, the known share beside the position bar.
@@ -41,9 +42,7 @@ protected:
         return QAccessible::queryAccessibleInterface(f.find<QWidget>(name))
             ->text(QAccessible::Name);
     }
-    memory::Memory remembered() {
-        return memory::read(f.userStore, "C", memory::bankId("C"));
-    }
+    memory::Memory remembered() { return memory::read(f.userStore, "C", memory::bankId("C")); }
     ShellFixture f;
 };
 
@@ -151,9 +150,9 @@ TEST_F(MemoryShell, QuestionStateBesideTheNumberAndKnownShareBesideTheBar) {
 TEST_F(MemoryShell, NaDzisServesDueThenNewQuestionsThroughNumer) {
     // Yesterday: 5 right, 6 wrong, 1300 right.
     f.clock.setDateTime(QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
-    for (const auto& [n, code] : {std::pair{5, "AdvSmoothButton32"},
-                                  std::pair{6, "AdvSmoothButton32"},
-                                  std::pair{1300, "AdvSmoothButton34"}}) {
+    for (const auto& [n, code] :
+         {std::pair{5, "AdvSmoothButton32"}, std::pair{6, "AdvSmoothButton32"},
+          std::pair{1300, "AdvSmoothButton34"}}) {
         show(n);
         click(code);
     }
@@ -198,9 +197,9 @@ protected:
 
 TEST_F(MemoryExam, EveryAnsweredSlotIsAReviewWhenTheExamEnds) {
     f.draw();
-    f.passSlot(f.sheet().prawodp[1]);                 // right
+    f.passSlot(f.sheet().prawodp[1]);                     // right
     f.passSlot(ExamFixture::wrong(f.sheet().prawodp[2])); // wrong
-    f.passSlot(QString());                            // no answer
+    f.passSlot(QString());                                // no answer
     const int first = f.sheet().pnr[1], second = f.sheet().pnr[2], third = f.sheet().pnr[3];
     // Nothing is remembered while the examination runs.
     EXPECT_TRUE(memory::read(f.userStore, "C", memory::bankId("C")).records().empty());
@@ -218,11 +217,11 @@ TEST_F(MemoryExam, EveryAnsweredSlotIsAReviewWhenTheExamEnds) {
     const practice::History h = practice::readHistory(f.userStore, "C");
     ASSERT_EQ(h.exams.size(), 1u);
     EXPECT_EQ(h.exams[0].points, f.sheet().pktza[1].toInt());
-    EXPECT_DOUBLE_EQ(h.exams[0].predicted,
-                     practice::passProbability(
-                         practice::examSlots(memory::Memory(), f.clock.dateTime(),
-                                             practice::layoutOf("C")),
-                         68));
+    EXPECT_DOUBLE_EQ(
+        h.exams[0].predicted,
+        practice::passProbability(
+            practice::examSlots(memory::Memory(), f.clock.dateTime(), practice::layoutOf("C")),
+            68));
 }
 
 TEST_F(MemoryExam, TheStatisticsPageShowsTheChanceTheLastExamsAndTheKnownQuestions) {
@@ -240,8 +239,11 @@ TEST_F(MemoryExam, TheStatisticsPageShowsTheChanceTheLastExamsAndTheKnownQuestio
     ASSERT_GE(chance.costliest[0], 0);
     EXPECT_TRUE(f.label("stratylabel")->text().contains(practice::groupName(chance.costliest[0])));
     const int points = f.state().punktow;
-    EXPECT_TRUE(f.label("egzaminylabel")->text().contains(
-        QStringLiteral("%1 pkt, %2").arg(points).arg(points >= 68 ? "zdany" : "niezdany")))
+    EXPECT_TRUE(
+        f.label("egzaminylabel")
+            ->text()
+            .contains(
+                QStringLiteral("%1 pkt, %2").arg(points).arg(points >= 68 ? "zdany" : "niezdany")))
         << f.label("egzaminylabel")->text().toStdString();
     // 30 questions answered right are known; the counts are said by group.
     EXPECT_EQ(f.label("opanowanegrupylabel")->text(),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures: the JPEG decoder gives the toolkit reader's pixels, and whatever it refuses is left
 // to the toolkit, which reads it or names the reason; the picture area paints all of itself.
 #include "platform/picture.h"
@@ -7,8 +8,8 @@
 #include "support/scripteddialogs.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
@@ -17,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sys/stat.h>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {

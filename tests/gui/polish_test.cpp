@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polish throughout: Qt's own dialogs speak Polish, numbers take the decimal comma and dates the
 // Polish form, whatever the session's language; file dialogs open in the home folder.
 #include "platform/application.h"

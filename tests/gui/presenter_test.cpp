@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/learnpage.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
@@ -6,10 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTest>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>

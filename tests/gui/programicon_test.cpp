@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: the installed theme's "kelvana" where there is one, else the compiled-in
 // picture; every window shows it.
 #include "platform/application.h"

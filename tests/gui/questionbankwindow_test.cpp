@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question-bank window: an import through the window with its pickers' fields filled in, a
 // cancelled import, the choice of bank and the next start on the imported folder.
 #include "bank/questionbank.h"
 #include "catalogue/bankchoice.h"
-#include "support/scripteddialogs.h"
 #include "support/samplecatalogue.h"
+#include "support/scripteddialogs.h"
 #include "support/tempfolders.h"
 #include "windows/questionbankwindow.h"
 

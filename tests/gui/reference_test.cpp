@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference library: menu pages, their buttons and hover labels, the viewers and the web
 // view they load into, and the reference pages of the sample program folder.
 #include "platform/artwork.h"
@@ -353,14 +354,14 @@ TEST(WebView, LinksAndPicturesStayInTheFolderOfThePageAndOnlyWebLinksLeave) {
     folder.write("tajne.htm", pageWithTitle("Tajne"));
     folder.write("tajne.png", "SECRET");
     folder.write("obrazki_kelvac/strony/c.htm", pageWithTitle("C"));
-    folder.write(
-        "obrazki_kelvac/a.htm",
-        pageWithTitle("A", "<a href=\"../tajne.htm\">w gore</a> "
-                           "<a href=\"" + QUrl::fromLocalFile(folder.file("tajne.htm")).toString() +
-                           "\">bezwzgledny</a> <a href=\"strony/c.htm\">podfolder</a> "
-                           "<a href=\"mailto:x@example.org\">poczta</a> "
-                           "<a href=\"ms-settings:privacy\">ustawienia</a> "
-                           "<a href=\"http://www.example.org/\">strona</a>"));
+    folder.write("obrazki_kelvac/a.htm",
+                 pageWithTitle("A", "<a href=\"../tajne.htm\">w gore</a> "
+                                    "<a href=\"" +
+                                        QUrl::fromLocalFile(folder.file("tajne.htm")).toString() +
+                                        "\">bezwzgledny</a> <a href=\"strony/c.htm\">podfolder</a> "
+                                        "<a href=\"mailto:x@example.org\">poczta</a> "
+                                        "<a href=\"ms-settings:privacy\">ustawienia</a> "
+                                        "<a href=\"http://www.example.org/\">strona</a>"));
     ProbeView view;
     view.load(folder.file("obrazki_kelvac/a.htm"));
     ASSERT_EQ(view.title(), "A");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exam/resultstars.h"
 #include "state/userstore.h"
 #include "support/tempfolders.h"
@@ -40,8 +41,8 @@ TEST_F(Stars, HistoryCharactersChooseThePictures) {
     // A short history: the examinations not taken are grey, whatever was shown before.
     history("01");
     stars.gwiazdki("C", store);
-    EXPECT_EQ(shown(), (QStringList{"redstar.png", "greenstar.png", "greystar.png",
-                                    "greystar.png", "greystar.png"}));
+    EXPECT_EQ(shown(), (QStringList{"redstar.png", "greenstar.png", "greystar.png", "greystar.png",
+                                    "greystar.png"}));
     EXPECT_EQ(stars.star(3)->accessibleName(), "Egzamin 3: brak wyniku");
     EXPECT_EQ(stars.star(2)->accessibleName(), "Egzamin 2: zdany");
     history("22222");
@@ -49,8 +50,8 @@ TEST_F(Stars, HistoryCharactersChooseThePictures) {
     EXPECT_EQ(shown(), QStringList(5, "greystar.png"));
     history("1x2");
     stars.gwiazdki("C", store);
-    EXPECT_EQ(shown(), (QStringList{"greenstar.png", "greystar.png", "greystar.png",
-                                    "greystar.png", "greystar.png"}));
+    EXPECT_EQ(shown(), (QStringList{"greenstar.png", "greystar.png", "greystar.png", "greystar.png",
+                                    "greystar.png"}));
 }
 
 TEST_F(Stars, NoHistoryIsFiveExaminationsNotTaken) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics page inside the main window: reached through "Więcej" and "Statystyki".
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"

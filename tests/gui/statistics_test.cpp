@@ -1,16 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
-#include "support/fakefilmplayer.h"
 #include "platform/look.h"
 #include "platform/random.h"
-#include "support/scripteddialogs.h"
 #include "platform/widgets/picturebutton.h"
 #include "state/userstore.h"
 #include "stats/piechart.h"
 #include "stats/pieseries.h"
 #include "stats/statspage.h"
+#include "support/fakefilmplayer.h"
 #include "support/layoutchecks.h"
+#include "support/scripteddialogs.h"
 #include "support/tempfolders.h"
 
 #include <QApplication>

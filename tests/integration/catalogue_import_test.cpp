@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole imports of generated catalogues: the new folder read back through the bank's own code,
 // and imports that must leave nothing behind.
 #include "bank/questionbank.h"
@@ -17,13 +18,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
-#include <zip.h>
 #include <map>
 #include <random>
 #include <set>
+#include <zip.h>
 
-#include <fcntl.h>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -117,9 +118,9 @@ std::map<int, QString> readOfficialNumbers(const QString& folder) {
 // The record at bank number n of an imported folder (the current directory), through the bank's
 // own line reader; `prefix` "pl-" for the Polish originals.
 QStringList recordAt(const FolderNumbering& f, int n, const QString& prefix = {}) {
-    return n <= f.podstawowych
-               ? bank::readRecord(prefix + bank::basicFileName, n)
-               : bank::readRecord(prefix + bank::specialistFileName(f.kategoria), n - f.podstawowych);
+    return n <= f.podstawowych ? bank::readRecord(prefix + bank::basicFileName, n)
+                               : bank::readRecord(prefix + bank::specialistFileName(f.kategoria),
+                                                  n - f.podstawowych);
 }
 
 // The numbering's shape: ranges from 1 without gap or overlap, basic ones to podstawowych, the
@@ -136,7 +137,7 @@ void checkNumberingShape(const FolderNumbering& f) {
         }
         next = range.high + 1;
         sizes[slotPoints(slot) + (slot > exam::basicSlots ? 10 : 0)].push_back(range.high -
-                                                                                range.low + 1);
+                                                                               range.low + 1);
     }
     EXPECT_EQ(next - 1, f.wszystkich);
     for (const auto& [group, list] : sizes)
@@ -450,8 +451,8 @@ TEST_F(Import, EnglishAndUkrainianBanksHoldTheTranslationsAndThePolishOriginals)
         EXPECT_EQ(readAll("0wx.dll").startsWith("\xEF\xBB\xBF"), c.utf8);
         EXPECT_FALSE(readAll("pl-0wx.dll").startsWith("\xEF\xBB\xBF"));
         const QString report = QString::fromUtf8(readAll(reportFileName));
-        EXPECT_TRUE(report.contains(QString("Pytań bez tłumaczenia (po polsku): %1")
-                                        .arg(c.untranslated.size())))
+        EXPECT_TRUE(report.contains(
+            QString("Pytań bez tłumaczenia (po polsku): %1").arg(c.untranslated.size())))
             << report.toStdString();
         for (const QString& number : c.untranslated)
             EXPECT_TRUE(report.contains(number + " (wiersz")) << number.toStdString();
@@ -461,7 +462,10 @@ TEST_F(Import, EnglishAndUkrainianBanksHoldTheTranslationsAndThePolishOriginals)
 
 TEST_F(Import, Mp4FilmsAndFilmsOfAnyNameAreKeptAsTheyAre) {
     auto changed = questions;
-    const QByteArray mp4 = QByteArray("\0\0\0\x18" "ftypmp42", 12) + QByteArray(3000, 'm');
+    const QByteArray mp4 = QByteArray("\0\0\0\x18"
+                                      "ftypmp42",
+                                      12) +
+                           QByteArray(3000, 'm');
     auto set = [&](const QString& number, const QString& media) {
         for (auto& q : changed)
             if (q.number == number)
@@ -549,8 +553,12 @@ TEST_F(Import, NamesDifferingInCaseDuplicateEntriesAndCodePage852NamesAreEachFou
         zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(archive, nullptr);
     std::vector<std::pair<QByteArray, QByteArray>> entries = {
-        {"a/CASE.jpg", red}, {"b/CASE.jpg", blue}, {"case.jpg", blue},
-        {"\x9D\xA2" "d\xAB.jpg", green}, // "Łódź.jpg" in code page 852
+        {"a/CASE.jpg", red},
+        {"b/CASE.jpg", blue},
+        {"case.jpg", blue},
+        {"\x9D\xA2"
+         "d\xAB.jpg",
+         green}, // "Łódź.jpg" in code page 852
     };
     for (const auto& [name, bytes] : entries) {
         zip_source_t* source =
@@ -600,8 +608,7 @@ TEST_F(Import, MediaThatAreNoRegularFilesOrAreCutShortAreNotedAndLeftOut) {
         ASSERT_TRUE(huge.write(whole) > 0);
         ASSERT_TRUE(huge.resize(100LL << 30)); // sparse: 100 GB claimed, nothing on disk
     }
-    ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(media + "/pusty film.wmv").constData()),
-              0);
+    ASSERT_EQ(::symlink("/dev/null", QFile::encodeName(media + "/pusty film.wmv").constData()), 0);
     const ImportResult result = run(media);
     EXPECT_EQ(result.missingMedia, 7); // these six and brak.jpg
     const QString report = QString::fromUtf8(readAll(target + "/" + reportFileName));
@@ -617,8 +624,8 @@ TEST_F(Import, MediaThatAreNoRegularFilesOrAreCutShortAreNotedAndLeftOut) {
                                                                   << report.toStdString();
     const QStringList written =
         QDir(target + "/obrazki_kelvac/filmy").entryList(QDir::Files | QDir::System);
-    for (const char* name : {"zero.jpg", "poza.jpg", "kolejka.jpg", "ucięty.jpg", "ogromny.jpg",
-                             "pusty film.wmv"})
+    for (const char* name :
+         {"zero.jpg", "poza.jpg", "kolejka.jpg", "ucięty.jpg", "ogromny.jpg", "pusty film.wmv"})
         EXPECT_FALSE(written.contains(QString::fromUtf8(name))) << name;
     EXPECT_TRUE(written.contains("film 12.wmv"));
 }
@@ -666,9 +673,9 @@ TEST_F(Import, BuildFoldersLeftByAKilledImportAreRemovedAndNothingElse) {
     run(mediaFolder());
     QStringList left = leftInFolder();
     left.sort();
-    EXPECT_EQ(left, QStringList({".inny.import-za-dlugi", ".młody.import-Zx34Cv",
-                                 ".plik.import-Ab12Cd", ".trwa.import-Qw12Er", "moj.import-Ab12Cd",
-                                 "nowy folder"}));
+    EXPECT_EQ(left,
+              QStringList({".inny.import-za-dlugi", ".młody.import-Zx34Cv", ".plik.import-Ab12Cd",
+                           ".trwa.import-Qw12Er", "moj.import-Ab12Cd", "nowy folder"}));
 }
 
 TEST_F(Import, FromAZipEntryNamesNeverLeadOutOfTheNewFolder) {
@@ -690,8 +697,9 @@ TEST_F(Import, ABadFilmInAZipIsNotedAndTheImportGoesOn) {
     EXPECT_EQ(result.films, 0);
     EXPECT_FALSE(QFileInfo::exists(target + "/obrazki_kelvac/filmy/film 12.wmv"));
     const QString report = QString::fromUtf8(readAll(target + "/" + reportFileName));
-    EXPECT_TRUE(report.contains("201 (wiersz 6): film „Film 12.WMV”: Nie można odczytać pliku "
-                                "\"media.zip\": \"filmy/Film 12.wmv\" rozpakowuje się do więcej niż"))
+    EXPECT_TRUE(
+        report.contains("201 (wiersz 6): film „Film 12.WMV”: Nie można odczytać pliku "
+                        "\"media.zip\": \"filmy/Film 12.wmv\" rozpakowuje się do więcej niż"))
         << report.toStdString();
     EXPECT_TRUE(report.contains("402 (wiersz 12): film „FILM 12.wmv”"));
 }
@@ -804,8 +812,8 @@ QString slowMedia(const QString& root, std::vector<Question>& questions, int pic
     QDir().mkpath(root);
     for (int i = 0; i < pictures; ++i) {
         const QString n = QString::number(5000 + i);
-        questions.push_back({n, "Obraz " + n, {}, {}, {}, "T", "obraz " + n + ".jpg",
-                             "PODSTAWOWY", "3", "C"});
+        questions.push_back(
+            {n, "Obraz " + n, {}, {}, {}, "T", "obraz " + n + ".jpg", "PODSTAWOWY", "3", "C"});
         writeAll(root + "/obraz " + n + ".jpg", bytes);
     }
     return root;
@@ -841,8 +849,8 @@ TEST_F(Import, TheCommandTakesTheCategoryAndLanguageAndRunsFromAnyFolder) {
         command.start(KELVANA_IMPORT, c.args);
         ASSERT_TRUE(command.waitForFinished(60000));
         EXPECT_EQ(command.exitCode(), c.exit) << c.args.join(' ').toStdString();
-        const QString text = QString::fromUtf8(command.readAllStandardOutput() +
-                                               command.readAllStandardError());
+        const QString text =
+            QString::fromUtf8(command.readAllStandardOutput() + command.readAllStandardError());
         EXPECT_TRUE(text.contains(c.text)) << text.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("x")));
@@ -866,7 +874,8 @@ TEST_F(Import, AnInterruptedCommandLeavesNothingAndAKilledOnesFolderGoesAtTheNex
         EXPECT_EQ(leftInFolder().filter(".nowy folder.import-").size(), 1) << out.toStdString();
         ::kill(pid_t(command.processId()), signal);
         EXPECT_TRUE(command.waitForFinished(30000));
-        return std::make_pair(command.exitCode(), QString::fromUtf8(command.readAllStandardError()));
+        return std::make_pair(command.exitCode(),
+                              QString::fromUtf8(command.readAllStandardError()));
     };
     for (const int signal : {SIGTERM, SIGINT}) {
         const auto [exit, err] = startAndStop(signal);

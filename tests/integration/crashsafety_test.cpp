@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process killed in the middle of writing the user's files: every file must be a whole
 // version afterwards, either the last one the writer finished or the one it was writing.
 #include "crashversions.h"
@@ -90,7 +91,8 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewVersionOfEveryFile) {
         const std::optional<int> repeatK = repetitionVersion(repeat);
         const std::optional<int> memoryK = memoryVersion(store);
         ASSERT_TRUE(memoryK.has_value()) << "torn memory file after kill " << kills;
-        EXPECT_TRUE(*memoryK == done % 5 || *memoryK == (done + 1) % 5) << *memoryK << " vs " << done;
+        EXPECT_TRUE(*memoryK == done % 5 || *memoryK == (done + 1) % 5)
+            << *memoryK << " vs " << done;
         ASSERT_TRUE(statsK.has_value()) << "torn statistics file after kill " << kills;
         ASSERT_TRUE(repeatK.has_value()) << "torn repetition file after kill " << kills;
         // Each run counts from 1 again: the file holds the last finished round or the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "state/memory.h"
@@ -9,8 +10,12 @@
 // and each recognisable as a whole.
 namespace crash {
 
-inline QString section() { return QStringLiteral("nauka"); }
-inline QString key() { return QStringLiteral("historia"); }
+inline QString section() {
+    return QStringLiteral("nauka");
+}
+inline QString key() {
+    return QStringLiteral("historia");
+}
 
 // "k:" then 200 000 characters chosen by k, then ":k".
 inline QString statsValue(int k) {
@@ -32,6 +37,8 @@ inline memory::Memory memoryVersion(int k) {
             memory.review(n, true, start.addDays(i));
     return memory;
 }
-inline QString memoryBank() { return QStringLiteral("crash"); }
+inline QString memoryBank() {
+    return QStringLiteral("crash");
+}
 
 } // namespace crash

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults a hostile or broken machine brings, injected for real: a full disk and a read-only one
 // (small file systems mounted over the user data folder in a mount namespace of this test's
 // own), a folder the user may not write (with the privileges that would override it dropped),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kelvana-film helper driven directly over its pipes, as the trainer drives it: what it
 // refuses, how soon it answers while it decodes slowly, and what it says of films of every
 // shape and kind. Films are made by ffmpeg in the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film player over the kelvana-film helper process, against real files and the real helper,
 // and against a helper that is stopped, crawls, dies or talks nonsense.
 // The fixture film.wmv is 2 s of 160x120 WMV2 video at 10 frames a second without sound;

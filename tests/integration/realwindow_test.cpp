@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the real window system shows, on the xcb platform under xvfb-run
 // (tests/integration/CMakeLists.txt): the captions the X server is given, with nothing of the
 // toolkit's appended, and clicks that reach a widget through the window's own event routing.
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
 
 #include <xcb/xcb.h>
 

@@ -1,21 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examination report: its parameters, the save and print actions, and real PDF files read
 // back with poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm).
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "support/fakefilmplayer.h"
-#include "support/fakereportengine.h"
 #include "platform/random.h"
 #include "platform/reportengine.h"
-#include "support/scripteddialogs.h"
 #include "state/examrules.h"
 #include "state/userstore.h"
 #include "stats/examreport.h"
+#include "support/fakefilmplayer.h"
+#include "support/fakereportengine.h"
+#include "support/scripteddialogs.h"
 #include "support/tempfolders.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check against a real HTTP server on 127.0.0.1, started by each test.
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
-#include "support/scripteddialogs.h"
 #include "platform/timer.h"
 #include "platform/webview.h"
+#include "support/scripteddialogs.h"
 #include "support/shellfixture.h"
 #include "windows/startupupdatecheck.h"
 #include "windows/updatecheck.h"

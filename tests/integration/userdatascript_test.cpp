@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // install/kelvana-userdata, the script ./run and the installed launcher call before the trainer
 // starts: it must create exactly the folder the trainer reads (UserStore::defaultFolder) from
 // the same environment, fill it from the template, and never touch a folder that exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fakereportengine.h"
 
 void FakeReportEngine::setParameter(const QString& name, const QString& value) {

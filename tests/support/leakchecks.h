@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Leak checking of the sanitizer build, and a way to pause it where a system library keeps
@@ -17,8 +18,12 @@
 class LeakChecksPaused {
 public:
 #if KELVANA_LEAK_CHECKS
-    LeakChecksPaused() { __lsan_disable(); }
-    ~LeakChecksPaused() { __lsan_enable(); }
+    LeakChecksPaused() {
+        __lsan_disable();
+    }
+    ~LeakChecksPaused() {
+        __lsan_enable();
+    }
 #else
     LeakChecksPaused() {} // not trivial, so that an unused one draws no warning
 #endif

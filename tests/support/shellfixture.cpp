@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/shellfixture.h"
 
 #include "app/startup.h"
@@ -5,16 +6,20 @@
 #include "platform/textfile.h"
 #include "platform/widgets/picturebutton.h"
 
-#include <QDir>
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
-int basicPoints(int n) { return n <= 764 ? 3 : n <= 1111 ? 2 : 1; }
-int specialistPointsC(int n) { return n <= 1323 ? 3 : n <= 1382 ? 2 : 1; }
+int basicPoints(int n) {
+    return n <= 764 ? 3 : n <= 1111 ? 2 : 1;
+}
+int specialistPointsC(int n) {
+    return n <= 1323 ? 3 : n <= 1382 ? 2 : 1;
+}
 
 QByteArray picture(const QColor& color) {
     QImage image(48, 36, QImage::Format_RGB32);
@@ -51,7 +56,9 @@ QStringList specialistFile(int count, int (*points)(int)) {
 
 } // namespace
 
-QString basicText(int n) { return QStringLiteral("Pytanie podstawowe %1").arg(n); }
+QString basicText(int n) {
+    return QStringLiteral("Pytanie podstawowe %1").arg(n);
+}
 
 ShellFixture::ShellFixture() : userStore(userFolder.path()) {
     QStringList basic{QStringLiteral("\"naglowek\",\"X\",\"\",\"0\"")};
@@ -61,8 +68,9 @@ ShellFixture::ShellFixture() : userStore(userFolder.path()) {
                      .arg(basicPoints(n));
     program.writeLines(QStringLiteral("0wx.dll"), basic);
     program.writeLines(QStringLiteral("02xc.dll"), specialistFile(201, specialistPointsC));
-    program.writeLines(QStringLiteral("02x.dll"),
-                       specialistFile(182, [](int n) { return n <= 1385 ? 3 : n <= 1436 ? 2 : 1; }));
+    program.writeLines(QStringLiteral("02x.dll"), specialistFile(182, [](int n) {
+                           return n <= 1385 ? 3 : n <= 1436 ? 2 : 1;
+                       }));
     program.write(QStringLiteral("obrazki_kelvac/filmy/p.jpg"), picture(Qt::darkGreen));
     program.write(QStringLiteral("obrazki_kelvac/filmy/s.jpg"), picture(Qt::darkBlue));
     program.write(QStringLiteral("obrazki_kelvac/filmy/film.wmv"), "not a film");
@@ -83,8 +91,8 @@ MainWindow& ShellFixture::window() {
     if (!window_) {
         // The window is built when the splash's second has passed.
         showSplashThen(clock, [this] {
-            window_ = std::make_unique<MainWindow>(
-                Services{clock, dialogs, userStore, player, random});
+            window_ =
+                std::make_unique<MainWindow>(Services{clock, dialogs, userStore, player, random});
         });
         clock.advance(1000);
         window_->resize(1366, 768);

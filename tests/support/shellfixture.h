@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/mainwindow.h"
 #include "platform/clock.h"
-#include "support/fakefilmplayer.h"
 #include "platform/random.h"
-#include "support/scripteddialogs.h"
 #include "state/userstore.h"
+#include "support/fakefilmplayer.h"
+#include "support/scripteddialogs.h"
 #include "support/tempfolders.h"
 
 #include <QTemporaryDir>
@@ -26,9 +27,7 @@ public:
 
     // Builds the main window; the splash's second passes in virtual time.
     MainWindow& window();
-    template <typename T> T* find(const QString& name) {
-        return window().findChild<T*>(name);
-    }
+    template <typename T> T* find(const QString& name) { return window().findChild<T*>(name); }
 
     // Replaces line `line` of a bank file of the program folder.
     void setBankLine(const QString& file, int line, const QString& text);

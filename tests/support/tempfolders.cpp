@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/tempfolders.h"
 
 #include "platform/textfile.h"
@@ -12,7 +13,9 @@ TempProgramFolder::TempProgramFolder() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
 
-TempProgramFolder::~TempProgramFolder() { QDir::setCurrent(previous_); }
+TempProgramFolder::~TempProgramFolder() {
+    QDir::setCurrent(previous_);
+}
 
 void TempProgramFolder::write(const QString& name, const QByteArray& bytes) const {
     QDir().mkpath(QFileInfo(file(name)).path());

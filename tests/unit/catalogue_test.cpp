@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/questionbank.h"
 #include "bank/split.h"
 #include "catalogue/bankwriter.h"
@@ -5,8 +6,8 @@
 #include "catalogue/importerror.h"
 #include "catalogue/placement.h"
 #include "catalogue/ziparchive.h"
-#include "state/examrules.h"
 #include "platform/textfile.h"
+#include "state/examrules.h"
 #include "support/workbooks.h"
 
 #include <QTemporaryDir>
@@ -321,7 +322,7 @@ void expectNumbering(const Catalogue& c, const Placement& p) {
                 << n;
         }
         sizes[slotPoints(slot) + (slot > exam::basicSlots ? 10 : 0)].push_back(range.high -
-                                                                                range.low + 1);
+                                                                               range.low + 1);
         sheet += slotPoints(slot);
     }
     EXPECT_EQ(next - 1, p.wszystkich);
@@ -375,7 +376,7 @@ TEST(Placement, ACatalogueLargerThanTheFixedNumberingHasEveryQuestionAtOneNumber
 TEST(Placement, TheNumberingHoldsForEveryShapeOfGroupSizes) {
     // Group sizes at, just above and far above their slot counts (10, 6, 4; 6, 4, 2).
     const std::array<int, 6> shapes[] = {
-        {10, 6, 4, 6, 4, 2},      {11, 7, 5, 7, 5, 3},       {19, 11, 7, 11, 7, 3},
+        {10, 6, 4, 6, 4, 2},      {11, 7, 5, 7, 5, 3},          {19, 11, 7, 11, 7, 3},
         {1000, 6, 4, 6, 4, 2000}, {752, 347, 179, 26, 59, 116}, {12, 13, 14, 15, 16, 17},
     };
     for (const auto& shape : shapes) {
@@ -480,9 +481,9 @@ TEST(Placement, QuestionsThatCannotBeJudgedAreLeftOutAndNamed) {
                      "4098 bajtów"});
     cases.push_back({with(question(64, "T", 3), [](auto& q) { q.text = QString(4096, 'x'); }), ""});
     // A long translation counts only for a bank in that language.
-    cases.push_back({with(question(65, "T", 3),
-                          [](auto& q) { q.translations[0].text = QString(5000, 'x'); }),
-                     ""});
+    cases.push_back(
+        {with(question(65, "T", 3), [](auto& q) { q.translations[0].text = QString(5000, 'x'); }),
+         ""});
     const int first = int(c.questions.size());
     for (const auto& cs : cases)
         add(cs.q);

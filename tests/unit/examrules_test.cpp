@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "state/examrules.h"
@@ -15,10 +16,10 @@ TEST(Procent, RoundedToOneDecimalInTheLocale) {
         const char* polish;
         const char* english;
     };
-    for (const Case& c : {Case{68, "91,9", "91.9"}, Case{67, "90,5", "90.5"},
-                          Case{74, "100", "100"}, Case{0, "0", "0"}, Case{37, "50", "50"},
-                          Case{1, "1,4", "1.4"}, Case{73, "98,6", "98.6"},
-                          Case{3, "4,1", "4.1"}, Case{10, "13,5", "13.5"}}) {
+    for (const Case& c :
+         {Case{68, "91,9", "91.9"}, Case{67, "90,5", "90.5"}, Case{74, "100", "100"},
+          Case{0, "0", "0"}, Case{37, "50", "50"}, Case{1, "1,4", "1.4"}, Case{73, "98,6", "98.6"},
+          Case{3, "4,1", "4.1"}, Case{10, "13,5", "13.5"}}) {
         EXPECT_EQ(exam::procent(c.points, pl), c.polish) << c.points;
         EXPECT_EQ(exam::procent(c.points, en), c.english) << c.points;
     }
@@ -41,12 +42,12 @@ TEST(SlotRanges, BoundsOfBAndC) {
         const char* kategoria;
         int slot, low, high;
     };
-    for (const Case& c : {Case{"C", 1, 1, 109}, Case{"B", 10, 720, 764}, Case{"C", 19, 1223, 1232},
-                          Case{"C", 20, 1239, 1296}, Case{"C", 21, 1298, 1302},
-                          Case{"C", 26, 1321, 1323}, Case{"C", 32, 1441, 1498},
-                          Case{"B", 21, 1298, 1307}, Case{"B", 24, 1336, 1355},
-                          Case{"B", 32, 1461, 1476}, Case{"A", 21, 1298, 1300},
-                          Case{"T", 32, 1331, 1333}, Case{"X", 25, 0, 0}}) {
+    for (const Case& c :
+         {Case{"C", 1, 1, 109}, Case{"B", 10, 720, 764}, Case{"C", 19, 1223, 1232},
+          Case{"C", 20, 1239, 1296}, Case{"C", 21, 1298, 1302}, Case{"C", 26, 1321, 1323},
+          Case{"C", 32, 1441, 1498}, Case{"B", 21, 1298, 1307}, Case{"B", 24, 1336, 1355},
+          Case{"B", 32, 1461, 1476}, Case{"A", 21, 1298, 1300}, Case{"T", 32, 1331, 1333},
+          Case{"X", 25, 0, 0}}) {
         const exam::Range r = exam::slotRange(c.kategoria, c.slot);
         EXPECT_EQ(r.low, c.low) << c.kategoria << c.slot;
         EXPECT_EQ(r.high, c.high) << c.kategoria << c.slot;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film helper's reading of the trainer's commands: which lines are commands, which are
 // refused, and how the bytes read are cut into lines.
 #include "filmprocess/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FSRS-6 steps against values worked by hand from the published formulas and the 21 default
 // parameters (w0 = 0.212, w2 = 2.3065, w4 = 6.4133, w5 = 0.8334, w20 = 0.1542, ...).
 #include "state/fsrs.h"
@@ -28,8 +29,8 @@ TEST(Fsrs, FirstAnswer) {
         double stability, difficulty;
         int interval;
     };
-    for (const Case& c : {Case{Rating::Good, 2.3065, 2.11810397, 2},
-                          Case{Rating::Again, 0.212, 6.4133, 1}}) {
+    for (const Case& c :
+         {Case{Rating::Good, 2.3065, 2.11810397, 2}, Case{Rating::Again, 0.212, 6.4133, 1}}) {
         const fsrs::Step step = fsrs::review(std::nullopt, 0, c.rating);
         EXPECT_NEAR(step.memory.stability, c.stability, 1e-7);
         EXPECT_NEAR(step.memory.difficulty, c.difficulty, 1e-7);

@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question memory: its file (round trip, junk, a changed bank), "Na dziś" in virtual time,
 // the known share, and the chance of passing against brute force.
 #include "platform/clock.h"
 #include "platform/textfile.h"
-#include "state/memory.h"
 #include "state/examrules.h"
+#include "state/memory.h"
 #include "state/practice.h"
 #include "state/userstore.h"
 #include "support/tempfolders.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -163,8 +164,7 @@ TEST(MemoryFile, StateTexts) {
     EXPECT_EQ(memory::stateText(nullptr, at(0)), "nowe");
     EXPECT_EQ(memory::stateText(memory.find(1), at(0, 10)),
               "opanowane, następna powtórka za 2 dni");
-    EXPECT_EQ(memory::stateText(memory.find(2), at(0, 20)),
-              "w nauce, następna powtórka jutro");
+    EXPECT_EQ(memory::stateText(memory.find(2), at(0, 20)), "w nauce, następna powtórka jutro");
     EXPECT_EQ(memory::stateText(memory.find(1), at(2, 8)), "do powtórki dziś");
     const memory::Record* r3 = memory.find(3);
     const int days = int(QDate(2026, 3, 31).daysTo(r3->due.date()));
@@ -280,7 +280,12 @@ TEST(PassChance, ExamOfKnownPointsAndTheEdges) {
     // 32 slots of the real weights, all sure to be right: 74 points.
     std::vector<practice::Slot> exam;
     for (int k = 1; k <= 32; ++k)
-        exam.push_back({{k <= 10 ? 3 : k <= 16 ? 2 : k <= 20 ? 1 : k <= 26 ? 3 : k <= 30 ? 2 : 1,
+        exam.push_back({{k <= 10   ? 3
+                         : k <= 16 ? 2
+                         : k <= 20 ? 1
+                         : k <= 26 ? 3
+                         : k <= 30 ? 2
+                                   : 1,
                          1.0}});
     EXPECT_DOUBLE_EQ(practice::passProbability(exam, 68), 1.0);
     EXPECT_DOUBLE_EQ(practice::passProbability(exam, 75), 0.0);
@@ -315,8 +320,11 @@ TEST(History, RoundTripJunkAndBounds) {
     EXPECT_EQ(history.days[1].known[0], 2);
     QStringList lines = history.lines();
     EXPECT_EQ(practice::History::parse(lines), history);
-    lines << "dzien 2026-02-30 1 1 1 1 1 1" << "dzien 2026-03-04 1 1 1" << "egzamin x 3 0.5"
-          << "egzamin 2026-03-04T09:00:00Z 75 0.5" << "egzamin 2026-03-04T09:00:00Z 70 1.5";
+    lines << "dzien 2026-02-30 1 1 1 1 1 1"
+          << "dzien 2026-03-04 1 1 1"
+          << "egzamin x 3 0.5"
+          << "egzamin 2026-03-04T09:00:00Z 75 0.5"
+          << "egzamin 2026-03-04T09:00:00Z 70 1.5";
     EXPECT_EQ(practice::History::parse(lines), history);
     for (int i = 0; i < 150; ++i)
         history.addExam({at(2), i % 75, 0.5});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bank/questionbank.h"
 #include "bank/split.h"
 #include "platform/errors.h"
@@ -67,8 +68,7 @@ protected:
 };
 
 TEST_F(SmallBank, ReadsBasicAndSpecialistRecords) {
-    EXPECT_EQ(*bank::readQuestion("C", 1),
-              (QStringList{"Czy wolno?", "T", "a.jpg", "3"}));
+    EXPECT_EQ(*bank::readQuestion("C", 1), (QStringList{"Czy wolno?", "T", "a.jpg", "3"}));
     EXPECT_EQ(*bank::readQuestion("C", 1298),
               (QStringList{"Ile?", "1", "2", "3", "B", "c.jpg", "1"}));
     EXPECT_FALSE(bank::readQuestion("C", 0));
@@ -108,7 +108,8 @@ TEST_F(SmallBank, MissingFileNamesTheFileAndReason) {
         FAIL();
     } catch (const FileOpenError& e) {
         EXPECT_TRUE(e.message().contains(folder.file("02x.dll"))) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains("nie można odnaleźć określonego pliku")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("nie można odnaleźć określonego pliku"))
+            << e.message().toStdString();
     }
 }
 
@@ -182,8 +183,8 @@ TEST(SampleBank, HasTheLineCountsAndEveryNamedMedia) {
         int lines;
         int fields;
     };
-    for (const Case& c : {Case{"0wx.dll", 1298, 4}, Case{"02x.dll", 183, 7},
-                          Case{"02xc.dll", 202, 7}}) {
+    for (const Case& c :
+         {Case{"0wx.dll", 1298, 4}, Case{"02x.dll", 183, 7}, Case{"02xc.dll", 202, 7}}) {
         const QStringList lines = bank::readLines(c.file);
         EXPECT_EQ(lines.size(), c.lines) << c.file;
         for (int i = 1; i < lines.size(); ++i) {
@@ -200,9 +201,8 @@ TEST(SampleBank, HasTheLineCountsAndEveryNamedMedia) {
             }
         }
     }
-    for (const char* picture : {"empty.jpg", "empty2.jpg", "testkonieczle.jpg",
-                                "testkoniecok.jpg", "redstar.png", "greenstar.png",
-                                "greystar.png"})
+    for (const char* picture : {"empty.jpg", "empty2.jpg", "testkonieczle.jpg", "testkoniecok.jpg",
+                                "redstar.png", "greenstar.png", "greystar.png"})
         EXPECT_TRUE(QFileInfo::exists(bank::picturePath(picture))) << picture;
     QDir::setCurrent(previous);
 }

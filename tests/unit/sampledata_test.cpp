@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sample program folder (data/), read through the program's own bank code: every
 // question of every category splits into its layout, has a valid answer code and a media file the
 // program can show, every exam slot draws from numbers of one points value and a sheet adds up to
@@ -178,9 +179,9 @@ TEST_F(SampleData, BasicQuestionsComeBackOnlyWithAnotherPictureOfTheSituationThe
     for (const auto& [text, media] : mediaByText) {
         if (media.size() < 2)
             continue;
-        const bool pointsAtPicture = std::any_of(
-            pointing.begin(), pointing.end(),
-            [&text = text](const QString& p) { return text.contains(p); });
+        const bool pointsAtPicture =
+            std::any_of(pointing.begin(), pointing.end(),
+                        [&text = text](const QString& p) { return text.contains(p); });
         EXPECT_TRUE(pointsAtPicture)
             << media.size() << " lines without a situation of their own: " << text.toStdString();
         QSet<QString> distinct(media.begin(), media.end());

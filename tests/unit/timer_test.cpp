@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
-#include "support/scripteddialogs.h"
 #include "platform/timer.h"
+#include "support/scripteddialogs.h"
 
 #include <gtest/gtest.h>
 #include <vector>

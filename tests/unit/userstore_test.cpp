@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
-#include "support/scripteddialogs.h"
 #include "state/userstore.h"
+#include "support/scripteddialogs.h"
 #include "support/tempfolders.h"
 
 #include <QDateTime>
@@ -246,8 +247,6 @@ TEST(StoreFolder, AppDataIsLookedUpWithoutRegardToCase) {
         qputenv("APPDATA", saved);
 }
 
-
-
 // NUL bytes and other control characters are dropped where they stand; they never take the
 // entries after them, and a line of nothing else goes with them. Saving writes the list clean.
 TEST_F(Store, RepetitionFileJunkIsDroppedWithoutTheEntriesAfterIt) {
@@ -349,14 +348,17 @@ TEST_F(Store, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
     };
     const QStringList stale{"statsc.ini.1a2b3c.tmp", "repeat-c.txt.zzzzzzz.tmp",
                             "statst.ini.0.tmp"};
-    const QStringList kept{"statsc.ini.inprogress.tmp", "notatki.txt.1a2b3c.tmp",
-                           "statsc.ini.ABC.tmp", "statsc.ini", "statsc.ini.tmp",
+    const QStringList kept{"statsc.ini.inprogress.tmp",
+                           "notatki.txt.1a2b3c.tmp",
+                           "statsc.ini.ABC.tmp",
+                           "statsc.ini",
+                           "statsc.ini.tmp",
                            "statsc.ini.12345678.tmp"};
     for (const QString& name : stale)
         make(name, true);
     for (const QString& name : kept)
         make(name, true);
-    make("statsb.ini.9x.tmp", false); // another run's write going on now
+    make("statsb.ini.9x.tmp", false);              // another run's write going on now
     QDir().mkpath(store.path("statsd.ini.1.tmp")); // a folder is not ours to remove
     EXPECT_EQ(store.removeLeftovers(), stale.size());
     for (const QString& name : stale)

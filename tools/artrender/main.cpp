@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvana-artrender OUTDIR: draws the program's pictures (picturelist.h) once and writes each as
 // OUTDIR/pictures/NAME.png, with OUTDIR/pictures.qrc listing them. The program does not run it:
 // its output is kept in resources/, and it is run by hand when a picture's drawing changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw.h"
 
 #include <QFontDatabase>
@@ -8,18 +9,16 @@
 
 namespace draw {
 
-bool loadFonts()
-{
-    const char *files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+bool loadFonts() {
+    const char* files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
     bool ok = true;
-    for (const char *f : files)
+    for (const char* f : files)
         ok = QFontDatabase::addApplicationFont(QString::fromLatin1(f)) >= 0 && ok;
     return ok;
 }
 
-QFont font(double pixelSize, bool bold)
-{
+QFont font(double pixelSize, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(qMax(1, qRound(pixelSize)));
     f.setBold(bold);
@@ -28,8 +27,8 @@ QFont font(double pixelSize, bool bold)
     return f;
 }
 
-void text(QPainter &p, const QRectF &box, const QString &s, double px, QColor c, bool bold, int align)
-{
+void text(QPainter& p, const QRectF& box, const QString& s, double px, QColor c, bool bold,
+          int align) {
     p.save();
     p.setFont(font(px, bold));
     p.setPen(c);
@@ -37,8 +36,7 @@ void text(QPainter &p, const QRectF &box, const QString &s, double px, QColor c,
     p.restore();
 }
 
-void signOnPost(QPainter &p, const QString &id, QPointF c, double size, double groundY)
-{
+void signOnPost(QPainter& p, const QString& id, QPointF c, double size, double groundY) {
     p.save();
     const double w = qMax(2.0, size * 0.07);
     QLinearGradient g(c.x() - w / 2, 0, c.x() + w / 2, 0);
@@ -52,8 +50,7 @@ void signOnPost(QPainter &p, const QString &id, QPointF c, double size, double g
     sign(p, id, c, size);
 }
 
-void arrowLine(QPainter &p, QPointF from, QPointF to, double width, QColor c)
-{
+void arrowLine(QPainter& p, QPointF from, QPointF to, double width, QColor c) {
     const QPointF d = to - from;
     const double len = std::hypot(d.x(), d.y());
     if (len < 1e-6)
@@ -71,8 +68,7 @@ void arrowLine(QPainter &p, QPointF from, QPointF to, double width, QColor c)
     p.restore();
 }
 
-QPolygonF star(QPointF c, double outer, double inner, int points)
-{
+QPolygonF star(QPointF c, double outer, double inner, int points) {
     QPolygonF poly;
     for (int i = 0; i < points * 2; ++i) {
         const double r = (i % 2 == 0) ? outer : inner;
@@ -84,8 +80,7 @@ QPolygonF star(QPointF c, double outer, double inner, int points)
 
 // ---- perspective ----------------------------------------------------------
 
-void skyAndGround(QPainter &p, double horizon, bool night)
-{
+void skyAndGround(QPainter& p, double horizon, bool night) {
     p.save();
     QLinearGradient sky(0, 0, 0, horizon);
     QLinearGradient ground(0, horizon, 0, kHeight);
@@ -108,23 +103,23 @@ void skyAndGround(QPainter &p, double horizon, bool night)
     p.restore();
 }
 
-void roadSurface(QPainter &p, const Persp &v, double uLeft, double uRight, QColor c)
-{
+void roadSurface(QPainter& p, const Persp& v, double uLeft, double uRight, QColor c) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(c);
-    p.drawPolygon(QPolygonF{v.at(uLeft, 2.5), v.at(uRight, 2.5), v.at(uRight, 4000), v.at(uLeft, 4000)});
+    p.drawPolygon(
+        QPolygonF{v.at(uLeft, 2.5), v.at(uRight, 2.5), v.at(uRight, 4000), v.at(uLeft, 4000)});
     p.restore();
 }
 
-void roadLine(QPainter &p, const Persp &v, double u, bool dashed, QColor c, double dFrom, double width)
-{
+void roadLine(QPainter& p, const Persp& v, double u, bool dashed, QColor c, double dFrom,
+              double width) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     auto quad = [&](double d0, double d1) {
-        p.drawPolygon(QPolygonF{v.at(u - width / 2, d0), v.at(u + width / 2, d0), v.at(u + width / 2, d1),
-                                v.at(u - width / 2, d1)});
+        p.drawPolygon(QPolygonF{v.at(u - width / 2, d0), v.at(u + width / 2, d0),
+                                v.at(u + width / 2, d1), v.at(u - width / 2, d1)});
     };
     if (!dashed) {
         quad(dFrom, 4000);
@@ -136,8 +131,7 @@ void roadLine(QPainter &p, const Persp &v, double u, bool dashed, QColor c, doub
     p.restore();
 }
 
-void tree(QPainter &p, const Persp &v, double u, double d)
-{
+void tree(QPainter& p, const Persp& v, double u, double d) {
     const QPointF base = v.at(u, d);
     const double h = v.px(6, d);
     p.save();
@@ -151,8 +145,8 @@ void tree(QPainter &p, const Persp &v, double u, double d)
     p.restore();
 }
 
-void carRear(QPainter &p, const Persp &v, double u, double d, QColor body, bool brake, bool hazard)
-{
+void carRear(QPainter& p, const Persp& v, double u, double d, QColor body, bool brake,
+             bool hazard) {
     const QPointF g = v.at(u, d);
     const double s = v.px(1, d); // pixels per metre at that distance
     p.save();
@@ -187,8 +181,7 @@ void carRear(QPainter &p, const Persp &v, double u, double d, QColor body, bool 
     p.restore();
 }
 
-void truckRear(QPainter &p, const Persp &v, double u, double d, QColor cab)
-{
+void truckRear(QPainter& p, const Persp& v, double u, double d, QColor cab) {
     const QPointF g = v.at(u, d);
     const double s = v.px(1, d);
     p.save();
@@ -217,8 +210,7 @@ void truckRear(QPainter &p, const Persp &v, double u, double d, QColor cab)
     p.restore();
 }
 
-void carFrontLit(QPainter &p, const Persp &v, double u, double d)
-{
+void carFrontLit(QPainter& p, const Persp& v, double u, double d) {
     const QPointF g = v.at(u, d);
     const double s = v.px(1, d);
     p.save();
@@ -235,8 +227,7 @@ void carFrontLit(QPainter &p, const Persp &v, double u, double d)
     p.restore();
 }
 
-void pedestrian(QPainter &p, QPointF feet, double h, QColor c, double stride)
-{
+void pedestrian(QPainter& p, QPointF feet, double h, QColor c, double stride) {
     p.save();
     p.setPen(QPen(c, h * 0.085, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -244,8 +235,10 @@ void pedestrian(QPainter &p, QPointF feet, double h, QColor c, double stride)
     const QPointF neck(feet.x() + h * 0.04, feet.y() - h * 0.78);
     const double st = h * 0.2 * stride;
     // legs
-    p.drawPolyline(QPolygonF{QPointF(hip.x() - st, feet.y()), QPointF(hip.x() - st * 0.3, feet.y() - h * 0.24), hip});
-    p.drawPolyline(QPolygonF{QPointF(hip.x() + st, feet.y()), QPointF(hip.x() + st * 0.6, feet.y() - h * 0.22), hip});
+    p.drawPolyline(QPolygonF{QPointF(hip.x() - st, feet.y()),
+                             QPointF(hip.x() - st * 0.3, feet.y() - h * 0.24), hip});
+    p.drawPolyline(QPolygonF{QPointF(hip.x() + st, feet.y()),
+                             QPointF(hip.x() + st * 0.6, feet.y() - h * 0.22), hip});
     // body
     p.drawLine(hip, neck);
     // arms
@@ -261,8 +254,7 @@ void pedestrian(QPainter &p, QPointF feet, double h, QColor c, double stride)
     p.restore();
 }
 
-void cyclistRear(QPainter &p, const Persp &v, double u, double d)
-{
+void cyclistRear(QPainter& p, const Persp& v, double u, double d) {
     const QPointF g = v.at(u, d);
     const double s = v.px(1, d);
     p.save();
@@ -293,8 +285,7 @@ void cyclistRear(QPainter &p, const Persp &v, double u, double d)
 
 // ---- top-down --------------------------------------------------------------
 
-void carTop(QPainter &p, QPointF c, double headingDeg, QColor body, int indicator)
-{
+void carTop(QPainter& p, QPointF c, double headingDeg, QColor body, int indicator) {
     p.save();
     p.translate(c);
     p.rotate(headingDeg);
@@ -323,8 +314,7 @@ void carTop(QPainter &p, QPointF c, double headingDeg, QColor body, int indicato
     p.restore();
 }
 
-void truckTop(QPainter &p, QPointF frontCentre, double headingDeg, QColor cab)
-{
+void truckTop(QPainter& p, QPointF frontCentre, double headingDeg, QColor cab) {
     p.save();
     p.translate(frontCentre);
     p.rotate(headingDeg);
@@ -345,8 +335,7 @@ void truckTop(QPainter &p, QPointF frontCentre, double headingDeg, QColor cab)
     p.restore();
 }
 
-void busTop(QPainter &p, QPointF c, double headingDeg, int indicator)
-{
+void busTop(QPainter& p, QPointF c, double headingDeg, int indicator) {
     p.save();
     p.translate(c);
     p.rotate(headingDeg);
@@ -368,8 +357,7 @@ void busTop(QPainter &p, QPointF c, double headingDeg, int indicator)
     p.restore();
 }
 
-void pedestrianTop(QPainter &p, QPointF c, double headingDeg, QColor coat, double phase)
-{
+void pedestrianTop(QPainter& p, QPointF c, double headingDeg, QColor coat, double phase) {
     p.save();
     p.translate(c);
     p.rotate(headingDeg);
@@ -385,8 +373,7 @@ void pedestrianTop(QPainter &p, QPointF c, double headingDeg, QColor coat, doubl
     p.restore();
 }
 
-void cyclistTop(QPainter &p, QPointF c, double headingDeg)
-{
+void cyclistTop(QPainter& p, QPointF c, double headingDeg) {
     p.save();
     p.translate(c);
     p.rotate(headingDeg);
@@ -401,8 +388,8 @@ void cyclistTop(QPainter &p, QPointF c, double headingDeg)
     p.restore();
 }
 
-void dashedSegment(QPainter &p, QPointF a, QPointF b, double width, double dash, double gap, QColor c)
-{
+void dashedSegment(QPainter& p, QPointF a, QPointF b, double width, double dash, double gap,
+                   QColor c) {
     const QPointF d = b - a;
     const double len = std::hypot(d.x(), d.y());
     if (len < 1e-6)
@@ -415,8 +402,7 @@ void dashedSegment(QPainter &p, QPointF a, QPointF b, double width, double dash,
     p.restore();
 }
 
-void junctionBase(QPainter &p, QPointF c, double w, bool armsIn[4])
-{
+void junctionBase(QPainter& p, QPointF c, double w, bool armsIn[4]) {
     bool arms[4] = {true, true, true, true}; // north, east, south, west
     if (armsIn)
         for (int i = 0; i < 4; ++i)
@@ -453,8 +439,7 @@ void junctionBase(QPainter &p, QPointF c, double w, bool armsIn[4])
     p.restore();
 }
 
-void trafficLightIcon(QPainter &p, QRectF box, int lit)
-{
+void trafficLightIcon(QPainter& p, QRectF box, int lit) {
     p.save();
     p.setPen(QPen(QColor(10, 10, 10), 1));
     p.setBrush(QColor(34, 34, 34));
@@ -484,8 +469,7 @@ void trafficLightIcon(QPainter &p, QRectF box, int lit)
 
 // ---- side views --------------------------------------------------------------
 
-void wheel(QPainter &p, QPointF c, double r)
-{
+void wheel(QPainter& p, QPointF c, double r) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(25, 25, 25));
@@ -497,8 +481,7 @@ void wheel(QPainter &p, QPointF c, double r)
     p.restore();
 }
 
-void carSide(QPainter &p, double x0, double gy, double m, QColor body)
-{
+void carSide(QPainter& p, double x0, double gy, double m, QColor body) {
     // x0 = rear bumper; car is 4.4 m long
     p.save();
     p.setPen(QPen(body.darker(160), 1.2));
@@ -516,10 +499,12 @@ void carSide(QPainter &p, double x0, double gy, double m, QColor body)
     p.drawPath(path);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 80, 100));
-    p.drawPolygon(QPolygonF{QPointF(x0 + 1.3 * m, gy - 1.38 * m), QPointF(x0 + 2.05 * m, gy - 1.38 * m),
-                            QPointF(x0 + 2.05 * m, gy - 1.02 * m), QPointF(x0 + 0.95 * m, gy - 1.02 * m)});
-    p.drawPolygon(QPolygonF{QPointF(x0 + 2.15 * m, gy - 1.38 * m), QPointF(x0 + 2.85 * m, gy - 1.38 * m),
-                            QPointF(x0 + 3.35 * m, gy - 1.02 * m), QPointF(x0 + 2.15 * m, gy - 1.02 * m)});
+    p.drawPolygon(
+        QPolygonF{QPointF(x0 + 1.3 * m, gy - 1.38 * m), QPointF(x0 + 2.05 * m, gy - 1.38 * m),
+                  QPointF(x0 + 2.05 * m, gy - 1.02 * m), QPointF(x0 + 0.95 * m, gy - 1.02 * m)});
+    p.drawPolygon(
+        QPolygonF{QPointF(x0 + 2.15 * m, gy - 1.38 * m), QPointF(x0 + 2.85 * m, gy - 1.38 * m),
+                  QPointF(x0 + 3.35 * m, gy - 1.02 * m), QPointF(x0 + 2.15 * m, gy - 1.02 * m)});
     p.setBrush(QColor(255, 240, 170));
     p.drawRect(QRectF(x0 + 4.28 * m, gy - 0.82 * m, 0.1 * m, 0.12 * m));
     p.setBrush(QColor(190, 20, 20));
@@ -529,8 +514,7 @@ void carSide(QPainter &p, double x0, double gy, double m, QColor body)
     wheel(p, QPointF(x0 + 3.55 * m, gy - 0.32 * m), 0.32 * m);
 }
 
-void trailerSide(QPainter &p, double x0, double gy, double m)
-{
+void trailerSide(QPainter& p, double x0, double gy, double m) {
     // light trailer, 3 m box, drawbar reaching 1 m further forward
     p.save();
     p.setPen(QPen(QColor(80, 80, 80), 1.2));
@@ -542,8 +526,7 @@ void trailerSide(QPainter &p, double x0, double gy, double m)
     wheel(p, QPointF(x0 + 1.3 * m, gy - 0.3 * m), 0.3 * m);
 }
 
-void truckSide(QPainter &p, double x0, double gy, double m, QColor cab)
-{
+void truckSide(QPainter& p, double x0, double gy, double m, QColor cab) {
     // rigid lorry, 10 m long, 4 m high; x0 = rear of the body
     p.save();
     p.setPen(Qt::NoPen);
@@ -564,16 +547,16 @@ void truckSide(QPainter &p, double x0, double gy, double m, QColor cab)
     p.drawPath(c);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 80, 100));
-    p.drawPolygon(QPolygonF{QPointF(x0 + 8.6 * m, gy - 3.1 * m), QPointF(x0 + 9.5 * m, gy - 3.1 * m),
-                            QPointF(x0 + 9.85 * m, gy - 2.35 * m), QPointF(x0 + 8.6 * m, gy - 2.35 * m)});
+    p.drawPolygon(
+        QPolygonF{QPointF(x0 + 8.6 * m, gy - 3.1 * m), QPointF(x0 + 9.5 * m, gy - 3.1 * m),
+                  QPointF(x0 + 9.85 * m, gy - 2.35 * m), QPointF(x0 + 8.6 * m, gy - 2.35 * m)});
     p.restore();
     wheel(p, QPointF(x0 + 1.6 * m, gy - 0.5 * m), 0.5 * m);
     wheel(p, QPointF(x0 + 2.7 * m, gy - 0.5 * m), 0.5 * m);
     wheel(p, QPointF(x0 + 8.6 * m, gy - 0.5 * m), 0.5 * m);
 }
 
-void tractorSemiSide(QPainter &p, double x0, double gy, double m, QColor cab)
-{
+void tractorSemiSide(QPainter& p, double x0, double gy, double m, QColor cab) {
     // tractor unit with a 13.6 m semi-trailer, 16.5 m overall; x0 = rear of the trailer
     p.save();
     p.setPen(Qt::NoPen);
@@ -584,7 +567,8 @@ void tractorSemiSide(QPainter &p, double x0, double gy, double m, QColor cab)
     p.setBrush(QColor(232, 232, 226));
     p.drawRect(QRectF(x0, gy - 4.0 * m, 13.6 * m, 2.7 * m));
     p.setPen(QPen(QColor(90, 90, 90), 0.12 * m));
-    p.drawLine(QPointF(x0 + 9.5 * m, gy - 1.3 * m), QPointF(x0 + 9.5 * m, gy - 0.2 * m)); // landing gear
+    p.drawLine(QPointF(x0 + 9.5 * m, gy - 1.3 * m),
+               QPointF(x0 + 9.5 * m, gy - 0.2 * m)); // landing gear
     p.setPen(QPen(cab.darker(150), 1.2));
     p.setBrush(cab);
     QPainterPath c;
@@ -597,8 +581,9 @@ void tractorSemiSide(QPainter &p, double x0, double gy, double m, QColor cab)
     p.drawPath(c);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 80, 100));
-    p.drawPolygon(QPolygonF{QPointF(x0 + 15.2 * m, gy - 3.5 * m), QPointF(x0 + 16.1 * m, gy - 3.5 * m),
-                            QPointF(x0 + 16.38 * m, gy - 2.6 * m), QPointF(x0 + 15.2 * m, gy - 2.6 * m)});
+    p.drawPolygon(
+        QPolygonF{QPointF(x0 + 15.2 * m, gy - 3.5 * m), QPointF(x0 + 16.1 * m, gy - 3.5 * m),
+                  QPointF(x0 + 16.38 * m, gy - 2.6 * m), QPointF(x0 + 15.2 * m, gy - 2.6 * m)});
     p.restore();
     for (double x : {1.2, 2.5, 3.8})
         wheel(p, QPointF(x0 + x * m, gy - 0.5 * m), 0.5 * m);
@@ -606,8 +591,7 @@ void tractorSemiSide(QPainter &p, double x0, double gy, double m, QColor cab)
     wheel(p, QPointF(x0 + 15.6 * m, gy - 0.5 * m), 0.5 * m);
 }
 
-void busSide(QPainter &p, double x0, double gy, double m)
-{
+void busSide(QPainter& p, double x0, double gy, double m) {
     p.save();
     p.setPen(QPen(QColor(150, 110, 10), 1.2));
     p.setBrush(QColor(236, 186, 40));
@@ -625,8 +609,7 @@ void busSide(QPainter &p, double x0, double gy, double m)
     wheel(p, QPointF(x0 + 9.3 * m, gy - 0.5 * m), 0.5 * m);
 }
 
-void motorcycleSide(QPainter &p, double x0, double gy, double m)
-{
+void motorcycleSide(QPainter& p, double x0, double gy, double m) {
     const double r = 0.33 * m;
     const QPointF rear(x0 + r, gy - r), front(x0 + r + 1.45 * m, gy - r);
     wheel(p, rear, r);
@@ -648,12 +631,15 @@ void motorcycleSide(QPainter &p, double x0, double gy, double m)
     p.drawRect(QRectF(rear.x() + 0.45 * m, gy - 0.55 * m, 0.45 * m, 0.3 * m)); // engine
     // rider
     p.setPen(QPen(QColor(30, 30, 60), 0.16 * m, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{QPointF(rear.x() + 0.9 * m, gy - 0.45 * m), QPointF(rear.x() + 0.75 * m, gy - 0.75 * m),
+    p.drawPolyline(QPolygonF{QPointF(rear.x() + 0.9 * m, gy - 0.45 * m),
+                             QPointF(rear.x() + 0.75 * m, gy - 0.75 * m),
                              QPointF(rear.x() + 0.4 * m, gy - 0.95 * m)});
     p.setPen(QPen(QColor(40, 40, 44), 0.2 * m, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(rear.x() + 0.4 * m, gy - 0.95 * m), QPointF(rear.x() + 0.65 * m, gy - 1.55 * m));
+    p.drawLine(QPointF(rear.x() + 0.4 * m, gy - 0.95 * m),
+               QPointF(rear.x() + 0.65 * m, gy - 1.55 * m));
     p.setPen(QPen(QColor(40, 40, 44), 0.1 * m, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(rear.x() + 0.6 * m, gy - 1.45 * m), QPointF(rear.x() + 1.1 * m, gy - 1.15 * m));
+    p.drawLine(QPointF(rear.x() + 0.6 * m, gy - 1.45 * m),
+               QPointF(rear.x() + 1.1 * m, gy - 1.15 * m));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(240, 240, 240));
     p.drawEllipse(QPointF(rear.x() + 0.72 * m, gy - 1.72 * m), 0.17 * m, 0.16 * m); // helmet
@@ -662,8 +648,7 @@ void motorcycleSide(QPainter &p, double x0, double gy, double m)
     p.restore();
 }
 
-void farmTractorSide(QPainter &p, double x0, double gy, double m)
-{
+void farmTractorSide(QPainter& p, double x0, double gy, double m) {
     // x0 = rear of the tractor
     p.save();
     p.setPen(QPen(QColor(20, 90, 30), 1.2));
@@ -680,14 +665,15 @@ void farmTractorSide(QPainter &p, double x0, double gy, double m)
     wheel(p, QPointF(x0 + 3.1 * m, gy - 0.45 * m), 0.45 * m);
 }
 
-void dimension(QPainter &p, QPointF a, QPointF b, const QString &label, QColor c)
-{
+void dimension(QPainter& p, QPointF a, QPointF b, const QString& label, QColor c) {
     const QPointF mid = (a + b) / 2;
     arrowLine(p, mid, a, 2, c);
     arrowLine(p, mid, b, 2, c);
     const bool vertical = std::abs(b.x() - a.x()) < std::abs(b.y() - a.y());
-    QRectF box = vertical ? QRectF(mid.x() + 6, mid.y() - 12, 120, 24) : QRectF(mid.x() - 80, mid.y() - 28, 160, 24);
-    text(p, box, label, 16, c, true, vertical ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter));
+    QRectF box = vertical ? QRectF(mid.x() + 6, mid.y() - 12, 120, 24)
+                          : QRectF(mid.x() - 80, mid.y() - 28, 160, 24);
+    text(p, box, label, 16, c, true,
+         vertical ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter));
 }
 
 } // namespace draw

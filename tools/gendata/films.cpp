@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short animated scenes. Each film is a function of time; the frames are written
 // as PNG files and turned into .wmv by ffmpeg (see the generate script).
 #include "draw.h"
@@ -12,25 +13,21 @@ using namespace draw;
 
 namespace {
 
-double clamp01(double x)
-{
+double clamp01(double x) {
     return std::clamp(x, 0.0, 1.0);
 }
 
 // Position along a stretch driven in `duration` seconds while braking to a halt.
-double brakingTo(double from, double to, double t, double duration)
-{
+double brakingTo(double from, double to, double t, double duration) {
     const double s = clamp01(t / duration);
     return from + (to - from) * (1 - (1 - s) * (1 - s));
 }
 
-double linear(double from, double to, double t, double t0, double t1)
-{
+double linear(double from, double to, double t, double t0, double t1) {
     return from + (to - from) * clamp01((t - t0) / (t1 - t0));
 }
 
-void stopLine(QPainter &p, double x0, double x1, double y)
-{
+void stopLine(QPainter& p, double x0, double x1, double y) {
     p.save();
     p.setPen(QPen(col::white, 7, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(x0, y), QPointF(x1, y));
@@ -38,8 +35,7 @@ void stopLine(QPainter &p, double x0, double x1, double y)
 }
 
 // film1: approaching a junction with a STOP sign; a car passes on the road with priority.
-void filmStop(QPainter &p, double t)
-{
+void filmStop(QPainter& p, double t) {
     junctionBase(p, QPointF(240, 150), 84);
     stopLine(p, 240, 282, 200);
     signOnPost(p, QStringLiteral("b20"), QPointF(304, 222), 36, 246);
@@ -50,8 +46,7 @@ void filmStop(QPainter &p, double t)
 }
 
 // film2: a pedestrian steps onto a zebra crossing; our car stops in front of it.
-void filmZebra(QPainter &p, double t)
-{
+void filmZebra(QPainter& p, double t) {
     p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
     p.fillRect(QRectF(158, 0, 164, kHeight), QColor(196, 192, 184));
     p.fillRect(QRectF(180, 0, 120, kHeight), col::asphalt);
@@ -73,8 +68,7 @@ void filmZebra(QPainter &p, double t)
 }
 
 // film3: half barriers come down at a level crossing; a train passes.
-void filmLevelCrossing(QPainter &p, double t)
-{
+void filmLevelCrossing(QPainter& p, double t) {
     p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
     p.fillRect(QRectF(190, 0, 100, kHeight), col::asphalt);
     dashedSegment(p, QPointF(240, 150), QPointF(240, 370), 3, 16, 12);
@@ -97,7 +91,8 @@ void filmLevelCrossing(QPainter &p, double t)
         const int n = 7;
         for (int i = 0; i < n; ++i) {
             p.setPen(QPen(i % 2 ? col::white : col::red, 6, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(pivot + (end - pivot) * (double(i) / n), pivot + (end - pivot) * (double(i + 1) / n));
+            p.drawLine(pivot + (end - pivot) * (double(i) / n),
+                       pivot + (end - pivot) * (double(i + 1) / n));
         }
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(60, 60, 60));
@@ -130,8 +125,7 @@ void filmLevelCrossing(QPainter &p, double t)
 }
 
 // film4: a 4 m high lorry approaches a viaduct with 3.5 m clearance and stops.
-void filmViaduct(QPainter &p, double t)
-{
+void filmViaduct(QPainter& p, double t) {
     skyAndGround(p, 300);
     const double m = 40, gy = 300;
     p.setPen(Qt::NoPen);
@@ -149,12 +143,12 @@ void filmViaduct(QPainter &p, double t)
     truckSide(p, x0, gy, m, QColor(30, 80, 160));
     const double arrowX = std::max(x0 + 3.7 * m, 24.0);
     if (arrowX < front - 2.6 * m)
-        dimension(p, QPointF(arrowX, gy - 0.1 * m), QPointF(arrowX, gy - 4 * m), QStringLiteral("4 m"));
+        dimension(p, QPointF(arrowX, gy - 0.1 * m), QPointF(arrowX, gy - 4 * m),
+                  QStringLiteral("4 m"));
 }
 
 // film5: the signal turns yellow, then red, while we approach; we stop at the line.
-void filmSignal(QPainter &p, double t)
-{
+void filmSignal(QPainter& p, double t) {
     junctionBase(p, QPointF(240, 150), 84);
     stopLine(p, 240, 282, 200);
     const int lit = t < 0.8 ? 2 : (t < 1.8 ? 1 : 0);
@@ -170,9 +164,7 @@ void filmSignal(QPainter &p, double t)
     trafficLightIcon(p, QRectF(414, 18, 38, 120), lit);
 }
 
-
-void ambulance(QPainter &p, QPointF c, bool flash)
-{
+void ambulance(QPainter& p, QPointF c, bool flash) {
     p.save();
     p.translate(c);
     p.setPen(Qt::NoPen);
@@ -202,8 +194,7 @@ void ambulance(QPainter &p, QPointF c, bool flash)
 }
 
 // A straight two-way road from bottom to top; the markings move as if we drove at `speed` px/s.
-void movingRoad(QPainter &p, double t, double speed)
-{
+void movingRoad(QPainter& p, double t, double speed) {
     p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
     p.fillRect(QRectF(156, 0, 168, kHeight), QColor(196, 192, 184));
     p.fillRect(QRectF(170, 0, 140, kHeight), col::asphalt);
@@ -219,8 +210,7 @@ void movingRoad(QPainter &p, double t, double speed)
 }
 
 // film6: an ambulance with blue lights comes up behind us; we keep right and slow down, it passes.
-void filmAmbulance(QPainter &p, double t)
-{
+void filmAmbulance(QPainter& p, double t) {
     movingRoad(p, t, 160);
     const double ourX = linear(275, 292, t, 1.0, 2.2);
     const double ourY = linear(200, 230, t, 1.0, 3.0);
@@ -233,8 +223,7 @@ void filmAmbulance(QPainter &p, double t)
 }
 
 // film7: our lorry turns right; a cyclist rides straight on along the cycle lane on our right.
-void filmLorryCyclist(QPainter &p, double t)
-{
+void filmLorryCyclist(QPainter& p, double t) {
     junctionBase(p, QPointF(220, 150), 100);
     p.fillRect(QRectF(258, 210, 12, 160), QColor(180, 70, 60)); // cycle lane
     p.setPen(QPen(col::white, 2));
@@ -263,8 +252,7 @@ void filmLorryCyclist(QPainter &p, double t)
 }
 
 // film8: a slow farm tractor ahead; broken centre line, nothing oncoming; we overtake it.
-void filmOvertake(QPainter &p, double t)
-{
+void filmOvertake(QPainter& p, double t) {
     movingRoad(p, t, 140);
     const double ty = linear(120, 150, t, 0, 5);
     p.save();
@@ -294,8 +282,7 @@ void filmOvertake(QPainter &p, double t)
 
 } // namespace
 
-const std::vector<Film> &films()
-{
+const std::vector<Film>& films() {
     static const std::vector<Film> list = {
         {QStringLiteral("film1.wmv"), 15, 60, filmStop},
         {QStringLiteral("film2.wmv"), 15, 66, filmZebra},

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gendata: writes the sample data folder of Kelvana.
 //
 //   gendata [--content DIR] [--frames DIR] OUTDIR   write banks, pictures and film frames
-//   gendata --check OUTDIR                          verify a finished folder (after the films are encoded)
-//   gendata --sheets DIR                            contact sheets of all question pictures, for viewing
-//   gendata --pictures DIR                          the question pictures alone, for viewing
+//   gendata --check OUTDIR                          verify a finished folder (after the films are
+//   encoded) gendata --sheets DIR                            contact sheets of all question
+//   pictures, for viewing gendata --pictures DIR                          the question pictures
+//   alone, for viewing
 //
 // Output is deterministic: the same bytes on every run on the same machine.
 #include "bank.h"
@@ -21,20 +23,17 @@
 
 namespace {
 
-QTextStream &err()
-{
+QTextStream& err() {
     static QTextStream s(stderr);
     return s;
 }
 
-QTextStream &out()
-{
+QTextStream& out() {
     static QTextStream s(stdout);
     return s;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
+bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
         err() << "cannot write " << path << Qt::endl;
@@ -43,8 +42,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-bool writeImage(const QString &path, const QImage &img, const char *format, int quality = -1)
-{
+bool writeImage(const QString& path, const QImage& img, const char* format, int quality = -1) {
     QImageWriter w(path, format);
     if (quality >= 0)
         w.setQuality(quality);
@@ -56,45 +54,48 @@ bool writeImage(const QString &path, const QImage &img, const char *format, int 
 }
 
 // Removes files with the given suffix that the generator no longer produces.
-void removeStale(const QString &dir, const QString &pattern, const QSet<QString> &keep)
-{
-    for (const QString &name : QDir(dir).entryList({pattern}, QDir::Files))
+void removeStale(const QString& dir, const QString& pattern, const QSet<QString>& keep) {
+    for (const QString& name : QDir(dir).entryList({pattern}, QDir::Files))
         if (!keep.contains(name))
             QFile::remove(dir + QLatin1Char('/') + name);
 }
 
-int generate(const QString &outDir, const QString &contentDir, const QString &framesDir)
-{
+int generate(const QString& outDir, const QString& contentDir, const QString& framesDir) {
     QSet<QString> mediaNames;
-    for (const Picture &p : questionPictures())
+    for (const Picture& p : questionPictures())
         mediaNames.insert(p.name);
     QSet<QString> filmNames;
-    for (const Film &f : films())
+    for (const Film& f : films())
         filmNames.insert(f.name);
-    const MediaKnown known = [&](const QString &m) { return mediaNames.contains(m) || filmNames.contains(m); };
+    const MediaKnown known = [&](const QString& m) {
+        return mediaNames.contains(m) || filmNames.contains(m);
+    };
 
     // ---- question tables -> bank files -------------------------------------------
     QStringList errors;
     std::vector<std::vector<QStringList>> banks;
-    for (const BankFile &bank : bankFiles()) {
-        auto rows = readTable(contentDir + QLatin1Char('/') + bank.table, bank.layout, known, errors);
+    for (const BankFile& bank : bankFiles()) {
+        auto rows =
+            readTable(contentDir + QLatin1Char('/') + bank.table, bank.layout, known, errors);
         if (!bank.facts.isEmpty()) {
-            const auto facts = readSignFacts(contentDir + QLatin1Char('/') + bank.facts, known, errors);
+            const auto facts =
+                readSignFacts(contentDir + QLatin1Char('/') + bank.facts, known, errors);
             rows.insert(rows.end(), facts.begin(), facts.end());
         }
         if (rows.empty())
             errors << QStringLiteral("%1: no questions").arg(bank.table);
-        banks.push_back(errors.isEmpty() ? fillBank(bank, rows, errors) : std::vector<QStringList>{});
+        banks.push_back(errors.isEmpty() ? fillBank(bank, rows, errors)
+                                         : std::vector<QStringList>{});
         if (errors.isEmpty())
             errors << duplicateLines(bank, banks.back());
         // a learner must not meet one picture again and again among the basic questions
         if (errors.isEmpty() && bank.layout == Layout::YesNo)
             errors << overusedMedia(bank, banks.back(), 12);
     }
-    for (const QString &p : checkPointsTable())
+    for (const QString& p : checkPointsTable())
         errors << p;
     if (!errors.isEmpty()) {
-        for (const QString &e : errors)
+        for (const QString& e : errors)
             err() << "error: " << e << Qt::endl;
         return 2;
     }
@@ -107,10 +108,11 @@ int generate(const QString &outDir, const QString &contentDir, const QString &fr
     }
 
     for (size_t i = 0; i < bankFiles().size(); ++i) {
-        const BankFile &bank = bankFiles()[i];
-        const auto &records = banks[i];
+        const BankFile& bank = bankFiles()[i];
+        const auto& records = banks[i];
         if (int(records.size()) != bank.count) {
-            err() << bank.file << ": built " << records.size() << " questions, expected " << bank.count << Qt::endl;
+            err() << bank.file << ": built " << records.size() << " questions, expected "
+                  << bank.count << Qt::endl;
             return 1;
         }
         QString problem;
@@ -133,24 +135,24 @@ int generate(const QString &outDir, const QString &contentDir, const QString &fr
     }
 
     // ---- pictures -------------------------------------------------------------------
-    for (const Picture &p : questionPictures())
+    for (const Picture& p : questionPictures())
         if (!writeImage(mediaDir + QLatin1Char('/') + p.name, render(p.paint), "jpeg", 80))
             return 1;
     removeStale(mediaDir, QStringLiteral("*.jpg"), mediaNames);
     removeStale(mediaDir, QStringLiteral("*.wmv"), filmNames);
-    for (const Picture &p : screenPictures())
+    for (const Picture& p : screenPictures())
         if (!writeImage(picDir + QLatin1Char('/') + p.name, render(p.paint), "jpeg", 80))
             return 1;
-    const std::pair<const char *, QColor> stars[] = {{"redstar.png", QColor(220, 30, 30)},
-                                                     {"greenstar.png", QColor(40, 170, 60)},
-                                                     {"greystar.png", QColor(150, 150, 150)}};
-    for (const auto &[name, colour] : stars)
+    const std::pair<const char*, QColor> stars[] = {{"redstar.png", QColor(220, 30, 30)},
+                                                    {"greenstar.png", QColor(40, 170, 60)},
+                                                    {"greystar.png", QColor(150, 150, 150)}};
+    for (const auto& [name, colour] : stars)
         if (!writeImage(picDir + QLatin1Char('/') + QLatin1String(name), starImage(colour), "png"))
             return 1;
 
     // ---- film frames ------------------------------------------------------------------
     if (!framesDir.isEmpty()) {
-        for (const Film &f : films()) {
+        for (const Film& f : films()) {
             const QString dir = framesDir + QLatin1Char('/') + QFileInfo(f.name).completeBaseName();
             QDir(dir).removeRecursively();
             if (!QDir().mkpath(dir)) {
@@ -159,8 +161,10 @@ int generate(const QString &outDir, const QString &contentDir, const QString &fr
             }
             for (int i = 0; i < f.frames; ++i) {
                 const double t = double(i) / f.fps;
-                const QImage img = render([&](QPainter &p) { f.paint(p, t); });
-                if (!writeImage(dir + QStringLiteral("/frame%1.png").arg(i, 3, 10, QLatin1Char('0')), img, "png"))
+                const QImage img = render([&](QPainter& p) { f.paint(p, t); });
+                if (!writeImage(dir +
+                                    QStringLiteral("/frame%1.png").arg(i, 3, 10, QLatin1Char('0')),
+                                img, "png"))
                     return 1;
             }
             if (!writeFile(dir + QStringLiteral("/fps"), QByteArray::number(f.fps) + '\n'))
@@ -168,8 +172,8 @@ int generate(const QString &outDir, const QString &contentDir, const QString &fr
         }
     }
 
-    out() << "wrote " << bankFiles().size() << " bank files, " << questionPictures().size() << " question pictures, "
-          << screenPictures().size() << " screen pictures, 3 stars";
+    out() << "wrote " << bankFiles().size() << " bank files, " << questionPictures().size()
+          << " question pictures, " << screenPictures().size() << " screen pictures, 3 stars";
     if (!framesDir.isEmpty())
         out() << ", frames of " << films().size() << " films";
     out() << " to " << QDir(outDir).absolutePath() << Qt::endl;
@@ -177,10 +181,9 @@ int generate(const QString &outDir, const QString &contentDir, const QString &fr
 }
 
 // Contact sheets: the question pictures, 12 to a sheet (4 x 3 at half size), with their names.
-int writeSheets(const QString &dir)
-{
+int writeSheets(const QString& dir) {
     QDir().mkpath(dir);
-    const auto &pics = questionPictures();
+    const auto& pics = questionPictures();
     const int perSheet = 12;
     for (size_t first = 0; first < pics.size(); first += perSheet) {
         QImage sheet(4 * 240, 3 * 200, QImage::Format_RGB32);
@@ -193,23 +196,22 @@ int writeSheets(const QString &dir)
             draw::text(p, QRectF(cell.left(), cell.bottom(), 240, 20), pics[i].name, 12, Qt::black);
         }
         p.end();
-        if (!writeImage(dir + QStringLiteral("/sheet%1.png").arg(first / perSheet, 2, 10, QLatin1Char('0')), sheet,
-                        "png"))
+        if (!writeImage(
+                dir + QStringLiteral("/sheet%1.png").arg(first / perSheet, 2, 10, QLatin1Char('0')),
+                sheet, "png"))
             return 1;
     }
     return 0;
 }
 
 // The offscreen platform complains about a missing XDG_RUNTIME_DIR it never uses.
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
-{
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtWarningMsg && msg.startsWith(QLatin1String("QStandardPaths:")))
         return;
     err() << msg << Qt::endl;
 }
 
-void usage()
-{
+void usage() {
     err() << "usage: gendata [--content DIR] [--frames DIR] OUTDIR\n"
              "       gendata --check OUTDIR\n"
              "       gendata --sheets DIR\n"
@@ -219,8 +221,7 @@ void usage()
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     qInstallMessageHandler(quietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -230,14 +231,15 @@ int main(int argc, char **argv)
     bool check = false, sheets = false, picturesOnly = false;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
+        const QString& a = args[i];
         if (a == QLatin1String("--check")) {
             check = true;
         } else if (a == QLatin1String("--sheets")) {
             sheets = true;
         } else if (a == QLatin1String("--pictures")) {
             picturesOnly = true;
-        } else if ((a == QLatin1String("--content") || a == QLatin1String("--frames")) && i + 1 < args.size()) {
+        } else if ((a == QLatin1String("--content") || a == QLatin1String("--frames")) &&
+                   i + 1 < args.size()) {
             (a == QLatin1String("--content") ? contentDir : framesDir) = args[++i];
         } else if (!a.startsWith(QLatin1String("--")) && outDir.isEmpty()) {
             outDir = a;
@@ -260,7 +262,7 @@ int main(int argc, char **argv)
         return writeSheets(outDir);
     if (picturesOnly) {
         QDir().mkpath(outDir);
-        for (const Picture &p : questionPictures())
+        for (const Picture& p : questionPictures())
             if (!writeImage(outDir + QLatin1Char('/') + p.name, render(p.paint), "jpeg", 80))
                 return 1;
         return 0;

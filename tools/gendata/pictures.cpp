@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Question pictures and screen placeholders.
 #include "pictures.h"
 
@@ -12,8 +13,7 @@ using namespace draw;
 
 namespace {
 
-Persp tele(double f)
-{
+Persp tele(double f) {
     Persp v;
     v.f = f;
     v.camH = 210.0 * 4.0 / f; // keeps the nearest visible road at the bottom edge
@@ -21,11 +21,14 @@ Persp tele(double f)
 }
 
 // A plain two-lane road seen from the driver's seat.
-void openRoad(QPainter &p, const Persp &v, bool solidCentre, bool trees = true)
-{
+void openRoad(QPainter& p, const Persp& v, bool solidCentre, bool trees = true) {
     skyAndGround(p, v.horizon);
     if (trees)
-        for (auto [u, d] : {std::pair{-12.0, 140.0}, {13.0, 110.0}, {-11.0, 80.0}, {12.0, 55.0}, {-10.0, 38.0},
+        for (auto [u, d] : {std::pair{-12.0, 140.0},
+                            {13.0, 110.0},
+                            {-11.0, 80.0},
+                            {12.0, 55.0},
+                            {-10.0, 38.0},
                             {11.0, 26.0}})
             tree(p, v, u, d);
     roadSurface(p, v, -4.2, 4.2);
@@ -34,8 +37,7 @@ void openRoad(QPainter &p, const Persp &v, bool solidCentre, bool trees = true)
     roadLine(p, v, 0, !solidCentre);
 }
 
-void signScene(QPainter &p, const QString &id)
-{
+void signScene(QPainter& p, const QString& id) {
     Persp v;
     v.cx = 120;
     v.horizon = 270;
@@ -49,8 +51,7 @@ void signScene(QPainter &p, const QString &id)
     signOnPost(p, id, QPointF(330, 140), 190, 318);
 }
 
-void curvedArrow(QPainter &p, const QPainterPath &path, double width, QColor c)
-{
+void curvedArrow(QPainter& p, const QPainterPath& path, double width, QColor c) {
     p.save();
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -62,13 +63,11 @@ void curvedArrow(QPainter &p, const QPainterPath &path, double width, QColor c)
     p.restore();
 }
 
-void motionArrow(QPainter &p, QPointF a, QPointF b)
-{
+void motionArrow(QPainter& p, QPointF a, QPointF b) {
     arrowLine(p, a, b, 5, QColor(255, 255, 255, 190));
 }
 
-void equalJunction(QPainter &p, bool fromRight)
-{
+void equalJunction(QPainter& p, bool fromRight) {
     junctionBase(p, QPointF(240, 180), 84);
     carTop(p, QPointF(261, 300), 0, QColor(210, 40, 40));
     motionArrow(p, QPointF(261, 262), QPointF(261, 205));
@@ -81,8 +80,7 @@ void equalJunction(QPainter &p, bool fromRight)
     }
 }
 
-void dashboardGauge(QPainter &p, QPointF c, double r, double needleDeg, const QStringList &labels)
-{
+void dashboardGauge(QPainter& p, QPointF c, double r, double needleDeg, const QStringList& labels) {
     p.save();
     QRadialGradient g(c, r);
     g.setColorAt(0, QColor(34, 36, 40));
@@ -110,22 +108,22 @@ void dashboardGauge(QPainter &p, QPointF c, double r, double needleDeg, const QS
     p.restore();
 }
 
-void warningTriangleObject(QPainter &p, QPointF base, double side)
-{
+void warningTriangleObject(QPainter& p, QPointF base, double side) {
     const double h = side * std::sqrt(3.0) / 2;
     const QPolygonF outer{QPointF(base.x(), base.y() - h), QPointF(base.x() - side / 2, base.y()),
                           QPointF(base.x() + side / 2, base.y())};
     p.save();
     p.setPen(QPen(QColor(40, 40, 40), side * 0.04));
-    p.drawLine(QPointF(base.x() - side * 0.35, base.y() + side * 0.08), QPointF(base.x() + side * 0.35, base.y() + side * 0.08));
+    p.drawLine(QPointF(base.x() - side * 0.35, base.y() + side * 0.08),
+               QPointF(base.x() + side * 0.35, base.y() + side * 0.08));
     p.setPen(QPen(QColor(230, 20, 30), side * 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(outer);
     p.restore();
 }
 
-void placeholder(QPainter &p, QColor top, QColor bottom, const QString &title, const QString &subtitle, QColor ink)
-{
+void placeholder(QPainter& p, QColor top, QColor bottom, const QString& title,
+                 const QString& subtitle, QColor ink) {
     QLinearGradient g(0, 0, 0, kHeight);
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
@@ -135,21 +133,21 @@ void placeholder(QPainter &p, QColor top, QColor bottom, const QString &title, c
         text(p, QRectF(20, 190, kWidth - 40, 40), subtitle, 20, ink);
 }
 
-const std::vector<Picture> buildQuestionPictures()
-{
+const std::vector<Picture> buildQuestionPictures() {
     std::vector<Picture> pics;
-    auto add = [&](const char *name, std::function<void(QPainter &)> f) {
+    auto add = [&](const char* name, std::function<void(QPainter&)> f) {
         pics.push_back({QString::fromLatin1(name), std::move(f)});
     };
 
     // ---- road signs on a post ------------------------------------------------
-    for (const QString &sid : signIds())
-        pics.push_back({QStringLiteral("znak_%1.jpg").arg(sid), [sid](QPainter &p) { signScene(p, sid); }});
+    for (const QString& sid : signIds())
+        pics.push_back(
+            {QStringLiteral("znak_%1.jpg").arg(sid), [sid](QPainter& p) { signScene(p, sid); }});
 
     // ---- junctions from above ------------------------------------------------
-    add("skrzyzowanie1.jpg", [](QPainter &p) { equalJunction(p, true); });
-    add("skrzyzowanie2.jpg", [](QPainter &p) { equalJunction(p, false); });
-    add("skrzyzowanie3.jpg", [](QPainter &p) { // signal-controlled, turning left
+    add("skrzyzowanie1.jpg", [](QPainter& p) { equalJunction(p, true); });
+    add("skrzyzowanie2.jpg", [](QPainter& p) { equalJunction(p, false); });
+    add("skrzyzowanie3.jpg", [](QPainter& p) { // signal-controlled, turning left
         junctionBase(p, QPointF(240, 180), 84);
         trafficLightIcon(p, QRectF(292, 232, 16, 44), 2);
         trafficLightIcon(p, QRectF(172, 84, 16, 44), 2);
@@ -161,7 +159,7 @@ const std::vector<Picture> buildQuestionPictures()
         carTop(p, QPointF(219, 62), 180, QColor(230, 230, 230));
         motionArrow(p, QPointF(219, 100), QPointF(219, 152));
     });
-    add("skrzyzowanie4.jpg", [](QPainter &p) { // roundabout
+    add("skrzyzowanie4.jpg", [](QPainter& p) { // roundabout
         p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
         const QPointF c(240, 180);
         p.setPen(Qt::NoPen);
@@ -184,7 +182,7 @@ const std::vector<Picture> buildQuestionPictures()
         const double a = qDegreesToRadians(225.0);
         carTop(p, c + QPointF(std::cos(a), -std::sin(a)) * 88, 135, QColor(40, 90, 200));
     });
-    add("skrzyzowanie5.jpg", [](QPainter &p) { // T-junction, give way
+    add("skrzyzowanie5.jpg", [](QPainter& p) { // T-junction, give way
         bool arms[4] = {false, true, true, true};
         junctionBase(p, QPointF(240, 150), 84, arms);
         dashedSegment(p, QPointF(240, 198), QPointF(282, 198), 4, 6, 5);
@@ -197,18 +195,19 @@ const std::vector<Picture> buildQuestionPictures()
     });
 
     // ---- roads from the driver's seat ----------------------------------------
-    add("droga1.jpg", [](QPainter &p) { openRoad(p, Persp{}, false); });
-    add("droga2.jpg", [](QPainter &p) { // solid centre line, car ahead
+    add("droga1.jpg", [](QPainter& p) { openRoad(p, Persp{}, false); });
+    add("droga2.jpg", [](QPainter& p) { // solid centre line, car ahead
         const Persp v = tele(300);
         openRoad(p, v, true);
         carRear(p, v, 2.0, 24, QColor(60, 110, 190));
     });
-    add("droga3.jpg", [](QPainter &p) { // night, oncoming car
+    add("droga3.jpg", [](QPainter& p) { // night, oncoming car
         const Persp v = tele(300);
         skyAndGround(p, v.horizon, true);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(230, 230, 255));
-        for (auto [x, y] : {std::pair{40, 30}, {120, 62}, {200, 22}, {300, 48}, {380, 18}, {440, 80}, {90, 110}})
+        for (auto [x, y] :
+             {std::pair{40, 30}, {120, 62}, {200, 22}, {300, 48}, {380, 18}, {440, 80}, {90, 110}})
             p.drawEllipse(QPointF(x, y), 1.3, 1.3);
         roadSurface(p, v, -4.2, 4.2, QColor(40, 42, 46));
         QRadialGradient beam(QPointF(270, 370), 260);
@@ -221,7 +220,7 @@ const std::vector<Picture> buildQuestionPictures()
         roadLine(p, v, 0, true, QColor(190, 190, 190));
         carFrontLit(p, v, -2.0, 55);
     });
-    add("droga4.jpg", [](QPainter &p) { // fog
+    add("droga4.jpg", [](QPainter& p) { // fog
         const Persp v = tele(300);
         openRoad(p, v, false);
         carRear(p, v, 2.0, 30, QColor(90, 90, 100), true);
@@ -240,7 +239,7 @@ const std::vector<Picture> buildQuestionPictures()
             p.drawEllipse(c, 14, 14);
         }
     });
-    add("autostrada.jpg", [](QPainter &p) { // motorway, right lane
+    add("autostrada.jpg", [](QPainter& p) { // motorway, right lane
         Persp v = tele(260);
         v.camU = 5.6;
         skyAndGround(p, v.horizon);
@@ -261,7 +260,7 @@ const std::vector<Picture> buildQuestionPictures()
         truckRear(p, v, 5.6, 48, QColor(30, 80, 160));
         carRear(p, v, 1.9, 26, QColor(200, 200, 205));
     });
-    add("tunel.jpg", [](QPainter &p) {
+    add("tunel.jpg", [](QPainter& p) {
         const Persp v = tele(260);
         skyAndGround(p, v.horizon);
         roadSurface(p, v, -4.2, 4.2);
@@ -272,8 +271,15 @@ const std::vector<Picture> buildQuestionPictures()
         const double ground = v.at(0, d).y();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(104, 140, 76));
-        p.drawPolygon(QPolygonF{{0, ground + 2}, {0, 120}, {60, 80}, {150, 48}, {240, 40}, {330, 50}, {420, 84},
-                                {480, 120}, {480, ground + 2}});
+        p.drawPolygon(QPolygonF{{0, ground + 2},
+                                {0, 120},
+                                {60, 80},
+                                {150, 48},
+                                {240, 40},
+                                {330, 50},
+                                {420, 84},
+                                {480, 120},
+                                {480, ground + 2}});
         const double left = v.at(-5.2, d).x(), right = v.at(5.2, d).x();
         const double top = ground - v.px(7.0, d);
         p.setBrush(QColor(170, 168, 160));
@@ -296,7 +302,7 @@ const std::vector<Picture> buildQuestionPictures()
             p.drawEllipse(QPointF((left + right) / 2 + dx, y), 3.5 * k + 0.8, 2.2 * k + 0.6);
         }
     });
-    add("przejscie1.jpg", [](QPainter &p) { // zebra crossing with a pedestrian
+    add("przejscie1.jpg", [](QPainter& p) { // zebra crossing with a pedestrian
         const Persp v = tele(300);
         skyAndGround(p, v.horizon);
         for (auto [u, d] : {std::pair{-12.0, 90.0}, {12.0, 60.0}, {-11.0, 40.0}})
@@ -308,13 +314,14 @@ const std::vector<Picture> buildQuestionPictures()
         p.setPen(Qt::NoPen);
         p.setBrush(col::white);
         for (double u = -3.7; u < 3.8; u += 1.0)
-            p.drawPolygon(QPolygonF{v.at(u, 11), v.at(u + 0.5, 11), v.at(u + 0.5, 14.5), v.at(u, 14.5)});
+            p.drawPolygon(
+                QPolygonF{v.at(u, 11), v.at(u + 0.5, 11), v.at(u + 0.5, 14.5), v.at(u, 14.5)});
         const QPointF feet = v.at(1.2, 12.5);
         pedestrian(p, feet, v.px(1.75, 12.5), QColor(40, 50, 90));
         signOnPost(p, QStringLiteral("d6"), QPointF(v.at(5.0, 10.5).x(), feet.y() - 100), 46,
                    v.at(5.0, 10.5).y());
     });
-    add("przejazd1.jpg", [](QPainter &p) { // level crossing, barriers down
+    add("przejazd1.jpg", [](QPainter& p) { // level crossing, barriers down
         const Persp v = tele(300);
         skyAndGround(p, v.horizon);
         roadSurface(p, v, -4.2, 4.2);
@@ -328,7 +335,8 @@ const std::vector<Picture> buildQuestionPictures()
         p.drawPolygon(QPolygonF{v.at(-60, 11.2), v.at(60, 11.2), v.at(60, 14.4), v.at(-60, 14.4)});
         p.setBrush(QColor(80, 60, 40));
         for (double d = 11.4; d < 14.3; d += 0.45)
-            p.drawPolygon(QPolygonF{v.at(-60, d), v.at(60, d), v.at(60, d + 0.18), v.at(-60, d + 0.18)});
+            p.drawPolygon(
+                QPolygonF{v.at(-60, d), v.at(60, d), v.at(60, d + 0.18), v.at(-60, d + 0.18)});
         p.setPen(QPen(QColor(200, 200, 205), 2));
         for (double d : {12.1, 13.6})
             p.drawLine(v.at(-60, d), v.at(60, d));
@@ -340,7 +348,8 @@ const std::vector<Picture> buildQuestionPictures()
             p.drawLine(v.at(uPivot, d), a);
             const int n = 8;
             for (int i = 0; i < n; ++i) {
-                p.setPen(QPen(i % 2 ? col::white : col::red, v.px(0.14, d), Qt::SolidLine, Qt::FlatCap));
+                p.setPen(
+                    QPen(i % 2 ? col::white : col::red, v.px(0.14, d), Qt::SolidLine, Qt::FlatCap));
                 p.drawLine(a + (b - a) * (double(i) / n), a + (b - a) * (double(i + 1) / n));
             }
         };
@@ -354,7 +363,8 @@ const std::vector<Picture> buildQuestionPictures()
         p.drawLine(base, base - QPointF(0, 2.6 * s));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 30, 30));
-        p.drawRoundedRect(QRectF(base.x() - 0.55 * s, base.y() - 2.35 * s, 1.1 * s, 0.45 * s), 0.1 * s, 0.1 * s);
+        p.drawRoundedRect(QRectF(base.x() - 0.55 * s, base.y() - 2.35 * s, 1.1 * s, 0.45 * s),
+                          0.1 * s, 0.1 * s);
         QRadialGradient glow(QPointF(base.x() - 0.28 * s, base.y() - 2.12 * s), 0.6 * s);
         glow.setColorAt(0, QColor(255, 60, 40, 220));
         glow.setColorAt(1, QColor(255, 60, 40, 0));
@@ -365,12 +375,12 @@ const std::vector<Picture> buildQuestionPictures()
         p.setBrush(QColor(80, 20, 18));
         p.drawEllipse(QPointF(base.x() + 0.28 * s, base.y() - 2.12 * s), 0.17 * s, 0.17 * s);
     });
-    add("sygnal_czerwony.jpg", [](QPainter &p) {
+    add("sygnal_czerwony.jpg", [](QPainter& p) {
         skyAndGround(p, 300);
         p.fillRect(QRectF(232, 290, 16, 70), QColor(70, 72, 76));
         trafficLightIcon(p, QRectF(195, 30, 90, 260), 0);
     });
-    add("sygnal_strzalka.jpg", [](QPainter &p) {
+    add("sygnal_strzalka.jpg", [](QPainter& p) {
         skyAndGround(p, 300);
         p.fillRect(QRectF(202, 290, 16, 70), QColor(70, 72, 76));
         trafficLightIcon(p, QRectF(165, 30, 90, 260), 0);
@@ -387,7 +397,7 @@ const std::vector<Picture> buildQuestionPictures()
     });
 
     // ---- other scenes --------------------------------------------------------
-    add("pierwsza_pomoc.jpg", [](QPainter &p) {
+    add("pierwsza_pomoc.jpg", [](QPainter& p) {
         skyAndGround(p, 140);
         p.fillRect(QRectF(0, 150, kWidth, 40), QColor(110, 112, 116));
         warningTriangleObject(p, QPointF(70, 186), 22);
@@ -412,23 +422,24 @@ const std::vector<Picture> buildQuestionPictures()
         p.drawRect(QRectF(407, 268, 16, 36));
         p.drawRect(QRectF(397, 278, 36, 16));
     });
-    add("trojkat.jpg", [](QPainter &p) {
+    add("trojkat.jpg", [](QPainter& p) {
         const Persp v = tele(400);
         openRoad(p, v, false);
         carRear(p, v, 2.0, 26, QColor(150, 40, 40), false, true);
         const QPointF b = v.at(2.0, 9);
         warningTriangleObject(p, b, v.px(0.8, 9));
     });
-    add("kokpit.jpg", [](QPainter &p) {
+    add("kokpit.jpg", [](QPainter& p) {
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(48, 50, 54));
         g.setColorAt(1, QColor(18, 19, 21));
         p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
-        dashboardGauge(p, QPointF(140, 160), 95, 150, {QStringLiteral("0"), QStringLiteral("60"),
-                                                       QStringLiteral("120"), QStringLiteral("180"),
-                                                       QStringLiteral("240")});
-        dashboardGauge(p, QPointF(340, 160), 95, 120, {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
-                                                       QStringLiteral("6"), QStringLiteral("8")});
+        dashboardGauge(p, QPointF(140, 160), 95, 150,
+                       {QStringLiteral("0"), QStringLiteral("60"), QStringLiteral("120"),
+                        QStringLiteral("180"), QStringLiteral("240")});
+        dashboardGauge(p, QPointF(340, 160), 95, 120,
+                       {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
+                        QStringLiteral("6"), QStringLiteral("8")});
         // warning lamps: battery, brake, ABS
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(230, 40, 30));
@@ -447,16 +458,17 @@ const std::vector<Picture> buildQuestionPictures()
         p.setPen(QPen(QColor(24, 24, 26), 26, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(60, 250, 360, 300), 30 * 16, 120 * 16);
     });
-    add("kokpit3.jpg", [](QPainter &p) { // the same warning lamps while driving faster
+    add("kokpit3.jpg", [](QPainter& p) { // the same warning lamps while driving faster
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(64, 58, 52));
         g.setColorAt(1, QColor(18, 19, 21));
         p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
-        dashboardGauge(p, QPointF(140, 160), 95, 95, {QStringLiteral("0"), QStringLiteral("60"),
-                                                       QStringLiteral("120"), QStringLiteral("180"),
-                                                       QStringLiteral("240")});
-        dashboardGauge(p, QPointF(340, 160), 95, 80, {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
-                                                       QStringLiteral("6"), QStringLiteral("8")});
+        dashboardGauge(p, QPointF(140, 160), 95, 95,
+                       {QStringLiteral("0"), QStringLiteral("60"), QStringLiteral("120"),
+                        QStringLiteral("180"), QStringLiteral("240")});
+        dashboardGauge(p, QPointF(340, 160), 95, 80,
+                       {QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"),
+                        QStringLiteral("6"), QStringLiteral("8")});
         // warning lamps: battery, brake, ABS
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(230, 40, 30));
@@ -475,12 +487,12 @@ const std::vector<Picture> buildQuestionPictures()
         p.setPen(QPen(QColor(24, 24, 26), 26, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(60, 250, 360, 300), 30 * 16, 120 * 16);
     });
-    add("rowerzysta.jpg", [](QPainter &p) {
+    add("rowerzysta.jpg", [](QPainter& p) {
         const Persp v = tele(300);
         openRoad(p, v, false);
         cyclistRear(p, v, 3.0, 12);
     });
-    add("ciezarowka1.jpg", [](QPainter &p) {
+    add("ciezarowka1.jpg", [](QPainter& p) {
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(236, 242, 248));
         g.setColorAt(1, QColor(206, 214, 222));
@@ -490,7 +502,7 @@ const std::vector<Picture> buildQuestionPictures()
         dimension(p, QPointF(80, 310), QPointF(440, 310), QStringLiteral("długość"));
         dimension(p, QPointF(52, 280), QPointF(52, 136), QStringLiteral("wysokość"));
     });
-    add("ciezarowka2.jpg", [](QPainter &p) {
+    add("ciezarowka2.jpg", [](QPainter& p) {
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(236, 242, 248));
         g.setColorAt(1, QColor(206, 214, 222));
@@ -499,7 +511,7 @@ const std::vector<Picture> buildQuestionPictures()
         tractorSemiSide(p, 25, 260, 26, QColor(30, 80, 160));
         dimension(p, QPointF(25, 300), QPointF(454, 300), QStringLiteral("długość zespołu"));
     });
-    add("tachograf.jpg", [](QPainter &p) {
+    add("tachograf.jpg", [](QPainter& p) {
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(60, 62, 66));
         g.setColorAt(1, QColor(30, 31, 34));
@@ -507,14 +519,15 @@ const std::vector<Picture> buildQuestionPictures()
         p.setPen(QPen(QColor(150, 152, 156), 3));
         p.setBrush(QColor(28, 28, 30));
         p.drawRoundedRect(QRectF(50, 110, 380, 140), 8, 8);
-        text(p, QRectF(50, 80, 380, 26), QStringLiteral("TACHOGRAF CYFROWY"), 16, QColor(220, 220, 220), true);
+        text(p, QRectF(50, 80, 380, 26), QStringLiteral("TACHOGRAF CYFROWY"), 16,
+             QColor(220, 220, 220), true);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(150, 190, 130));
         p.drawRect(QRectF(76, 128, 210, 56));
-        text(p, QRectF(84, 130, 200, 26), QStringLiteral("12:34   ◉ 04h15"), 17, QColor(20, 40, 20), true,
-             Qt::AlignLeft | Qt::AlignVCenter);
-        text(p, QRectF(84, 156, 200, 26), QStringLiteral("1 ▶ 0h45   2 ▷"), 17, QColor(20, 40, 20), false,
-             Qt::AlignLeft | Qt::AlignVCenter);
+        text(p, QRectF(84, 130, 200, 26), QStringLiteral("12:34   ◉ 04h15"), 17, QColor(20, 40, 20),
+             true, Qt::AlignLeft | Qt::AlignVCenter);
+        text(p, QRectF(84, 156, 200, 26), QStringLiteral("1 ▶ 0h45   2 ▷"), 17, QColor(20, 40, 20),
+             false, Qt::AlignLeft | Qt::AlignVCenter);
         p.setBrush(QColor(70, 72, 76));
         for (int i = 0; i < 4; ++i)
             p.drawRoundedRect(QRectF(306 + (i % 2) * 56, 128 + (i / 2) * 32, 46, 24), 5, 5);
@@ -524,7 +537,7 @@ const std::vector<Picture> buildQuestionPictures()
         text(p, QRectF(76, 220, 150, 22), QStringLiteral("1"), 14, QColor(200, 200, 200), true);
         text(p, QRectF(250, 220, 150, 22), QStringLiteral("2"), 14, QColor(200, 200, 200), true);
     });
-    add("tablica_adr.jpg", [](QPainter &p) {
+    add("tablica_adr.jpg", [](QPainter& p) {
         skyAndGround(p, 250);
         p.fillRect(QRectF(0, 300, kWidth, 60), QColor(100, 102, 106));
         p.setPen(QPen(QColor(150, 150, 145), 2));
@@ -547,7 +560,7 @@ const std::vector<Picture> buildQuestionPictures()
         text(p, QRectF(175, 152, 130, 44), QStringLiteral("33"), 34, col::black, true);
         text(p, QRectF(175, 197, 130, 44), QStringLiteral("1203"), 34, col::black, true);
     });
-    add("sprzeg.jpg", [](QPainter &p) {
+    add("sprzeg.jpg", [](QPainter& p) {
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(70, 72, 76));
         g.setColorAt(1, QColor(40, 41, 44));
@@ -556,7 +569,8 @@ const std::vector<Picture> buildQuestionPictures()
         auto hose = [&](QPointF head, QColor c, double bend) {
             QPainterPath path;
             path.moveTo(head + QPointF(0, -18));
-            path.cubicTo(head + QPointF(bend, -120), head + QPointF(-bend, -160), head + QPointF(bend * 0.3, -260));
+            path.cubicTo(head + QPointF(bend, -120), head + QPointF(-bend, -160),
+                         head + QPointF(bend * 0.3, -260));
             p.setPen(QPen(c.darker(115), 14, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawPath(path);
@@ -577,19 +591,21 @@ const std::vector<Picture> buildQuestionPictures()
         p.setBrush(Qt::NoBrush);
         p.drawPath(cable);
     });
-    add("martwe_pole.jpg", [](QPainter &p) {
+    add("martwe_pole.jpg", [](QPainter& p) {
         p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
         p.fillRect(QRectF(110, 0, 260, kHeight), col::asphalt);
         p.fillRect(QRectF(370, 0, 30, kHeight), QColor(196, 192, 184));
         dashedSegment(p, QPointF(240, -10), QPointF(240, 370), 3, 18, 14);
         // areas the driver cannot see, directly or in the mirrors
         const QPolygonF zones[] = {QPolygonF{{324, 100}, {368, 116}, {368, 236}, {324, 236}},
-                                   QPolygonF(QRectF(284, 44, 38, 46)), QPolygonF(QRectF(284, 250, 38, 70)),
+                                   QPolygonF(QRectF(284, 44, 38, 46)),
+                                   QPolygonF(QRectF(284, 250, 38, 70)),
                                    QPolygonF{{282, 130}, {258, 148}, {258, 200}, {282, 200}}};
-        for (const QBrush &b : {QBrush(QColor(255, 236, 120, 110)), QBrush(QColor(255, 150, 0), Qt::BDiagPattern)}) {
+        for (const QBrush& b :
+             {QBrush(QColor(255, 236, 120, 110)), QBrush(QColor(255, 150, 0), Qt::BDiagPattern)}) {
             p.setPen(QPen(QColor(255, 150, 0), 2, Qt::DashLine));
             p.setBrush(b);
-            for (const QPolygonF &z : zones)
+            for (const QPolygonF& z : zones)
                 p.drawPolygon(z);
         }
         truckTop(p, QPointF(303, 94), 0, QColor(30, 80, 160));
@@ -600,7 +616,7 @@ const std::vector<Picture> buildQuestionPictures()
         p.restore();
         carTop(p, QPointF(175, 220), 180, QColor(200, 200, 205));
     });
-    add("wiadukt.jpg", [](QPainter &p) {
+    add("wiadukt.jpg", [](QPainter& p) {
         const Persp v = tele(300);
         openRoad(p, v, false, false);
         const double d = 15;
@@ -609,14 +625,15 @@ const std::vector<Picture> buildQuestionPictures()
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(170, 168, 160));
         for (double u : {-6.0, 6.0})
-            p.drawRect(QRectF(v.at(u, d).x() - v.px(0.5, d), bottom, v.px(1.0, d), ground - bottom));
+            p.drawRect(
+                QRectF(v.at(u, d).x() - v.px(0.5, d), bottom, v.px(1.0, d), ground - bottom));
         p.setBrush(QColor(186, 184, 176));
         p.drawRect(QRectF(0, top, kWidth, bottom - top));
         p.setBrush(QColor(120, 120, 116));
         p.drawRect(QRectF(0, top - 6, kWidth, 6));
         sign(p, QStringLiteral("b16"), QPointF(240, (top + bottom) / 2), 62);
     });
-    add("zjazd.jpg", [](QPainter &p) {
+    add("zjazd.jpg", [](QPainter& p) {
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(104, 160, 222));
         g.setColorAt(1, QColor(206, 228, 246));
@@ -635,7 +652,7 @@ const std::vector<Picture> buildQuestionPictures()
         p.restore();
         signOnPost(p, QStringLiteral("a22"), QPointF(70, 60), 80, 156);
     });
-    add("gasnica.jpg", [](QPainter &p) {
+    add("gasnica.jpg", [](QPainter& p) {
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(236, 240, 244));
         g.setColorAt(1, QColor(200, 206, 212));
@@ -666,14 +683,14 @@ const std::vector<Picture> buildQuestionPictures()
         p.setBrush(Qt::NoBrush);
         p.drawPath(hose);
     });
-    add("samochod_przyczepa.jpg", [](QPainter &p) {
+    add("samochod_przyczepa.jpg", [](QPainter& p) {
         skyAndGround(p, 220);
         p.fillRect(QRectF(0, 250, kWidth, 50), col::asphalt);
         dashedSegment(p, QPointF(0, 296), QPointF(480, 296), 3, 20, 14);
         carSide(p, 250, 278, 40, QColor(40, 90, 200));
         trailerSide(p, 250 - 3.6 * 40, 278, 40);
     });
-    add("holowanie.jpg", [](QPainter &p) {
+    add("holowanie.jpg", [](QPainter& p) {
         skyAndGround(p, 220);
         p.fillRect(QRectF(0, 250, kWidth, 50), col::asphalt);
         const double m = 26, gy = 280;
@@ -689,17 +706,17 @@ const std::vector<Picture> buildQuestionPictures()
         const double rear = 320 - 5 * m - 4.4 * m;
         warningTriangleObject(p, QPointF(rear + 14, gy - 1.0 * m), 18);
     });
-    add("motocykl1.jpg", [](QPainter &p) {
+    add("motocykl1.jpg", [](QPainter& p) {
         skyAndGround(p, 220);
         p.fillRect(QRectF(0, 270, kWidth, 40), col::asphalt);
         motorcycleSide(p, 150, 290, 80);
     });
-    add("autobus1.jpg", [](QPainter &p) {
+    add("autobus1.jpg", [](QPainter& p) {
         skyAndGround(p, 200);
         p.fillRect(QRectF(0, 270, kWidth, 40), col::asphalt);
         busSide(p, 48, 290, 32);
     });
-    add("przystanek.jpg", [](QPainter &p) {
+    add("przystanek.jpg", [](QPainter& p) {
         p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
         p.fillRect(QRectF(150, 0, 182, kHeight), col::asphalt);
         p.setPen(Qt::NoPen);
@@ -716,7 +733,7 @@ const std::vector<Picture> buildQuestionPictures()
         busTop(p, QPointF(353, 180), 0, -1);
         carTop(p, QPointF(290, 312), 0, QColor(210, 40, 40));
     });
-    add("ciagnik1.jpg", [](QPainter &p) {
+    add("ciagnik1.jpg", [](QPainter& p) {
         skyAndGround(p, 210);
         p.fillRect(QRectF(0, 270, kWidth, 40), col::asphalt);
         const double m = 40, gy = 290;
@@ -731,7 +748,8 @@ const std::vector<Picture> buildQuestionPictures()
         // slow-moving vehicle triangle on the back of the trailer
         const QPointF c(60, gy - 2.45 * m);
         const double r = 26;
-        const QPolygonF tri{c + QPointF(0, -r), c + QPointF(-r * 0.87, r * 0.5), c + QPointF(r * 0.87, r * 0.5)};
+        const QPolygonF tri{c + QPointF(0, -r), c + QPointF(-r * 0.87, r * 0.5),
+                            c + QPointF(r * 0.87, r * 0.5)};
         p.setPen(QPen(col::red, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(255, 120, 20));
         p.drawPolygon(tri);
@@ -742,8 +760,7 @@ const std::vector<Picture> buildQuestionPictures()
 
 } // namespace
 
-QImage render(const std::function<void(QPainter &)> &paint)
-{
+QImage render(const std::function<void(QPainter&)>& paint) {
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -754,19 +771,18 @@ QImage render(const std::function<void(QPainter &)> &paint)
     return img;
 }
 
-const std::vector<Picture> &questionPictures()
-{
+const std::vector<Picture>& questionPictures() {
     static const std::vector<Picture> pics = buildQuestionPictures();
     return pics;
 }
 
-const std::vector<Picture> &screenPictures()
-{
+const std::vector<Picture>& screenPictures() {
     static const std::vector<Picture> pics = {
         {QStringLiteral("empty.jpg"),
-         [](QPainter &p) {
+         [](QPainter& p) {
              placeholder(p, QColor(214, 230, 246), QColor(250, 252, 255), QStringLiteral("Kelvana"),
-                         QStringLiteral("Nauka teorii – prawo jazdy kategorii C"), QColor(24, 60, 110));
+                         QStringLiteral("Nauka teorii – prawo jazdy kategorii C"),
+                         QColor(24, 60, 110));
              p.setOpacity(0.35);
              sign(p, QStringLiteral("a7"), QPointF(120, 290), 52);
              sign(p, QStringLiteral("b20"), QPointF(240, 290), 52);
@@ -774,22 +790,24 @@ const std::vector<Picture> &screenPictures()
              p.setOpacity(1);
          }},
         {QStringLiteral("empty2.jpg"),
-         [](QPainter &p) {
+         [](QPainter& p) {
              placeholder(p, QColor(226, 230, 236), QColor(248, 249, 251), QStringLiteral("Egzamin"),
                          QStringLiteral("Pytanie pojawi się za chwilę"), QColor(50, 56, 66));
          }},
         {QStringLiteral("testkonieczle.jpg"),
-         [](QPainter &p) {
-             placeholder(p, QColor(200, 40, 40), QColor(120, 16, 20), QStringLiteral("Egzamin niezdany"),
-                         QStringLiteral("Spróbuj jeszcze raz"), col::white);
+         [](QPainter& p) {
+             placeholder(p, QColor(200, 40, 40), QColor(120, 16, 20),
+                         QStringLiteral("Egzamin niezdany"), QStringLiteral("Spróbuj jeszcze raz"),
+                         col::white);
              p.setPen(QPen(col::white, 10, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(215, 45), QPointF(265, 95));
              p.drawLine(QPointF(265, 45), QPointF(215, 95));
          }},
         {QStringLiteral("testkoniecok.jpg"),
-         [](QPainter &p) {
-             placeholder(p, QColor(60, 170, 80), QColor(20, 100, 40), QStringLiteral("Egzamin zdany"),
-                         QStringLiteral("Gratulacje!"), col::white);
+         [](QPainter& p) {
+             placeholder(p, QColor(60, 170, 80), QColor(20, 100, 40),
+                         QStringLiteral("Egzamin zdany"), QStringLiteral("Gratulacje!"),
+                         col::white);
              p.setPen(QPen(col::white, 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
              p.setBrush(Qt::NoBrush);
              p.drawPolyline(QPolygonF{{212, 72}, {232, 94}, {270, 46}});
@@ -798,8 +816,7 @@ const std::vector<Picture> &screenPictures()
     return pics;
 }
 
-QImage starImage(QColor fill)
-{
+QImage starImage(QColor fill) {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);

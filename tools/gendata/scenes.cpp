@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Further question pictures: streets and roads from the driver's seat, junctions from above
 // (described by a small set of parameters), parts of a lorry and its equipment, first aid.
 #include "pictures.h"
@@ -17,8 +18,7 @@ namespace {
 const QColor kPavement(196, 192, 184);
 const QColor kKerb(170, 166, 158);
 
-Persp view(double f)
-{
+Persp view(double f) {
     Persp v;
     v.f = f;
     v.camH = 210.0 * 4.0 / f; // the nearest visible road at the bottom edge
@@ -28,8 +28,7 @@ Persp view(double f)
 // ---- perspective pieces ------------------------------------------------------------
 
 // A ground-level strip between u0 and u1 from d0 to d1.
-void strip(QPainter &p, const Persp &v, double u0, double u1, double d0, double d1, QColor c)
-{
+void strip(QPainter& p, const Persp& v, double u0, double u1, double d0, double d1, QColor c) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(c);
@@ -38,8 +37,8 @@ void strip(QPainter &p, const Persp &v, double u0, double u1, double d0, double 
 }
 
 // Building fronts along the road at lateral position u, from d0 to d1, h metres high.
-void facade(QPainter &p, const Persp &v, double u, double d0, double d1, double h, QColor wall, bool lit = false)
-{
+void facade(QPainter& p, const Persp& v, double u, double d0, double d1, double h, QColor wall,
+            bool lit = false) {
     p.save();
     p.setPen(QPen(wall.darker(130), 1));
     p.setBrush(wall);
@@ -51,14 +50,14 @@ void facade(QPainter &p, const Persp &v, double u, double d0, double d1, double 
         for (double z = 1.0; z + 1.3 < h; z += 3.0) {
             auto at = [&](double dd, double zz) { return v.at(u, dd) - QPointF(0, v.px(zz, dd)); };
             p.setBrush(glass);
-            p.drawPolygon(QPolygonF{at(d, z), at(d + 1.4, z), at(d + 1.4, z + 1.4), at(d, z + 1.4)});
+            p.drawPolygon(
+                QPolygonF{at(d, z), at(d + 1.4, z), at(d + 1.4, z + 1.4), at(d, z + 1.4)});
         }
     }
     p.restore();
 }
 
-void streetLamp(QPainter &p, const Persp &v, double u, double d, bool on)
-{
+void streetLamp(QPainter& p, const Persp& v, double u, double d, bool on) {
     const QPointF base = v.at(u, d);
     const double s = v.px(1, d);
     p.save();
@@ -80,24 +79,25 @@ void streetLamp(QPainter &p, const Persp &v, double u, double d, bool on)
 }
 
 // A sign on a post beside the road, its face about 0.9 m high at 2.2 m above the ground.
-void roadSign(QPainter &p, const Persp &v, const QString &id, double u, double d, double metres = 0.9)
-{
+void roadSign(QPainter& p, const Persp& v, const QString& id, double u, double d,
+              double metres = 0.9) {
     const QPointF base = v.at(u, d);
     signOnPost(p, id, base - QPointF(0, v.px(2.2, d)), v.px(metres, d), base.y());
 }
 
-void town(QPainter &p, const Persp &v, bool night)
-{
+void town(QPainter& p, const Persp& v, bool night) {
     skyAndGround(p, v.horizon, night);
     strip(p, v, -9.5, -4.2, 2.5, 400, night ? QColor(70, 70, 74) : kPavement);
     strip(p, v, 4.2, 9.5, 2.5, 400, night ? QColor(70, 70, 74) : kPavement);
     roadSurface(p, v, -4.2, 4.2, night ? QColor(44, 46, 50) : col::asphalt);
-    const QColor walls[] = {QColor(214, 190, 150), QColor(196, 160, 140), QColor(200, 204, 190), QColor(180, 186, 200)};
+    const QColor walls[] = {QColor(214, 190, 150), QColor(196, 160, 140), QColor(200, 204, 190),
+                            QColor(180, 186, 200)};
     for (int i = 0; i < 8; ++i) {
         const double d0 = 6 + i * 14;
-        facade(p, v, -9.5, d0, d0 + 13, 9 + (i % 3) * 3, night ? walls[i % 4].darker(300) : walls[i % 4], night);
-        facade(p, v, 9.5, d0 + 5, d0 + 18, 12 - (i % 2) * 3, night ? walls[(i + 2) % 4].darker(300) : walls[(i + 2) % 4],
-               night);
+        facade(p, v, -9.5, d0, d0 + 13, 9 + (i % 3) * 3,
+               night ? walls[i % 4].darker(300) : walls[i % 4], night);
+        facade(p, v, 9.5, d0 + 5, d0 + 18, 12 - (i % 2) * 3,
+               night ? walls[(i + 2) % 4].darker(300) : walls[(i + 2) % 4], night);
     }
     roadLine(p, v, 0, true, night ? QColor(170, 170, 170) : col::white);
     for (double d : {60.0, 30.0, 14.0}) {
@@ -107,13 +107,11 @@ void town(QPainter &p, const Persp &v, bool night)
 }
 
 // The road ahead bends: centre line offset grows with the square of the distance.
-double bend(double d, double start, double k)
-{
+double bend(double d, double start, double k) {
     return d > start ? k * (d - start) * (d - start) : 0.0;
 }
 
-void curvedRoad(QPainter &p, const Persp &v, double start, double k, bool solid)
-{
+void curvedRoad(QPainter& p, const Persp& v, double start, double k, bool solid) {
     QPolygonF road;
     const double dmax = 160;
     std::vector<double> ds;
@@ -133,8 +131,9 @@ void curvedRoad(QPainter &p, const Persp &v, double start, double k, bool solid)
             if (dashed && i % 2)
                 continue;
             const double a = ds[i], b = ds[i + 1];
-            p.drawPolygon(QPolygonF{v.at(u - w / 2 + bend(a, start, k), a), v.at(u + w / 2 + bend(a, start, k), a),
-                                    v.at(u + w / 2 + bend(b, start, k), b), v.at(u - w / 2 + bend(b, start, k), b)});
+            p.drawPolygon(QPolygonF{
+                v.at(u - w / 2 + bend(a, start, k), a), v.at(u + w / 2 + bend(a, start, k), a),
+                v.at(u + w / 2 + bend(b, start, k), b), v.at(u - w / 2 + bend(b, start, k), b)});
         }
     };
     line(-3.9, 0.15, false);
@@ -143,8 +142,7 @@ void curvedRoad(QPainter &p, const Persp &v, double start, double k, bool solid)
     p.restore();
 }
 
-void rainOver(QPainter &p)
-{
+void rainOver(QPainter& p) {
     p.save();
     p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(120, 130, 150, 70));
     p.setPen(QPen(QColor(220, 225, 235, 120), 1.2));
@@ -159,8 +157,7 @@ void rainOver(QPainter &p)
     p.restore();
 }
 
-void snowOver(QPainter &p)
-{
+void snowOver(QPainter& p) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 210));
@@ -175,11 +172,14 @@ void snowOver(QPainter &p)
     p.restore();
 }
 
-void openRoadScene(QPainter &p, const Persp &v, bool solid, bool trees = true)
-{
+void openRoadScene(QPainter& p, const Persp& v, bool solid, bool trees = true) {
     skyAndGround(p, v.horizon);
     if (trees)
-        for (auto [u, d] : {std::pair{-12.0, 140.0}, {13.0, 110.0}, {-11.0, 80.0}, {12.0, 55.0}, {-10.0, 38.0},
+        for (auto [u, d] : {std::pair{-12.0, 140.0},
+                            {13.0, 110.0},
+                            {-11.0, 80.0},
+                            {12.0, 55.0},
+                            {-10.0, 38.0},
                             {11.0, 26.0}})
             tree(p, v, u, d);
     roadSurface(p, v, -4.2, 4.2);
@@ -189,8 +189,7 @@ void openRoadScene(QPainter &p, const Persp &v, bool solid, bool trees = true)
 }
 
 // A figure seen from the front: a traffic police officer in a white cap and reflective vest.
-void officer(QPainter &p, QPointF feet, double h, int pose)
-{
+void officer(QPainter& p, QPointF feet, double h, int pose) {
     // pose 0: facing us, arms down; 1: side on, arm stretched out; 2: right arm raised
     p.save();
     const double s = h / 100.0;
@@ -200,11 +199,11 @@ void officer(QPainter &p, QPointF feet, double h, int pose)
     const QColor uniform(30, 40, 80), vest(210, 240, 40);
     if (pose == 1) {
         p.setBrush(uniform);
-        p.drawRect(QRectF(-6, -46, 12, 46));                      // legs side on
+        p.drawRect(QRectF(-6, -46, 12, 46)); // legs side on
         p.setBrush(vest);
-        p.drawRoundedRect(QRectF(-9, -80, 18, 36), 4, 4);        // body
+        p.drawRoundedRect(QRectF(-9, -80, 18, 36), 4, 4); // body
         p.setBrush(uniform);
-        p.drawRect(QRectF(-38, -78, 34, 7));                     // arm out towards us... sideways
+        p.drawRect(QRectF(-38, -78, 34, 7)); // arm out towards us... sideways
         p.setBrush(QColor(230, 190, 160));
         p.drawEllipse(QPointF(0, -88), 7, 8);
         p.setBrush(col::white);
@@ -237,8 +236,7 @@ void officer(QPainter &p, QPointF feet, double h, int pose)
 }
 
 // A railway track crossing the road between d0 and d1: ballast, sleepers and two rails.
-void railTrack(QPainter &p, const Persp &v, double d0, double d1)
-{
+void railTrack(QPainter& p, const Persp& v, double d0, double d1) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(128, 116, 104));
@@ -246,8 +244,8 @@ void railTrack(QPainter &p, const Persp &v, double d0, double d1)
     p.setBrush(QColor(86, 64, 44));
     const double mid = (d0 + d1) / 2, half = 1.3;
     for (double u = -80; u < 80; u += 0.65)
-        p.drawPolygon(QPolygonF{v.at(u, mid - half), v.at(u + 0.25, mid - half), v.at(u + 0.25, mid + half),
-                                v.at(u, mid + half)});
+        p.drawPolygon(QPolygonF{v.at(u, mid - half), v.at(u + 0.25, mid - half),
+                                v.at(u + 0.25, mid + half), v.at(u, mid + half)});
     p.setPen(QPen(QColor(205, 205, 212), 3));
     for (double d : {mid - 0.72, mid + 0.72})
         p.drawLine(v.at(-80, d), v.at(80, d));
@@ -260,9 +258,9 @@ enum Kind { Car, Truck, Bus, Bike, Tram };
 
 // A road user approaching the junction from an arm: 'S' is the learner's own vehicle.
 struct Mover {
-    char arm;       // 'N', 'E', 'S', 'W'
+    char arm; // 'N', 'E', 'S', 'W'
     Kind kind = Car;
-    int turn = 0;   // -1 left, 0 straight on, 1 right; 2: no arrow (standing)
+    int turn = 0; // -1 left, 0 straight on, 1 right; 2: no arrow (standing)
     QColor colour = QColor(40, 90, 200);
     QPointF shift = QPointF(0, 0); // moves the road user within its approach
 };
@@ -282,14 +280,12 @@ struct Junction {
 
 const QPointF kC(240, 180);
 
-int armIndex(char arm)
-{
+int armIndex(char arm) {
     return arm == 'N' ? 0 : arm == 'E' ? 1 : arm == 'S' ? 2 : 3;
 }
 
 // Rotation that carries the southern approach onto an arm.
-QTransform armTransform(char arm)
-{
+QTransform armTransform(char arm) {
     const double deg = arm == 'S' ? 0 : arm == 'W' ? 90 : arm == 'N' ? 180 : 270;
     QTransform t;
     t.translate(kC.x(), kC.y());
@@ -298,8 +294,7 @@ QTransform armTransform(char arm)
     return t;
 }
 
-void tramTop(QPainter &p, QPointF front, double heading)
-{
+void tramTop(QPainter& p, QPointF front, double heading) {
     p.save();
     p.translate(front);
     p.rotate(heading);
@@ -313,8 +308,7 @@ void tramTop(QPainter &p, QPointF front, double heading)
     p.restore();
 }
 
-void tracks(QPainter &p, bool ns)
-{
+void tracks(QPainter& p, bool ns) {
     p.save();
     p.setPen(QPen(QColor(150, 150, 150), 2));
     for (double o : {-14.0, -6.0, 6.0, 14.0}) {
@@ -326,8 +320,7 @@ void tracks(QPainter &p, bool ns)
     p.restore();
 }
 
-void drawJunction(QPainter &p, const Junction &j)
-{
+void drawJunction(QPainter& p, const Junction& j) {
     bool arms[4] = {j.arms[0], j.arms[1], j.arms[2], j.arms[3]};
     junctionBase(p, kC, 84, arms);
     if (j.tramNS)
@@ -364,7 +357,7 @@ void drawJunction(QPainter &p, const Junction &j)
         p.restore();
     }
     // pedestrians
-    for (const auto &[pos, heading] : j.walkers) {
+    for (const auto& [pos, heading] : j.walkers) {
         p.save();
         p.translate(pos);
         p.scale(1.5, 1.5);
@@ -372,7 +365,7 @@ void drawJunction(QPainter &p, const Junction &j)
         p.restore();
     }
     // road users with their intended path
-    for (const Mover &m : j.movers) {
+    for (const Mover& m : j.movers) {
         p.save();
         p.setTransform(armTransform(m.arm), true);
         const bool mine = &m == &j.movers.front(); // the first road user is the learner's
@@ -427,7 +420,7 @@ void drawJunction(QPainter &p, const Junction &j)
             const QPointF at = t.map(QPointF(300, 236));
             trafficLightIcon(p, QRectF(at.x() - 8, at.y() - 22, 16, 44), j.light[k]);
         }
-        const QStringList &list = j.signs[k];
+        const QStringList& list = j.signs[k];
         for (int i = 0; i < list.size(); ++i) {
             const QPointF at = t.map(QPointF(304, 254 + i * 40));
             sign(p, list[i], at, 36);
@@ -438,15 +431,13 @@ void drawJunction(QPainter &p, const Junction &j)
 // ---- other top-down pieces --------------------------------------------------------
 
 // A straight road across the picture from bottom to top; lanes given by their centre x.
-void straightRoad(QPainter &p, double left, double right, QColor ground = col::grass)
-{
+void straightRoad(QPainter& p, double left, double right, QColor ground = col::grass) {
     p.fillRect(QRectF(0, 0, kWidth, kHeight), ground);
     p.fillRect(QRectF(left - 14, 0, right - left + 28, kHeight), kPavement);
     p.fillRect(QRectF(left, 0, right - left, kHeight), col::asphalt);
 }
 
-void ambulanceTop(QPainter &p, QPointF c, double heading, bool lightsOn)
-{
+void ambulanceTop(QPainter& p, QPointF c, double heading, bool lightsOn) {
     p.save();
     p.translate(c);
     p.rotate(heading);
@@ -476,8 +467,7 @@ void ambulanceTop(QPainter &p, QPointF c, double heading, bool lightsOn)
     p.restore();
 }
 
-void tractorTop(QPainter &p, QPointF c, double heading)
-{
+void tractorTop(QPainter& p, QPointF c, double heading) {
     p.save();
     p.translate(c);
     p.rotate(heading);
@@ -497,17 +487,16 @@ void tractorTop(QPainter &p, QPointF c, double heading)
 
 // ---- objects ----------------------------------------------------------------------------
 
-void studio(QPainter &p, QColor top = QColor(236, 240, 244), QColor bottom = QColor(200, 206, 212))
-{
+void studio(QPainter& p, QColor top = QColor(236, 240, 244),
+            QColor bottom = QColor(200, 206, 212)) {
     QLinearGradient g(0, 0, 0, kHeight);
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
 }
 
-void gauge(QPainter &p, QPointF c, double r, double value, double max, const QString &unit, QColor needle,
-           const QString &caption)
-{
+void gauge(QPainter& p, QPointF c, double r, double value, double max, const QString& unit,
+           QColor needle, const QString& caption) {
     p.save();
     p.setPen(QPen(QColor(150, 152, 156), 4));
     p.setBrush(QColor(245, 245, 240));
@@ -517,8 +506,8 @@ void gauge(QPainter &p, QPointF c, double r, double value, double max, const QSt
         const QPointF d(std::cos(a), -std::sin(a));
         p.setPen(QPen(QColor(30, 30, 30), 2.5));
         p.drawLine(c + d * r * 0.78, c + d * r * 0.92);
-        text(p, QRectF(c.x() + d.x() * r * 0.62 - 14, c.y() + d.y() * r * 0.62 - 10, 28, 20), QString::number(i), 14,
-             QColor(30, 30, 30), true);
+        text(p, QRectF(c.x() + d.x() * r * 0.62 - 14, c.y() + d.y() * r * 0.62 - 10, 28, 20),
+             QString::number(i), 14, QColor(30, 30, 30), true);
     }
     // red warning arc below 5.5 bar
     p.setPen(QPen(QColor(220, 30, 30), 6, Qt::SolidLine, Qt::FlatCap));
@@ -536,8 +525,7 @@ void gauge(QPainter &p, QPointF c, double r, double value, double max, const QSt
     p.restore();
 }
 
-void strapOver(QPainter &p, QPointF a, QPointF b, QColor c = QColor(250, 140, 20))
-{
+void strapOver(QPainter& p, QPointF a, QPointF b, QColor c = QColor(250, 140, 20)) {
     p.save();
     p.setPen(QPen(c, 6, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(a, b);
@@ -545,8 +533,7 @@ void strapOver(QPainter &p, QPointF a, QPointF b, QColor c = QColor(250, 140, 20
 }
 
 // Driver card: a bank-card sized card with a photo field and the EU stars.
-void driverCard(QPainter &p, QRectF r)
-{
+void driverCard(QPainter& p, QRectF r) {
     p.save();
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, QColor(250, 250, 252));
@@ -563,9 +550,11 @@ void driverCard(QPainter &p, QRectF r)
         p.setBrush(QColor(255, 204, 0));
         p.drawEllipse(flag.center() + QPointF(std::cos(a), std::sin(a)) * 14, 2.2, 2.2);
     }
-    text(p, QRectF(flag.left(), flag.top() + 10, 60, 24), QStringLiteral("PL"), 14, col::white, true);
-    text(p, QRectF(r.left() + 90, r.top() + 18, r.width() - 100, 40), QStringLiteral("KARTA KIEROWCY"), 24,
-         QColor(30, 60, 120), true, Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRectF(flag.left(), flag.top() + 10, 60, 24), QStringLiteral("PL"), 14, col::white,
+         true);
+    text(p, QRectF(r.left() + 90, r.top() + 18, r.width() - 100, 40),
+         QStringLiteral("KARTA KIEROWCY"), 24, QColor(30, 60, 120), true,
+         Qt::AlignLeft | Qt::AlignVCenter);
     p.setBrush(QColor(180, 190, 200));
     p.drawRect(QRectF(r.left() + 22, r.top() + 76, 90, 112));
     p.setBrush(QColor(130, 140, 150));
@@ -577,13 +566,13 @@ void driverCard(QPainter &p, QRectF r)
     p.drawLine(QPointF(r.left() + 140, r.top() + 111), QPointF(r.left() + 194, r.top() + 111));
     p.drawLine(QPointF(r.left() + 167, r.top() + 90), QPointF(r.left() + 167, r.top() + 132));
     for (int i = 0; i < 4; ++i)
-        p.fillRect(QRectF(r.left() + 140, r.top() + 150 + i * 14, 150 - i * 24, 6), QColor(150, 160, 175));
+        p.fillRect(QRectF(r.left() + 140, r.top() + 150 + i * 14, 150 - i * 24, 6),
+                   QColor(150, 160, 175));
     p.restore();
 }
 
 // Activity symbols of a tachograph.
-void activitySymbol(QPainter &p, QPointF c, double s, int which)
-{
+void activitySymbol(QPainter& p, QPointF c, double s, int which) {
     p.save();
     p.translate(c);
     p.scale(s / 60.0, s / 60.0);
@@ -624,8 +613,7 @@ void activitySymbol(QPainter &p, QPointF c, double s, int which)
 }
 
 // Side view of a rigid lorry with a centre-axle or drawbar trailer, x0 = rear of the trailer.
-void lorryWithTrailer(QPainter &p, double x0, double gy, double m, QColor cab)
-{
+void lorryWithTrailer(QPainter& p, double x0, double gy, double m, QColor cab) {
     p.save();
     p.setPen(QPen(QColor(150, 150, 144), 1.2));
     p.setBrush(QColor(232, 232, 226));
@@ -638,62 +626,60 @@ void lorryWithTrailer(QPainter &p, double x0, double gy, double m, QColor cab)
     truckSide(p, x0 + 8.75 * m, gy, m, cab);
 }
 
-QPointF polar(QPointF c, double r, double deg)
-{
+QPointF polar(QPointF c, double r, double deg) {
     const double a = qDegreesToRadians(deg);
     return c + QPointF(std::cos(a), -std::sin(a)) * r;
 }
 
 } // namespace
 
-void addScenes(std::vector<Picture> &pics)
-{
-    auto add = [&](const char *name, std::function<void(QPainter &)> f) {
+void addScenes(std::vector<Picture>& pics) {
+    auto add = [&](const char* name, std::function<void(QPainter&)> f) {
         pics.push_back({QString::fromLatin1(name), std::move(f)});
     };
 
     // ---- streets and roads from the driver's seat ------------------------------------------
-    add("miasto.jpg", [](QPainter &p) { // a street in a built-up area by day
+    add("miasto.jpg", [](QPainter& p) { // a street in a built-up area by day
         const Persp v = view(260);
         town(p, v, false);
         carRear(p, v, 2.0, 30, QColor(60, 110, 190));
         pedestrian(p, v.at(-6.5, 16), v.px(1.75, 16), QColor(120, 60, 40));
         pedestrian(p, v.at(6.2, 24), v.px(1.7, 24), QColor(40, 60, 120));
     });
-    add("miasto_noc.jpg", [](QPainter &p) { // the same street at night, lamps lit
+    add("miasto_noc.jpg", [](QPainter& p) { // the same street at night, lamps lit
         const Persp v = view(260);
         town(p, v, true);
         carRear(p, v, 2.0, 30, QColor(50, 60, 90), true);
         carFrontLit(p, v, -2.0, 60);
     });
-    add("miasto2.jpg", [](QPainter &p) { // a town street, a delivery lorry ahead
+    add("miasto2.jpg", [](QPainter& p) { // a town street, a delivery lorry ahead
         const Persp v = view(260);
         town(p, v, false);
         truckRear(p, v, 2.0, 36, QColor(220, 220, 215));
         pedestrian(p, v.at(-6.0, 20), v.px(1.7, 20), QColor(60, 120, 60));
     });
-    add("miasto3.jpg", [](QPainter &p) { // a town street, a cyclist by the kerb and an oncoming car
+    add("miasto3.jpg", [](QPainter& p) { // a town street, a cyclist by the kerb and an oncoming car
         const Persp v = view(260);
         town(p, v, false);
         carRear(p, v, -2.0, 70, QColor(200, 200, 205));
         cyclistRear(p, v, 3.0, 16);
         pedestrian(p, v.at(6.4, 26), v.px(1.7, 26), QColor(150, 40, 60));
     });
-    add("miasto4.jpg", [](QPainter &p) { // a town street, the car ahead braking
+    add("miasto4.jpg", [](QPainter& p) { // a town street, the car ahead braking
         const Persp v = view(260);
         town(p, v, false);
         carRear(p, v, 2.0, 22, QColor(160, 40, 40), true);
         pedestrian(p, v.at(-6.8, 30), v.px(1.7, 30), QColor(40, 40, 40));
         pedestrian(p, v.at(-6.2, 34), v.px(1.3, 34), QColor(230, 150, 30));
     });
-    add("miasto5.jpg", [](QPainter &p) { // a town street, cars parked at the right kerb
+    add("miasto5.jpg", [](QPainter& p) { // a town street, cars parked at the right kerb
         const Persp v = view(260);
         town(p, v, false);
         carRear(p, v, 3.3, 26, QColor(90, 90, 96));
         carRear(p, v, 3.3, 16, QColor(200, 120, 30));
         pedestrian(p, v.at(5.6, 20), v.px(1.75, 20), QColor(30, 70, 140));
     });
-    add("miasto6.jpg", [](QPainter &p) { // a town street at dusk, a van ahead
+    add("miasto6.jpg", [](QPainter& p) { // a town street at dusk, a van ahead
         const Persp v = view(260);
         town(p, v, false);
         QLinearGradient dusk(0, 0, 0, kHeight);
@@ -703,17 +689,17 @@ void addScenes(std::vector<Picture> &pics)
         truckRear(p, v, 2.0, 28, QColor(240, 240, 240));
         pedestrian(p, v.at(-6.3, 14), v.px(1.7, 14), QColor(200, 200, 40));
     });
-    add("droga5.jpg", [](QPainter &p) { // a country road, a lorry ahead
+    add("droga5.jpg", [](QPainter& p) { // a country road, a lorry ahead
         const Persp v = view(260);
         openRoadScene(p, v, false);
         truckRear(p, v, 2.0, 40, QColor(40, 90, 160));
     });
-    add("droga6.jpg", [](QPainter &p) { // a country road without trees, a car ahead
+    add("droga6.jpg", [](QPainter& p) { // a country road without trees, a car ahead
         const Persp v = view(260);
         openRoadScene(p, v, true, false);
         carRear(p, v, 2.0, 45, QColor(230, 200, 60));
     });
-    add("kokpit2.jpg", [](QPainter &p) { // a car's fuel and temperature gauges
+    add("kokpit2.jpg", [](QPainter& p) { // a car's fuel and temperature gauges
         QLinearGradient g(0, 0, 0, kHeight);
         g.setColorAt(0, QColor(40, 42, 46));
         g.setColorAt(1, QColor(14, 15, 17));
@@ -743,75 +729,85 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(60, 250, 360, 300), 30 * 16, 120 * 16);
     });
-    add("kokpit_ciezarowy.jpg", [](QPainter &p) { // a lorry's dashboard: speedometer, two air pressure gauges, tachograph
-        QLinearGradient g(0, 0, 0, kHeight);
-        g.setColorAt(0, QColor(58, 60, 64));
-        g.setColorAt(1, QColor(24, 25, 27));
-        p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
-        p.setPen(QPen(QColor(150, 152, 156), 3));
-        p.setBrush(QColor(20, 21, 24));
-        p.drawEllipse(QPointF(240, 120), 88, 88);
-        for (int i = 0; i <= 25; ++i) {
-            const double a = qDegreesToRadians(225.0 - i * 10.8);
-            const QPointF d(std::cos(a), -std::sin(a));
-            p.setPen(QPen(QColor(230, 230, 230), i % 5 == 0 ? 3 : 1.5));
-            p.drawLine(QPointF(240, 120) + d * (i % 5 == 0 ? 66 : 72), QPointF(240, 120) + d * 80);
-        }
-        for (int i = 0; i <= 5; ++i) {
-            const double a = qDegreesToRadians(225.0 - i * 54.0);
-            const QPointF at = QPointF(240, 120) + QPointF(std::cos(a), -std::sin(a)) * 50;
-            text(p, QRectF(at.x() - 18, at.y() - 9, 36, 18), QString::number(i * 25), 12, QColor(230, 230, 230));
-        }
-        p.setPen(QPen(QColor(255, 80, 40), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(240, 120), QPointF(240, 120) + QPointF(std::cos(qDegreesToRadians(150.0)), -std::sin(qDegreesToRadians(150.0))) * 64);
-        for (double x : {80.0, 400.0}) {
+    add("kokpit_ciezarowy.jpg",
+        [](QPainter& p) { // a lorry's dashboard: speedometer, two air pressure gauges, tachograph
+            QLinearGradient g(0, 0, 0, kHeight);
+            g.setColorAt(0, QColor(58, 60, 64));
+            g.setColorAt(1, QColor(24, 25, 27));
+            p.fillRect(QRectF(0, 0, kWidth, kHeight), g);
             p.setPen(QPen(QColor(150, 152, 156), 3));
             p.setBrush(QColor(20, 21, 24));
-            p.drawEllipse(QPointF(x, 130), 52, 52);
-            for (int i = 0; i <= 10; ++i) {
-                const double a = qDegreesToRadians(225.0 - i * 27.0);
+            p.drawEllipse(QPointF(240, 120), 88, 88);
+            for (int i = 0; i <= 25; ++i) {
+                const double a = qDegreesToRadians(225.0 - i * 10.8);
                 const QPointF d(std::cos(a), -std::sin(a));
-                p.setPen(QPen(QColor(230, 230, 230), 2));
-                p.drawLine(QPointF(x, 130) + d * 38, QPointF(x, 130) + d * 48);
+                p.setPen(QPen(QColor(230, 230, 230), i % 5 == 0 ? 3 : 1.5));
+                p.drawLine(QPointF(240, 120) + d * (i % 5 == 0 ? 66 : 72),
+                           QPointF(240, 120) + d * 80);
             }
-            p.setPen(QPen(QColor(255, 80, 40), 3, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(x, 130), QPointF(x, 130) + QPointF(std::cos(qDegreesToRadians(20.0)), -std::sin(qDegreesToRadians(20.0))) * 40);
-        }
-        // warning lamps below the side gauges: battery on the left, brake and ABS on the right
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(230, 40, 30));
-        p.drawRect(QRectF(66, 200, 26, 15));
-        p.drawRect(QRectF(70, 196, 5, 4));
-        p.drawRect(QRectF(83, 196, 5, 4));
-        p.setPen(QPen(QColor(230, 40, 30), 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(378, 207), 10, 10);
-        text(p, QRectF(366, 195, 24, 24), QStringLiteral("!"), 14, QColor(230, 40, 30), true);
-        p.setPen(QPen(QColor(255, 170, 0), 3));
-        p.drawEllipse(QPointF(424, 207), 16, 12);
-        text(p, QRectF(404, 195, 40, 24), QStringLiteral("ABS"), 10, QColor(255, 170, 0), true);
-        // tachograph in the dashboard below: display and two card slots
-        p.setPen(QPen(QColor(110, 110, 114), 2));
-        p.setBrush(QColor(36, 37, 40));
-        p.drawRect(QRectF(150, 250, 180, 70));
-        p.setBrush(QColor(90, 150, 110));
-        p.drawRect(QRectF(165, 262, 150, 22));
-        p.setBrush(QColor(12, 12, 14));
-        p.drawRect(QRectF(165, 296, 64, 8));
-        p.drawRect(QRectF(251, 296, 64, 8));
-        // the large steering wheel of a lorry
-        p.setPen(QPen(QColor(24, 24, 26), 30, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(20, 230, 440, 320), 35 * 16, 110 * 16);
-    });
-    add("obszar_zabudowany.jpg", [](QPainter &p) { // entering a town: sign D-42
+            for (int i = 0; i <= 5; ++i) {
+                const double a = qDegreesToRadians(225.0 - i * 54.0);
+                const QPointF at = QPointF(240, 120) + QPointF(std::cos(a), -std::sin(a)) * 50;
+                text(p, QRectF(at.x() - 18, at.y() - 9, 36, 18), QString::number(i * 25), 12,
+                     QColor(230, 230, 230));
+            }
+            p.setPen(QPen(QColor(255, 80, 40), 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(240, 120),
+                       QPointF(240, 120) + QPointF(std::cos(qDegreesToRadians(150.0)),
+                                                   -std::sin(qDegreesToRadians(150.0))) *
+                                               64);
+            for (double x : {80.0, 400.0}) {
+                p.setPen(QPen(QColor(150, 152, 156), 3));
+                p.setBrush(QColor(20, 21, 24));
+                p.drawEllipse(QPointF(x, 130), 52, 52);
+                for (int i = 0; i <= 10; ++i) {
+                    const double a = qDegreesToRadians(225.0 - i * 27.0);
+                    const QPointF d(std::cos(a), -std::sin(a));
+                    p.setPen(QPen(QColor(230, 230, 230), 2));
+                    p.drawLine(QPointF(x, 130) + d * 38, QPointF(x, 130) + d * 48);
+                }
+                p.setPen(QPen(QColor(255, 80, 40), 3, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(x, 130),
+                           QPointF(x, 130) + QPointF(std::cos(qDegreesToRadians(20.0)),
+                                                     -std::sin(qDegreesToRadians(20.0))) *
+                                                 40);
+            }
+            // warning lamps below the side gauges: battery on the left, brake and ABS on the right
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(230, 40, 30));
+            p.drawRect(QRectF(66, 200, 26, 15));
+            p.drawRect(QRectF(70, 196, 5, 4));
+            p.drawRect(QRectF(83, 196, 5, 4));
+            p.setPen(QPen(QColor(230, 40, 30), 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(378, 207), 10, 10);
+            text(p, QRectF(366, 195, 24, 24), QStringLiteral("!"), 14, QColor(230, 40, 30), true);
+            p.setPen(QPen(QColor(255, 170, 0), 3));
+            p.drawEllipse(QPointF(424, 207), 16, 12);
+            text(p, QRectF(404, 195, 40, 24), QStringLiteral("ABS"), 10, QColor(255, 170, 0), true);
+            // tachograph in the dashboard below: display and two card slots
+            p.setPen(QPen(QColor(110, 110, 114), 2));
+            p.setBrush(QColor(36, 37, 40));
+            p.drawRect(QRectF(150, 250, 180, 70));
+            p.setBrush(QColor(90, 150, 110));
+            p.drawRect(QRectF(165, 262, 150, 22));
+            p.setBrush(QColor(12, 12, 14));
+            p.drawRect(QRectF(165, 296, 64, 8));
+            p.drawRect(QRectF(251, 296, 64, 8));
+            // the large steering wheel of a lorry
+            p.setPen(QPen(QColor(24, 24, 26), 30, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(20, 230, 440, 320), 35 * 16, 110 * 16);
+        });
+    add("obszar_zabudowany.jpg", [](QPainter& p) { // entering a town: sign D-42
         const Persp v = view(260);
         skyAndGround(p, v.horizon);
         roadSurface(p, v, -4.2, 4.2);
         roadLine(p, v, -3.9, false);
         roadLine(p, v, 3.9, false);
         roadLine(p, v, 0, true);
-        const QColor walls[] = {QColor(214, 190, 150), QColor(196, 160, 140), QColor(200, 204, 190)};
+        const QColor walls[] = {QColor(214, 190, 150), QColor(196, 160, 140),
+                                QColor(200, 204, 190)};
         for (int i = 0; i < 5; ++i) {
             facade(p, v, -11, 40 + i * 16, 52 + i * 16, 7, walls[i % 3]);
             facade(p, v, 11, 46 + i * 16, 58 + i * 16, 8, walls[(i + 1) % 3]);
@@ -820,12 +816,12 @@ void addScenes(std::vector<Picture> &pics)
             tree(p, v, u, d);
         roadSign(p, v, QStringLiteral("d42"), 5.6, 9, 2.4);
     });
-    add("koniec_obszaru.jpg", [](QPainter &p) { // leaving a town: sign D-43
+    add("koniec_obszaru.jpg", [](QPainter& p) { // leaving a town: sign D-43
         const Persp v = view(260);
         openRoadScene(p, v, false);
         roadSign(p, v, QStringLiteral("d43"), 5.6, 9, 2.4);
     });
-    add("ekspresowa.jpg", [](QPainter &p) { // expressway with sign D-7
+    add("ekspresowa.jpg", [](QPainter& p) { // expressway with sign D-7
         Persp v = view(260);
         v.camU = 5.6;
         skyAndGround(p, v.horizon);
@@ -841,7 +837,7 @@ void addScenes(std::vector<Picture> &pics)
         carRear(p, v, 5.6, 40, QColor(200, 200, 205));
         roadSign(p, v, QStringLiteral("d7"), 10.5, 13, 2.6);
     });
-    add("autostrada_znak.jpg", [](QPainter &p) { // motorway with sign D-9
+    add("autostrada_znak.jpg", [](QPainter& p) { // motorway with sign D-9
         Persp v = view(260);
         v.camU = 5.6;
         skyAndGround(p, v.horizon);
@@ -857,7 +853,7 @@ void addScenes(std::vector<Picture> &pics)
         truckRear(p, v, 5.6, 60, QColor(30, 80, 160));
         roadSign(p, v, QStringLiteral("d9"), 10.5, 13, 2.6);
     });
-    add("deszcz.jpg", [](QPainter &p) { // rain, wet road, a car ahead
+    add("deszcz.jpg", [](QPainter& p) { // rain, wet road, a car ahead
         const Persp v = view(300);
         skyAndGround(p, v.horizon);
         p.fillRect(QRectF(0, 0, kWidth, v.horizon), QColor(110, 118, 130, 200));
@@ -878,7 +874,7 @@ void addScenes(std::vector<Picture> &pics)
         }
         rainOver(p);
     });
-    add("zima.jpg", [](QPainter &p) { // snow on the road and the verges
+    add("zima.jpg", [](QPainter& p) { // snow on the road and the verges
         const Persp v = view(300);
         skyAndGround(p, v.horizon);
         p.fillRect(QRectF(0, 0, kWidth, v.horizon), QColor(190, 196, 206));
@@ -893,7 +889,7 @@ void addScenes(std::vector<Picture> &pics)
         carRear(p, v, 2.0, 24, QColor(40, 60, 110));
         snowOver(p);
     });
-    add("zakret.jpg", [](QPainter &p) { // a bend to the right with sign A-1
+    add("zakret.jpg", [](QPainter& p) { // a bend to the right with sign A-1
         const Persp v = view(260);
         skyAndGround(p, v.horizon);
         for (auto [u, d] : {std::pair{-14.0, 120.0}, {-12.0, 70.0}, {16.0, 40.0}, {-13.0, 30.0}})
@@ -901,7 +897,7 @@ void addScenes(std::vector<Picture> &pics)
         curvedRoad(p, v, 14, 0.012, true);
         roadSign(p, v, QStringLiteral("a1"), 5.4, 9, 2.2);
     });
-    add("wzniesienie.jpg", [](QPainter &p) { // the road climbs to a crest
+    add("wzniesienie.jpg", [](QPainter& p) { // the road climbs to a crest
         Persp v = view(260);
         v.horizon = 120;
         skyAndGround(p, v.horizon);
@@ -910,13 +906,15 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(QColor(120, 170, 90));
         p.drawRect(QRectF(0, v.horizon + 48, kWidth, kHeight));
         // road rising: everything beyond the crest is hidden
-        QPolygonF road{v.at(-4.2, 2.5), v.at(4.2, 2.5), QPointF(v.at(4.2, crest).x(), v.horizon + 50),
+        QPolygonF road{v.at(-4.2, 2.5), v.at(4.2, 2.5),
+                       QPointF(v.at(4.2, crest).x(), v.horizon + 50),
                        QPointF(v.at(-4.2, crest).x(), v.horizon + 50)};
         p.setBrush(col::asphalt);
         p.drawPolygon(road);
         p.setBrush(col::white);
         auto edge = [&](double u, double w) {
-            p.drawPolygon(QPolygonF{v.at(u - w, 2.5), v.at(u + w, 2.5), QPointF(v.at(u + w, crest).x(), v.horizon + 50),
+            p.drawPolygon(QPolygonF{v.at(u - w, 2.5), v.at(u + w, 2.5),
+                                    QPointF(v.at(u + w, crest).x(), v.horizon + 50),
                                     QPointF(v.at(u - w, crest).x(), v.horizon + 50)});
         };
         edge(-3.9, 0.08);
@@ -927,7 +925,7 @@ void addScenes(std::vector<Picture> &pics)
             p.drawEllipse(QPointF(x, y), 26, 30);
         }
     });
-    add("zwierzeta.jpg", [](QPainter &p) { // a forest road, sign A-18b, a deer at the verge
+    add("zwierzeta.jpg", [](QPainter& p) { // a forest road, sign A-18b, a deer at the verge
         const Persp v = view(260);
         skyAndGround(p, v.horizon);
         for (double d = 12; d < 200; d *= 1.25) {
@@ -957,7 +955,7 @@ void addScenes(std::vector<Picture> &pics)
             p.drawLine(QPointF(x, -0.9), QPointF(x, 0));
         p.restore();
     });
-    add("dzieci.jpg", [](QPainter &p) { // children near the road, sign A-17
+    add("dzieci.jpg", [](QPainter& p) { // children near the road, sign A-17
         const Persp v = view(300);
         skyAndGround(p, v.horizon);
         strip(p, v, -7.0, -4.2, 2.5, 400, kPavement);
@@ -971,9 +969,10 @@ void addScenes(std::vector<Picture> &pics)
         pedestrian(p, v.at(5.6, 13), v.px(1.1, 13), QColor(40, 120, 200), 1.3);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(250, 220, 40));
-        p.drawEllipse(v.at(3.0, 11.5) - QPointF(0, v.px(0.12, 11.5)), v.px(0.13, 11.5), v.px(0.13, 11.5));
+        p.drawEllipse(v.at(3.0, 11.5) - QPointF(0, v.px(0.12, 11.5)), v.px(0.13, 11.5),
+                      v.px(0.13, 11.5));
     });
-    add("pieszy_noc.jpg", [](QPainter &p) { // night, unlit road, a pedestrian at the left edge
+    add("pieszy_noc.jpg", [](QPainter& p) { // night, unlit road, a pedestrian at the left edge
         const Persp v = view(300);
         skyAndGround(p, v.horizon, true);
         roadSurface(p, v, -4.2, 4.2, QColor(40, 42, 46));
@@ -989,9 +988,10 @@ void addScenes(std::vector<Picture> &pics)
         const QPointF feet = v.at(-4.4, 15);
         pedestrian(p, feet, v.px(1.75, 15), QColor(70, 70, 84));
         p.setBrush(QColor(255, 255, 210));
-        p.drawEllipse(feet - QPointF(-v.px(0.15, 15), v.px(0.85, 15)), v.px(0.1, 15), v.px(0.1, 15));
+        p.drawEllipse(feet - QPointF(-v.px(0.15, 15), v.px(0.85, 15)), v.px(0.1, 15),
+                      v.px(0.1, 15));
     });
-    add("roboty.jpg", [](QPainter &p) { // road works closing the right lane, sign A-14
+    add("roboty.jpg", [](QPainter& p) { // road works closing the right lane, sign A-14
         const Persp v = view(260);
         openRoadScene(p, v, false);
         roadSign(p, v, QStringLiteral("a14"), 5.2, 9, 2.2);
@@ -1001,7 +1001,8 @@ void addScenes(std::vector<Picture> &pics)
             const QPointF b = v.at(u, d);
             const double s = v.px(1, d);
             p.setBrush(QColor(245, 110, 20));
-            p.drawPolygon(QPolygonF{b + QPointF(-0.2 * s, 0), b + QPointF(0.2 * s, 0), b + QPointF(0.04 * s, -0.75 * s),
+            p.drawPolygon(QPolygonF{b + QPointF(-0.2 * s, 0), b + QPointF(0.2 * s, 0),
+                                    b + QPointF(0.04 * s, -0.75 * s),
                                     b + QPointF(-0.04 * s, -0.75 * s)});
             p.setBrush(col::white);
             p.drawRect(QRectF(b.x() - 0.11 * s, b.y() - 0.45 * s, 0.22 * s, 0.1 * s));
@@ -1013,7 +1014,7 @@ void addScenes(std::vector<Picture> &pics)
         wheel(p, e + QPointF(-0.8 * s, -0.35 * s), 0.35 * s);
         wheel(p, e + QPointF(0.8 * s, -0.35 * s), 0.35 * s);
     });
-    add("korek.jpg", [](QPainter &p) { // a queue on a dual carriageway: vehicles leave a corridor
+    add("korek.jpg", [](QPainter& p) { // a queue on a dual carriageway: vehicles leave a corridor
         Persp v = view(260);
         v.camU = 3.75;
         skyAndGround(p, v.horizon);
@@ -1029,7 +1030,7 @@ void addScenes(std::vector<Picture> &pics)
             carRear(p, v, 6.4, d, QColor(60, 110, 190), true);
         }
     });
-    add("kabina.jpg", [](QPainter &p) { // from the driver's seat of a lorry
+    add("kabina.jpg", [](QPainter& p) { // from the driver's seat of a lorry
         Persp v = view(240);
         v.camH = 2.6 * 240 / 240 * 1.9;
         v.horizon = 130;
@@ -1060,7 +1061,7 @@ void addScenes(std::vector<Picture> &pics)
         p.drawRect(QRectF(444, 114, 28, 82));
         p.drawRect(QRectF(8, 114, 28, 82));
     });
-    add("przejazd2.jpg", [](QPainter &p) { // level crossing without barriers, cross G-3
+    add("przejazd2.jpg", [](QPainter& p) { // level crossing without barriers, cross G-3
         const Persp v = view(300);
         skyAndGround(p, v.horizon);
         roadSurface(p, v, -4.2, 4.2);
@@ -1072,7 +1073,7 @@ void addScenes(std::vector<Picture> &pics)
         railTrack(p, v, 7.0, 9.4);
         roadSign(p, v, QStringLiteral("g3"), 4.5, 6.6, 1.5);
     });
-    add("przejazd3.jpg", [](QPainter &p) { // level crossing without barriers, STOP sign and cross
+    add("przejazd3.jpg", [](QPainter& p) { // level crossing without barriers, STOP sign and cross
         const Persp v = view(300);
         skyAndGround(p, v.horizon);
         roadSurface(p, v, -4.2, 4.2);
@@ -1086,12 +1087,14 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(col::white);
         p.drawPolygon(QPolygonF{v.at(0.1, 5.2), v.at(3.9, 5.2), v.at(3.9, 5.5), v.at(0.1, 5.5)});
         const QPointF base = v.at(4.5, 6.6);
-        signOnPost(p, QStringLiteral("g3"), base - QPointF(0, v.px(3.0, 6.6)), v.px(1.4, 6.6), base.y());
+        signOnPost(p, QStringLiteral("g3"), base - QPointF(0, v.px(3.0, 6.6)), v.px(1.4, 6.6),
+                   base.y());
         sign(p, QStringLiteral("b20"), base - QPointF(0, v.px(1.6, 6.6)), v.px(0.8, 6.6));
     });
     for (int pose = 0; pose < 3; ++pose) {
-        static const char *names[] = {"policjant_przodem.jpg", "policjant_bokiem.jpg", "policjant_reka.jpg"};
-        add(names[pose], [pose](QPainter &p) { // a police officer directing traffic in the junction
+        static const char* names[] = {"policjant_przodem.jpg", "policjant_bokiem.jpg",
+                                      "policjant_reka.jpg"};
+        add(names[pose], [pose](QPainter& p) { // a police officer directing traffic in the junction
             const Persp v = view(560);
             town(p, v, false);
             // the cross street
@@ -1099,27 +1102,28 @@ void addScenes(std::vector<Picture> &pics)
             p.setPen(Qt::NoPen);
             p.setBrush(col::white);
             for (double u = -3.8; u < 4; u += 1.0)
-                p.drawPolygon(QPolygonF{v.at(u, 8.5), v.at(u + 0.5, 8.5), v.at(u + 0.5, 10.0), v.at(u, 10.0)});
+                p.drawPolygon(QPolygonF{v.at(u, 8.5), v.at(u + 0.5, 8.5), v.at(u + 0.5, 10.0),
+                                        v.at(u, 10.0)});
             const QPointF feet = v.at(0.2, 13);
             officer(p, feet, v.px(1.85, 13), pose);
         });
     }
-    add("sygnal_zielony.jpg", [](QPainter &p) {
+    add("sygnal_zielony.jpg", [](QPainter& p) {
         skyAndGround(p, 300);
         p.fillRect(QRectF(232, 290, 16, 70), QColor(70, 72, 76));
         trafficLightIcon(p, QRectF(195, 30, 90, 260), 2);
     });
-    add("sygnal_zolty.jpg", [](QPainter &p) {
+    add("sygnal_zolty.jpg", [](QPainter& p) {
         skyAndGround(p, 300);
         p.fillRect(QRectF(232, 290, 16, 70), QColor(70, 72, 76));
         trafficLightIcon(p, QRectF(195, 30, 90, 260), 1);
     });
-    add("sygnal_czerwony_zolty.jpg", [](QPainter &p) {
+    add("sygnal_czerwony_zolty.jpg", [](QPainter& p) {
         skyAndGround(p, 300);
         p.fillRect(QRectF(232, 290, 16, 70), QColor(70, 72, 76));
         trafficLightIcon(p, QRectF(195, 30, 90, 260), 3);
     });
-    add("linia_p3.jpg", [](QPainter &p) { // a line crossable from our side only
+    add("linia_p3.jpg", [](QPainter& p) { // a line crossable from our side only
         const Persp v = view(300);
         skyAndGround(p, v.horizon);
         for (auto [u, d] : {std::pair{-12.0, 90.0}, {12.0, 60.0}, {-11.0, 40.0}, {13.0, 30.0}})
@@ -1131,7 +1135,7 @@ void addScenes(std::vector<Picture> &pics)
         roadLine(p, v, 0.2, true, col::white, 3, 0.13);
         carRear(p, v, 2.0, 28, QColor(120, 120, 126));
     });
-    add("przejscie2.jpg", [](QPainter &p) { // zebra crossing, nobody on it, sign D-6
+    add("przejscie2.jpg", [](QPainter& p) { // zebra crossing, nobody on it, sign D-6
         const Persp v = view(300);
         skyAndGround(p, v.horizon);
         for (auto [u, d] : {std::pair{-12.0, 90.0}, {12.0, 60.0}, {-11.0, 40.0}})
@@ -1144,14 +1148,17 @@ void addScenes(std::vector<Picture> &pics)
         p.setPen(Qt::NoPen);
         p.setBrush(col::white);
         for (double u = -3.7; u < 3.8; u += 1.0)
-            p.drawPolygon(QPolygonF{v.at(u, 11), v.at(u + 0.5, 11), v.at(u + 0.5, 14.5), v.at(u, 14.5)});
+            p.drawPolygon(
+                QPolygonF{v.at(u, 11), v.at(u + 0.5, 11), v.at(u + 0.5, 14.5), v.at(u, 14.5)});
         roadSign(p, v, QStringLiteral("d6"), 5.0, 10.5, 1.8);
         pedestrian(p, v.at(5.4, 13), v.px(1.75, 13), QColor(90, 50, 40), 0.4);
     });
 
     // ---- junctions from above ------------------------------------------------------------
     // The learner's vehicle (red) is always the first road user and comes from the bottom.
-    auto junction = [&](const char *name, Junction j) { add(name, [j](QPainter &p) { drawJunction(p, j); }); };
+    auto junction = [&](const char* name, Junction j) {
+        add(name, [j](QPainter& p) { drawJunction(p, j); });
+    };
     {
         Junction j; // equal junction, a tram comes from the left
         j.tramEW = true;
@@ -1163,7 +1170,8 @@ void addScenes(std::vector<Picture> &pics)
         j.signs[2] = {QStringLiteral("a7")};
         j.signs[0] = {QStringLiteral("a7")};
         j.giveWayLine = true;
-        j.movers = {{'S', Car, 0}, {'E', Car, 0, QColor(40, 90, 200)}, {'W', Car, 0, QColor(240, 200, 40)}};
+        j.movers = {
+            {'S', Car, 0}, {'E', Car, 0, QColor(40, 90, 200)}, {'W', Car, 0, QColor(240, 200, 40)}};
         junction("skrzyzowanie7.jpg", j);
     }
     {
@@ -1215,12 +1223,15 @@ void addScenes(std::vector<Picture> &pics)
     {
         Junction j; // T-junction without signs, cars from both sides
         j.arms[0] = false;
-        j.movers = {{'S', Car, 0, QColor()}, {'E', Car, 0, QColor(40, 90, 200)}, {'W', Car, 0, QColor(240, 200, 40)}};
+        j.movers = {{'S', Car, 0, QColor()},
+                    {'E', Car, 0, QColor(40, 90, 200)},
+                    {'W', Car, 0, QColor(240, 200, 40)}};
         j.movers[0].turn = -1;
         junction("skrzyzowanie14.jpg", j);
     }
     {
-        Junction j; // both of us on the priority road, we turn left, the oncoming car goes straight on
+        Junction
+            j; // both of us on the priority road, we turn left, the oncoming car goes straight on
         j.signs[2] = {QStringLiteral("d1")};
         j.signs[0] = {QStringLiteral("d1")};
         j.signs[1] = {QStringLiteral("a7")};
@@ -1229,7 +1240,8 @@ void addScenes(std::vector<Picture> &pics)
         junction("skrzyzowanie15.jpg", j);
     }
     {
-        Junction j; // both of us have the give way sign, we turn left, the oncoming car goes straight on
+        Junction
+            j; // both of us have the give way sign, we turn left, the oncoming car goes straight on
         j.signs[2] = {QStringLiteral("a7")};
         j.signs[0] = {QStringLiteral("a7")};
         j.giveWayLine = true;
@@ -1248,7 +1260,7 @@ void addScenes(std::vector<Picture> &pics)
     }
 
     // ---- other scenes from above -----------------------------------------------------------
-    add("rondo2.jpg", [](QPainter &p) { // inside a roundabout, about to leave by the next exit
+    add("rondo2.jpg", [](QPainter& p) { // inside a roundabout, about to leave by the next exit
         p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
         const QPointF c(240, 180);
         p.setPen(Qt::NoPen);
@@ -1276,14 +1288,15 @@ void addScenes(std::vector<Picture> &pics)
         arrowLine(p, QPointF(400, 201), QPointF(440, 201), 5, QColor(255, 255, 255, 200));
         carTop(p, polar(c, 88, 150), -120, QColor(40, 90, 200));
     });
-    add("wyprzedzanie1.jpg", [](QPainter &p) { // a slow tractor ahead, broken centre line, road clear
-        straightRoad(p, 170, 310);
-        dashedSegment(p, QPointF(240, -10), QPointF(240, 370), 3, 18, 14);
-        tractorTop(p, QPointF(275, 130), 0);
-        carTop(p, QPointF(275, 270), 0, QColor(210, 40, 40), -1);
-        arrowLine(p, QPointF(262, 236), QPointF(222, 150), 5, QColor(255, 255, 255, 200));
-    });
-    add("wyprzedzanie2.jpg", [](QPainter &p) { // the car ahead turns left; we pass it on the right
+    add("wyprzedzanie1.jpg",
+        [](QPainter& p) { // a slow tractor ahead, broken centre line, road clear
+            straightRoad(p, 170, 310);
+            dashedSegment(p, QPointF(240, -10), QPointF(240, 370), 3, 18, 14);
+            tractorTop(p, QPointF(275, 130), 0);
+            carTop(p, QPointF(275, 270), 0, QColor(210, 40, 40), -1);
+            arrowLine(p, QPointF(262, 236), QPointF(222, 150), 5, QColor(255, 255, 255, 200));
+        });
+    add("wyprzedzanie2.jpg", [](QPainter& p) { // the car ahead turns left; we pass it on the right
         p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
         p.fillRect(QRectF(156, 0, 168, kHeight), kPavement);
         p.fillRect(QRectF(170, 0, 140, kHeight), col::asphalt);
@@ -1294,7 +1307,7 @@ void addScenes(std::vector<Picture> &pics)
         carTop(p, QPointF(280, 290), 0, QColor(210, 40, 40));
         arrowLine(p, QPointF(280, 255), QPointF(284, 110), 5, QColor(255, 255, 255, 200));
     });
-    add("suwak.jpg", [](QPainter &p) { // the left lane ends: merging in turn (zip)
+    add("suwak.jpg", [](QPainter& p) { // the left lane ends: merging in turn (zip)
         straightRoad(p, 170, 310);
         dashedSegment(p, QPointF(240, 150), QPointF(240, 370), 3, 18, 14);
         p.setPen(Qt::NoPen);
@@ -1311,7 +1324,7 @@ void addScenes(std::vector<Picture> &pics)
         carTop(p, QPointF(275, 60), 0, QColor(200, 200, 205));
         carTop(p, QPointF(205, 300), 0, QColor(120, 160, 90));
     });
-    add("korytarz.jpg", [](QPainter &p) { // a queue on two lanes, a corridor, an ambulance behind
+    add("korytarz.jpg", [](QPainter& p) { // a queue on two lanes, a corridor, an ambulance behind
         straightRoad(p, 150, 330);
         dashedSegment(p, QPointF(240, -10), QPointF(240, 370), 3, 18, 14);
         for (int i = 0; i < 3; ++i) {
@@ -1321,14 +1334,14 @@ void addScenes(std::vector<Picture> &pics)
         carTop(p, QPointF(300, 280), 6, QColor(210, 40, 40));
         ambulanceTop(p, QPointF(240, 330), 0, true);
     });
-    add("karetka.jpg", [](QPainter &p) { // two-way road, an ambulance with blue lights behind us
+    add("karetka.jpg", [](QPainter& p) { // two-way road, an ambulance with blue lights behind us
         straightRoad(p, 170, 310);
         dashedSegment(p, QPointF(240, -10), QPointF(240, 370), 3, 18, 14);
         carTop(p, QPointF(282, 170), 0, QColor(210, 40, 40), 1);
         ambulanceTop(p, QPointF(262, 300), 0, true);
         carTop(p, QPointF(205, 40), 180, QColor(240, 200, 40));
     });
-    add("wlaczanie.jpg", [](QPainter &p) { // joining a motorway from the acceleration lane
+    add("wlaczanie.jpg", [](QPainter& p) { // joining a motorway from the acceleration lane
         p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
         p.fillRect(QRectF(60, -10, 210, 380), col::asphalt);
         p.setPen(Qt::NoPen);
@@ -1347,7 +1360,7 @@ void addScenes(std::vector<Picture> &pics)
         carTop(p, QPointF(168, 90), 0, QColor(200, 200, 205));
         sign(p, QStringLiteral("d9"), QPointF(420, 120), 60);
     });
-    add("przejscie_omijanie.jpg", [](QPainter &p) { // a car stopped before a zebra in the next lane
+    add("przejscie_omijanie.jpg", [](QPainter& p) { // a car stopped before a zebra in the next lane
         straightRoad(p, 150, 330);
         p.setPen(QPen(col::white, 3));
         p.drawLine(QPointF(152, -10), QPointF(152, 370));
@@ -1366,7 +1379,7 @@ void addScenes(std::vector<Picture> &pics)
         p.restore();
         sign(p, QStringLiteral("d6"), QPointF(356, 150), 40);
     });
-    add("parkowanie_chodnik.jpg", [](QPainter &p) { // a car parked with one side on the pavement
+    add("parkowanie_chodnik.jpg", [](QPainter& p) { // a car parked with one side on the pavement
         p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(150, 150, 140));
         p.fillRect(QRectF(0, 0, 150, kHeight), col::asphalt);
         p.fillRect(QRectF(150, 0, 6, kHeight), kKerb);
@@ -1375,10 +1388,11 @@ void addScenes(std::vector<Picture> &pics)
         dashedSegment(p, QPointF(60, -10), QPointF(60, 370), 3, 18, 14);
         carTop(p, QPointF(160, 170), 0, QColor(40, 90, 200));
         carTop(p, QPointF(104, 300), 0, QColor(210, 40, 40));
-        dimension(p, QPointF(178, 60), QPointF(356, 60), QString()); // no figure: the questions ask for it
+        dimension(p, QPointF(178, 60), QPointF(356, 60),
+                  QString()); // no figure: the questions ask for it
         pedestrianTop(p, QPointF(280, 230), 0, QColor(120, 60, 40), 1.0);
     });
-    add("przystanek_tram.jpg", [](QPainter &p) { // a tram at a stop without an island
+    add("przystanek_tram.jpg", [](QPainter& p) { // a tram at a stop without an island
         straightRoad(p, 130, 350);
         p.setPen(QPen(QColor(150, 150, 150), 2));
         for (double x : {198.0, 210.0, 270.0, 282.0})
@@ -1398,7 +1412,7 @@ void addScenes(std::vector<Picture> &pics)
         p.drawRect(QRectF(356, 80, 20, 60));
         text(p, QRectF(352, 60, 30, 20), QStringLiteral("T"), 14, QColor(30, 30, 30), true);
     });
-    add("pasy_ruchu.jpg", [](QPainter &p) { // three lanes before a junction with arrows
+    add("pasy_ruchu.jpg", [](QPainter& p) { // three lanes before a junction with arrows
         straightRoad(p, 100, 380);
         p.setPen(QPen(col::white, 3));
         p.drawLine(QPointF(240, 150), QPointF(240, 370));
@@ -1417,44 +1431,47 @@ void addScenes(std::vector<Picture> &pics)
     });
 
     // ---- equipment, documents, first aid ----------------------------------------------------
-    add("dokumenty.jpg", [](QPainter &p) { // a driving licence card
+    add("dokumenty.jpg", [](QPainter& p) { // a driving licence card
         studio(p);
         driverCard(p, QRectF(70, 60, 340, 220));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(236, 240, 244));
         p.drawRect(QRectF(90, 72, 310, 50));
-        text(p, QRectF(160, 76, 240, 40), QStringLiteral("PRAWO JAZDY"), 24, QColor(150, 30, 60), true,
-             Qt::AlignLeft | Qt::AlignVCenter);
+        text(p, QRectF(160, 76, 240, 40), QStringLiteral("PRAWO JAZDY"), 24, QColor(150, 30, 60),
+             true, Qt::AlignLeft | Qt::AlignVCenter);
         p.setBrush(QColor(0, 51, 153));
         p.drawRect(QRectF(90, 76, 56, 40));
         text(p, QRectF(90, 80, 56, 30), QStringLiteral("PL"), 16, col::white, true);
         text(p, QRectF(230, 240, 170, 26), QStringLiteral("B, C"), 18, QColor(40, 40, 60), true);
     });
-    add("dokumenty2.jpg", [](QPainter &p) { // a driving licence and a vehicle registration certificate
-        studio(p);
-        p.setPen(QPen(QColor(120, 130, 120), 2));
-        p.setBrush(QColor(200, 222, 196));
-        p.drawRoundedRect(QRectF(230, 40, 210, 290), 6, 6);
-        text(p, QRectF(240, 60, 190, 30), QStringLiteral("DOWÓD"), 20, QColor(40, 70, 40), true);
-        text(p, QRectF(240, 90, 190, 30), QStringLiteral("REJESTRACYJNY"), 16, QColor(40, 70, 40), true);
-        p.setPen(QPen(QColor(120, 140, 120), 1.5));
-        for (int i = 0; i < 7; ++i)
-            p.drawLine(QPointF(250, 150 + i * 24), QPointF(420, 150 + i * 24));
-        p.save();
-        p.translate(150, 200);
-        p.rotate(-8);
-        driverCard(p, QRectF(-120, -80, 240, 156));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(236, 240, 244));
-        p.drawRect(QRectF(-112, -74, 228, 50));
-        text(p, QRectF(-58, -70, 170, 28), QStringLiteral("PRAWO JAZDY"), 17, QColor(150, 30, 60), true,
-             Qt::AlignLeft | Qt::AlignVCenter);
-        p.setBrush(QColor(0, 51, 153));
-        p.drawRect(QRectF(-106, -69, 40, 28));
-        text(p, QRectF(-106, -66, 40, 22), QStringLiteral("PL"), 12, col::white, true);
-        p.restore();
-    });
-    add("alkomat.jpg", [](QPainter &p) { // a breathalyser
+    add("dokumenty2.jpg",
+        [](QPainter& p) { // a driving licence and a vehicle registration certificate
+            studio(p);
+            p.setPen(QPen(QColor(120, 130, 120), 2));
+            p.setBrush(QColor(200, 222, 196));
+            p.drawRoundedRect(QRectF(230, 40, 210, 290), 6, 6);
+            text(p, QRectF(240, 60, 190, 30), QStringLiteral("DOWÓD"), 20, QColor(40, 70, 40),
+                 true);
+            text(p, QRectF(240, 90, 190, 30), QStringLiteral("REJESTRACYJNY"), 16,
+                 QColor(40, 70, 40), true);
+            p.setPen(QPen(QColor(120, 140, 120), 1.5));
+            for (int i = 0; i < 7; ++i)
+                p.drawLine(QPointF(250, 150 + i * 24), QPointF(420, 150 + i * 24));
+            p.save();
+            p.translate(150, 200);
+            p.rotate(-8);
+            driverCard(p, QRectF(-120, -80, 240, 156));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(236, 240, 244));
+            p.drawRect(QRectF(-112, -74, 228, 50));
+            text(p, QRectF(-58, -70, 170, 28), QStringLiteral("PRAWO JAZDY"), 17,
+                 QColor(150, 30, 60), true, Qt::AlignLeft | Qt::AlignVCenter);
+            p.setBrush(QColor(0, 51, 153));
+            p.drawRect(QRectF(-106, -69, 40, 28));
+            text(p, QRectF(-106, -66, 40, 22), QStringLiteral("PL"), 12, col::white, true);
+            p.restore();
+        });
+    add("alkomat.jpg", [](QPainter& p) { // a breathalyser
         studio(p);
         p.setPen(QPen(QColor(40, 40, 44), 2));
         p.setBrush(QColor(60, 64, 70));
@@ -1467,7 +1484,7 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(QColor(200, 40, 40));
         p.drawEllipse(QPointF(240, 230), 18, 18);
     });
-    add("opona.jpg", [](QPainter &p) { // tread of a tyre with a depth gauge
+    add("opona.jpg", [](QPainter& p) { // tread of a tyre with a depth gauge
         studio(p, QColor(220, 220, 216), QColor(180, 180, 176));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(34, 34, 36));
@@ -1484,7 +1501,7 @@ void addScenes(std::vector<Picture> &pics)
         p.drawRect(QRectF(196, 120, 28, 150));
         p.drawRect(QRectF(206, 270, 8, 30));
     });
-    add("lancuchy.jpg", [](QPainter &p) { // a wheel with snow chains on snow
+    add("lancuchy.jpg", [](QPainter& p) { // a wheel with snow chains on snow
         studio(p, QColor(210, 220, 232), QColor(240, 244, 248));
         p.fillRect(QRectF(0, 300, kWidth, 60), QColor(250, 252, 255));
         wheel(p, QPointF(240, 190), 120);
@@ -1497,19 +1514,19 @@ void addScenes(std::vector<Picture> &pics)
         }
         p.drawEllipse(QPointF(240, 190), 84, 84);
     });
-    add("swiatla.jpg", [](QPainter &p) { // lamp symbols on a light switch panel
+    add("swiatla.jpg", [](QPainter& p) { // lamp symbols on a light switch panel
         studio(p, QColor(50, 52, 56), QColor(24, 25, 28));
         struct Lamp {
             QPointF c;
             QColor colour;
             int type;          // 0 dipped, 1 main beam, 2 front fog, 3 rear fog
-            const char *label; // a number only: the picture must not name the lamps
+            const char* label; // a number only: the picture must not name the lamps
         };
         const Lamp lamps[] = {{{120, 120}, QColor(60, 200, 80), 0, "1"},
                               {{360, 120}, QColor(60, 120, 255), 1, "2"},
                               {{120, 260}, QColor(60, 200, 80), 2, "3"},
                               {{360, 260}, QColor(255, 170, 0), 3, "4"}};
-        for (const Lamp &l : lamps) {
+        for (const Lamp& l : lamps) {
             p.save();
             p.setPen(QPen(l.colour, 5, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
@@ -1517,19 +1534,22 @@ void addScenes(std::vector<Picture> &pics)
             const double dir = rear ? 1 : -1;
             QPainterPath lamp;
             lamp.moveTo(l.c + QPointF(dir * -4, -26));
-            lamp.cubicTo(l.c + QPointF(dir * 30, -26), l.c + QPointF(dir * 30, 26), l.c + QPointF(dir * -4, 26));
+            lamp.cubicTo(l.c + QPointF(dir * 30, -26), l.c + QPointF(dir * 30, 26),
+                         l.c + QPointF(dir * -4, 26));
             lamp.closeSubpath();
             p.drawPath(lamp);
             for (int i = -2; i <= 2; ++i) {
                 const double y = i * 11;
                 const QPointF a = l.c + QPointF(dir * -12, y);
-                const QPointF b = l.c + QPointF(dir * -42, y + (l.type == 0 || l.type == 2 ? 10 : 0));
+                const QPointF b =
+                    l.c + QPointF(dir * -42, y + (l.type == 0 || l.type == 2 ? 10 : 0));
                 p.drawLine(a, b);
             }
             if (l.type >= 2) {
                 QPainterPath wave;
                 wave.moveTo(l.c + QPointF(dir * -28, -34));
-                wave.cubicTo(l.c + QPointF(dir * -20, -10), l.c + QPointF(dir * -36, 10), l.c + QPointF(dir * -28, 34));
+                wave.cubicTo(l.c + QPointF(dir * -20, -10), l.c + QPointF(dir * -36, 10),
+                             l.c + QPointF(dir * -28, 34));
                 p.drawPath(wave);
             }
             p.restore();
@@ -1537,7 +1557,7 @@ void addScenes(std::vector<Picture> &pics)
                  QColor(230, 230, 230), true);
         }
     });
-    add("rko.jpg", [](QPainter &p) { // chest compressions
+    add("rko.jpg", [](QPainter& p) { // chest compressions
         studio(p, QColor(230, 236, 240), QColor(190, 200, 206));
         p.fillRect(QRectF(0, 250, kWidth, 110), QColor(120, 124, 128));
         // casualty lying on the back, seen from the side
@@ -1559,16 +1579,17 @@ void addScenes(std::vector<Picture> &pics)
         p.drawEllipse(QPointF(264, 224), 10, 7);
         arrowLine(p, QPointF(300, 150), QPointF(300, 210), 5, QColor(220, 40, 40));
     });
-    add("pozycja_boczna.jpg", [](QPainter &p) { // recovery position
+    add("pozycja_boczna.jpg", [](QPainter& p) { // recovery position
         studio(p, QColor(230, 236, 240), QColor(190, 200, 206));
         p.fillRect(QRectF(0, 260, kWidth, 100), QColor(120, 150, 90));
         p.setPen(QPen(QColor(50, 70, 140), 22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawLine(QPointF(150, 240), QPointF(300, 240));                          // trunk on its side
-        p.drawPolyline(QPolygonF{{150, 240}, {110, 210}, {70, 248}});             // upper leg bent
-        p.drawLine(QPointF(150, 248), QPointF(60, 252));                          // lower leg straight
+        p.drawLine(QPointF(150, 240), QPointF(300, 240));             // trunk on its side
+        p.drawPolyline(QPolygonF{{150, 240}, {110, 210}, {70, 248}}); // upper leg bent
+        p.drawLine(QPointF(150, 248), QPointF(60, 252));              // lower leg straight
         p.setPen(QPen(QColor(190, 60, 40), 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF{{290, 232}, {310, 200}, {336, 222}});            // upper arm, hand under cheek
+        p.drawPolyline(
+            QPolygonF{{290, 232}, {310, 200}, {336, 222}}); // upper arm, hand under cheek
         p.drawLine(QPointF(296, 248), QPointF(350, 254));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(230, 190, 160));
@@ -1576,12 +1597,14 @@ void addScenes(std::vector<Picture> &pics)
     });
 
     // ---- lorry, its brakes, load and records ---------------------------------------------------
-    add("manometr.jpg", [](QPainter &p) { // air pressure gauges of the two brake circuits
+    add("manometr.jpg", [](QPainter& p) { // air pressure gauges of the two brake circuits
         studio(p, QColor(48, 50, 54), QColor(18, 19, 21));
-        gauge(p, QPointF(130, 170), 100, 8.0, 10, QStringLiteral("bar"), QColor(230, 40, 30), QStringLiteral("obwód 1"));
-        gauge(p, QPointF(350, 170), 100, 7.6, 10, QStringLiteral("bar"), QColor(30, 200, 60), QStringLiteral("obwód 2"));
+        gauge(p, QPointF(130, 170), 100, 8.0, 10, QStringLiteral("bar"), QColor(230, 40, 30),
+              QStringLiteral("obwód 1"));
+        gauge(p, QPointF(350, 170), 100, 7.6, 10, QStringLiteral("bar"), QColor(30, 200, 60),
+              QStringLiteral("obwód 2"));
     });
-    add("zwalniacz.jpg", [](QPainter &p) { // retarder lever by the steering wheel
+    add("zwalniacz.jpg", [](QPainter& p) { // retarder lever by the steering wheel
         studio(p, QColor(60, 62, 66), QColor(30, 31, 34));
         p.setPen(QPen(QColor(20, 20, 22), 22));
         p.setBrush(Qt::NoBrush);
@@ -1593,11 +1616,13 @@ void addScenes(std::vector<Picture> &pics)
         p.drawLine(QPointF(340, 170), QPointF(430, 250));
         for (int i = 0; i <= 4; ++i) {
             const QPointF at = polar(QPointF(340, 170), 130, -20 - i * 12);
-            text(p, QRectF(at.x() - 14, at.y() - 12, 28, 24), QString::number(i), 18, QColor(240, 240, 240), true);
+            text(p, QRectF(at.x() - 14, at.y() - 12, 28, 24), QString::number(i), 18,
+                 QColor(240, 240, 240), true);
         }
-        text(p, QRectF(250, 40, 220, 40), QStringLiteral("zwalniacz"), 22, QColor(240, 240, 240), true);
+        text(p, QRectF(250, 40, 220, 40), QStringLiteral("zwalniacz"), 22, QColor(240, 240, 240),
+             true);
     });
-    add("ladunek_pasy.jpg", [](QPainter &p) { // load on a flat bed held by lashing straps
+    add("ladunek_pasy.jpg", [](QPainter& p) { // load on a flat bed held by lashing straps
         studio(p);
         p.fillRect(QRectF(0, 290, kWidth, 8), QColor(90, 90, 90));
         const double m = 30, gy = 290, x0 = 20;
@@ -1615,12 +1640,13 @@ void addScenes(std::vector<Picture> &pics)
             p.setBrush(QColor(196, 150, 96));
             p.setPen(QPen(QColor(120, 90, 50), 1.5));
             p.drawRect(box);
-            strapOver(p, QPointF(box.center().x(), box.top()), QPointF(box.center().x(), gy - 1.0 * m));
+            strapOver(p, QPointF(box.center().x(), box.top()),
+                      QPointF(box.center().x(), gy - 1.0 * m));
         }
         for (double x : {1.6, 2.7, 11.6})
             wheel(p, QPointF(x0 + x * m, gy - 0.5 * m), 0.5 * m);
     });
-    add("ladunek_wystaje.jpg", [](QPainter &p) { // a long load sticking out behind, with a flag
+    add("ladunek_wystaje.jpg", [](QPainter& p) { // a long load sticking out behind, with a flag
         studio(p);
         p.fillRect(QRectF(0, 290, kWidth, 8), QColor(90, 90, 90));
         const double m = 28, gy = 290, x0 = 90;
@@ -1629,12 +1655,14 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(QColor(170, 120, 70));
         p.drawRect(QRectF(x0 - 2.0 * m, gy - 4.4 * m, 8.0 * m, 0.4 * m));
         p.setBrush(col::red);
-        p.drawPolygon(QPolygonF{{x0 - 2.0 * m, gy - 4.0 * m}, {x0 - 2.0 * m, gy - 3.2 * m}, {x0 - 2.8 * m, gy - 3.6 * m}});
+        p.drawPolygon(QPolygonF{{x0 - 2.0 * m, gy - 4.0 * m},
+                                {x0 - 2.0 * m, gy - 3.2 * m},
+                                {x0 - 2.8 * m, gy - 3.6 * m}});
         p.setPen(QPen(QColor(80, 80, 80), 2));
         p.drawLine(QPointF(x0 - 2.0 * m, gy - 4.0 * m), QPointF(x0 - 2.0 * m, gy - 3.0 * m));
         dimension(p, QPointF(x0 - 2.0 * m, gy - 5.0 * m), QPointF(x0, gy - 5.0 * m), QString());
     });
-    add("siodlo.jpg", [](QPainter &p) { // fifth wheel coupling of a tractor unit
+    add("siodlo.jpg", [](QPainter& p) { // fifth wheel coupling of a tractor unit
         studio(p);
         p.fillRect(QRectF(0, 300, kWidth, 8), QColor(90, 90, 90));
         p.setPen(Qt::NoPen);
@@ -1659,7 +1687,7 @@ void addScenes(std::vector<Picture> &pics)
         p.drawRect(QRectF(0, 60, 300, 22));
         p.drawRect(QRectF(138, 82, 16, 40));
     });
-    add("scyzoryk.jpg", [](QPainter &p) { // a jack-knifed articulated vehicle from above
+    add("scyzoryk.jpg", [](QPainter& p) { // a jack-knifed articulated vehicle from above
         straightRoad(p, 150, 330);
         dashedSegment(p, QPointF(240, -10), QPointF(240, 370), 3, 18, 14);
         const QPointF king(268, 150);
@@ -1683,33 +1711,37 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(king.x() - 70, king.y() - 70, 140, 140), 100 * 16, 70 * 16);
     });
-    add("osie.jpg", [](QPainter &p) { // a lorry and the load on its axles
+    add("osie.jpg", [](QPainter& p) { // a lorry and the load on its axles
         studio(p);
         p.fillRect(QRectF(0, 290, kWidth, 6), QColor(90, 90, 90));
         const double m = 36, gy = 290, x0 = 60;
         truckSide(p, x0, gy, m, QColor(200, 40, 40));
         for (double x : {1.6, 2.7, 8.6})
-            arrowLine(p, QPointF(x0 + x * m, gy + 8 - 60), QPointF(x0 + x * m, gy + 4), 4, QColor(200, 20, 20));
-        text(p, QRectF(x0 + 0.6 * m, 300, 3.2 * m, 30), QStringLiteral("oś tylna"), 16, QColor(30, 30, 30), true);
-        text(p, QRectF(x0 + 7.0 * m, 300, 3.4 * m, 30), QStringLiteral("oś przednia"), 16, QColor(30, 30, 30), true);
+            arrowLine(p, QPointF(x0 + x * m, gy + 8 - 60), QPointF(x0 + x * m, gy + 4), 4,
+                      QColor(200, 20, 20));
+        text(p, QRectF(x0 + 0.6 * m, 300, 3.2 * m, 30), QStringLiteral("oś tylna"), 16,
+             QColor(30, 30, 30), true);
+        text(p, QRectF(x0 + 7.0 * m, 300, 3.4 * m, 30), QStringLiteral("oś przednia"), 16,
+             QColor(30, 30, 30), true);
     });
-    add("karta_kierowcy.jpg", [](QPainter &p) { // a driver card
+    add("karta_kierowcy.jpg", [](QPainter& p) { // a driver card
         studio(p);
         driverCard(p, QRectF(70, 70, 340, 220));
     });
-    add("tachograf_symbole.jpg", [](QPainter &p) { // activity symbols of the tachograph
+    add("tachograf_symbole.jpg", [](QPainter& p) { // activity symbols of the tachograph
         studio(p);
-        const char *labels[] = {"1", "2", "3", "4"};
+        const char* labels[] = {"1", "2", "3", "4"};
         for (int i = 0; i < 4; ++i) {
             const QPointF c(84 + i * 104, 160);
             p.setPen(QPen(QColor(120, 120, 120), 2));
             p.setBrush(col::white);
             p.drawRoundedRect(QRectF(c.x() - 44, c.y() - 44, 88, 88), 10, 10);
             activitySymbol(p, c, 60, i);
-            text(p, QRectF(c.x() - 30, c.y() + 54, 60, 30), QString::fromLatin1(labels[i]), 22, QColor(30, 30, 30), true);
+            text(p, QRectF(c.x() - 30, c.y() + 54, 60, 30), QString::fromLatin1(labels[i]), 22,
+                 QColor(30, 30, 30), true);
         }
     });
-    add("wykresowka.jpg", [](QPainter &p) { // a record sheet of an analogue tachograph
+    add("wykresowka.jpg", [](QPainter& p) { // a record sheet of an analogue tachograph
         studio(p);
         const QPointF c(240, 180);
         p.setPen(QPen(QColor(120, 120, 120), 2));
@@ -1721,52 +1753,58 @@ void addScenes(std::vector<Picture> &pics)
             const double a = 90 - h * 15;
             p.setPen(QPen(QColor(150, 150, 150), 1));
             p.drawLine(polar(c, 140, a), polar(c, 156, a));
-            text(p, QRectF(polar(c, 128, a).x() - 12, polar(c, 128, a).y() - 9, 24, 18), QString::number(h), 11,
-                 QColor(80, 80, 80));
+            text(p, QRectF(polar(c, 128, a).x() - 12, polar(c, 128, a).y() - 9, 24, 18),
+                 QString::number(h), 11, QColor(80, 80, 80));
         }
         p.setPen(QPen(QColor(30, 30, 30), 3));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(c.x() - 96, c.y() - 96, 192, 192), int((90 - 6 * 15) * 16), int(-4.5 * 15 * 16));
-        p.drawArc(QRectF(c.x() - 70, c.y() - 70, 140, 140), int((90 - 10.5 * 15) * 16), int(-0.75 * 15 * 16));
-        p.drawArc(QRectF(c.x() - 96, c.y() - 96, 192, 192), int((90 - 11.25 * 15) * 16), int(-4 * 15 * 16));
+        p.drawArc(QRectF(c.x() - 96, c.y() - 96, 192, 192), int((90 - 6 * 15) * 16),
+                  int(-4.5 * 15 * 16));
+        p.drawArc(QRectF(c.x() - 70, c.y() - 70, 140, 140), int((90 - 10.5 * 15) * 16),
+                  int(-0.75 * 15 * 16));
+        p.drawArc(QRectF(c.x() - 96, c.y() - 96, 192, 192), int((90 - 11.25 * 15) * 16),
+                  int(-4 * 15 * 16));
         p.setBrush(QColor(200, 200, 200));
-        text(p, QRectF(c.x() - 60, c.y() + 40, 120, 24), QStringLiteral("Jan Kowalski"), 13, QColor(30, 30, 120));
+        text(p, QRectF(c.x() - 60, c.y() + 40, 120, 24), QStringLiteral("Jan Kowalski"), 13,
+             QColor(30, 30, 120));
     });
-    add("ciezarowka_zakret.jpg", [](QPainter &p) { // a lorry turning right: the rear wheels cut inside
-        junctionBase(p, QPointF(220, 150), 110);
-        p.save();
-        p.translate(300, 206);
-        p.rotate(60);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(30, 80, 160));
-        p.drawRoundedRect(QRectF(-20, -30, 40, 34), 4, 4);
-        p.setBrush(QColor(232, 232, 226));
-        p.setPen(QPen(QColor(150, 150, 145), 1));
-        p.drawRect(QRectF(-20, 6, 40, 110));
-        p.restore();
-        p.setPen(QPen(QColor(240, 200, 0), 3, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath front, rear;
-        front.moveTo(264, 370);
-        front.cubicTo(264, 250, 300, 215, 420, 215);
-        rear.moveTo(264, 370);
-        rear.cubicTo(262, 300, 270, 232, 420, 232);
-        p.drawPath(front);
-        p.setPen(QPen(QColor(230, 40, 30), 3, Qt::DashLine));
-        p.drawPath(rear);
-        p.save();
-        p.translate(292, 250);
-        p.scale(1.3, 1.3);
-        cyclistTop(p, QPointF(0, 0), 0);
-        p.restore();
-    });
-    add("ciezarowka_przyczepa.jpg", [](QPainter &p) { // a lorry with a drawbar trailer
+    add("ciezarowka_zakret.jpg",
+        [](QPainter& p) { // a lorry turning right: the rear wheels cut inside
+            junctionBase(p, QPointF(220, 150), 110);
+            p.save();
+            p.translate(300, 206);
+            p.rotate(60);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(30, 80, 160));
+            p.drawRoundedRect(QRectF(-20, -30, 40, 34), 4, 4);
+            p.setBrush(QColor(232, 232, 226));
+            p.setPen(QPen(QColor(150, 150, 145), 1));
+            p.drawRect(QRectF(-20, 6, 40, 110));
+            p.restore();
+            p.setPen(QPen(QColor(240, 200, 0), 3, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath front, rear;
+            front.moveTo(264, 370);
+            front.cubicTo(264, 250, 300, 215, 420, 215);
+            rear.moveTo(264, 370);
+            rear.cubicTo(262, 300, 270, 232, 420, 232);
+            p.drawPath(front);
+            p.setPen(QPen(QColor(230, 40, 30), 3, Qt::DashLine));
+            p.drawPath(rear);
+            p.save();
+            p.translate(292, 250);
+            p.scale(1.3, 1.3);
+            cyclistTop(p, QPointF(0, 0), 0);
+            p.restore();
+        });
+    add("ciezarowka_przyczepa.jpg", [](QPainter& p) { // a lorry with a drawbar trailer
         studio(p);
         p.fillRect(QRectF(0, 270, kWidth, 4), QColor(90, 90, 90));
         lorryWithTrailer(p, 10, 270, 24, QColor(30, 120, 60));
-        dimension(p, QPointF(10, 300), QPointF(10 + 18.75 * 24, 300), QStringLiteral("długość zespołu"));
+        dimension(p, QPointF(10, 300), QPointF(10 + 18.75 * 24, 300),
+                  QStringLiteral("długość zespołu"));
     });
-    add("ciezarowka_tyl.jpg", [](QPainter &p) { // a lorry from behind with its width and height
+    add("ciezarowka_tyl.jpg", [](QPainter& p) { // a lorry from behind with its width and height
         studio(p);
         p.fillRect(QRectF(0, 320, kWidth, 6), QColor(90, 90, 90));
         const double m = 62;
@@ -1783,10 +1821,13 @@ void addScenes(std::vector<Picture> &pics)
         p.setBrush(QColor(200, 30, 30));
         p.drawRect(QRectF(cx - 1.2 * m, gy - 0.98 * m, 0.3 * m, 0.1 * m));
         p.drawRect(QRectF(cx + 0.9 * m, gy - 0.98 * m, 0.3 * m, 0.1 * m));
-        dimension(p, QPointF(cx - 1.275 * m, gy - 4.2 * m + 0), QPointF(cx + 1.275 * m, gy - 4.2 * m), QStringLiteral("szerokość"));
-        dimension(p, QPointF(cx + 1.6 * m, gy), QPointF(cx + 1.6 * m, gy - 4.0 * m), QStringLiteral("wysokość"));
+        dimension(p, QPointF(cx - 1.275 * m, gy - 4.2 * m + 0),
+                  QPointF(cx + 1.275 * m, gy - 4.2 * m), QStringLiteral("szerokość"));
+        dimension(p, QPointF(cx + 1.6 * m, gy), QPointF(cx + 1.6 * m, gy - 4.0 * m),
+                  QStringLiteral("wysokość"));
     });
-    add("lusterka.jpg", [](QPainter &p) { // a lorry from above and the fields of view of its mirrors
+    add("lusterka.jpg", [](QPainter&
+                               p) { // a lorry from above and the fields of view of its mirrors
         p.fillRect(QRectF(0, 0, kWidth, kHeight), col::asphalt);
         const QPointF cab(240, 120);
         auto field = [&](QPolygonF poly, QColor c) {
@@ -1795,13 +1836,15 @@ void addScenes(std::vector<Picture> &pics)
             p.setBrush(c);
             p.drawPolygon(poly);
         };
-        field(QPolygonF{{262, 130}, {300, 360}, {380, 360}}, QColor(80, 200, 80));   // main mirror
-        field(QPolygonF{{262, 130}, {280, 130}, {440, 300}, {330, 360}}, QColor(80, 160, 250)); // wide angle
-        field(QPolygonF{{262, 126}, {312, 110}, {312, 200}, {262, 200}}, QColor(250, 200, 60)); // close proximity
-        field(QPolygonF{{214, 86}, {266, 86}, {276, 40}, {204, 40}}, QColor(240, 90, 90));      // front
+        field(QPolygonF{{262, 130}, {300, 360}, {380, 360}}, QColor(80, 200, 80)); // main mirror
+        field(QPolygonF{{262, 130}, {280, 130}, {440, 300}, {330, 360}},
+              QColor(80, 160, 250)); // wide angle
+        field(QPolygonF{{262, 126}, {312, 110}, {312, 200}, {262, 200}},
+              QColor(250, 200, 60)); // close proximity
+        field(QPolygonF{{214, 86}, {266, 86}, {276, 40}, {204, 40}}, QColor(240, 90, 90)); // front
         truckTop(p, QPointF(240, 90), 0, QColor(30, 80, 160));
     });
-    add("autobus_dzieci.jpg", [](QPainter &p) { // a bus carrying children, from behind
+    add("autobus_dzieci.jpg", [](QPainter& p) { // a bus carrying children, from behind
         skyAndGround(p, 250);
         p.fillRect(QRectF(0, 300, kWidth, 60), QColor(100, 102, 106));
         p.setPen(QPen(QColor(150, 110, 10), 2));

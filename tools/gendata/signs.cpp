@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Road signs in their real shapes and colours, drawn in a local 200-unit box.
 #include "draw.h"
 
@@ -12,8 +13,7 @@ namespace {
 const QColor kBorder(90, 90, 90);
 
 // Warning triangle, red edge on yellow; inverted for "give way".
-void triangle(QPainter &p, bool inverted)
-{
+void triangle(QPainter& p, bool inverted) {
     const QPolygonF outer = inverted ? QPolygonF{{-115, -99}, {115, -99}, {0, 100}}
                                      : QPolygonF{{0, -100}, {-115, 99}, {115, 99}};
     p.setPen(QPen(col::red, 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -21,7 +21,7 @@ void triangle(QPainter &p, bool inverted)
     p.drawPolygon(outer);
     const double cy = inverted ? -32.67 : 32.67;
     QPolygonF inner;
-    for (const QPointF &pt : outer)
+    for (const QPointF& pt : outer)
         inner << QPointF(pt.x() * 0.7, cy + (pt.y() - cy) * 0.7);
     p.setPen(QPen(col::yellow, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(col::yellow);
@@ -29,8 +29,7 @@ void triangle(QPainter &p, bool inverted)
 }
 
 // Prohibition: red ring on white (or on blue for the stopping/parking signs).
-void ring(QPainter &p, QColor inside = col::white)
-{
+void ring(QPainter& p, QColor inside = col::white) {
     p.setPen(QPen(kBorder, 1.5));
     p.setBrush(col::red);
     p.drawEllipse(QPointF(0, 0), 100, 100);
@@ -39,15 +38,13 @@ void ring(QPainter &p, QColor inside = col::white)
     p.drawEllipse(QPointF(0, 0), 79, 79);
 }
 
-QPainterPath discPath(double r)
-{
+QPainterPath discPath(double r) {
     QPainterPath path;
     path.addEllipse(QPointF(0, 0), r, r);
     return path;
 }
 
-void blueDisc(QPainter &p)
-{
+void blueDisc(QPainter& p) {
     p.setPen(QPen(kBorder, 1.5));
     p.setBrush(col::white);
     p.drawEllipse(QPointF(0, 0), 100, 100);
@@ -56,8 +53,7 @@ void blueDisc(QPainter &p)
     p.drawEllipse(QPointF(0, 0), 95, 95);
 }
 
-void blueSquare(QPainter &p)
-{
+void blueSquare(QPainter& p) {
     p.setPen(QPen(kBorder, 1.5));
     p.setBrush(col::white);
     p.drawRoundedRect(QRectF(-100, -100, 200, 200), 12, 12);
@@ -66,8 +62,7 @@ void blueSquare(QPainter &p)
     p.drawRoundedRect(QRectF(-94, -94, 188, 188), 8, 8);
 }
 
-void carFront(QPainter &p, QPointF c, double w, QColor colr)
-{
+void carFront(QPainter& p, QPointF c, double w, QColor colr) {
     const double s = w / 50.0;
     p.save();
     p.translate(c);
@@ -85,8 +80,7 @@ void carFront(QPainter &p, QPointF c, double w, QColor colr)
     p.restore();
 }
 
-void truckFront(QPainter &p, QPointF c, double w, QColor colr)
-{
+void truckFront(QPainter& p, QPointF c, double w, QColor colr) {
     const double s = w / 50.0;
     p.save();
     p.translate(c);
@@ -103,15 +97,14 @@ void truckFront(QPainter &p, QPointF c, double w, QColor colr)
     p.restore();
 }
 
-void truckSilhouette(QPainter &p, QPointF c, double w, QColor colr)
-{
+void truckSilhouette(QPainter& p, QPointF c, double w, QColor colr) {
     const double s = w / 120.0;
     p.save();
     p.translate(c);
     p.scale(s, s);
     p.setPen(Qt::NoPen);
     p.setBrush(colr);
-    p.drawRect(QRectF(-60, -30, 80, 42));                                          // box
+    p.drawRect(QRectF(-60, -30, 80, 42));                                         // box
     p.drawPolygon(QPolygonF{{24, 12}, {24, -22}, {46, -22}, {60, -4}, {60, 12}}); // cab
     p.drawRect(QRectF(-60, 12, 120, 5));
     p.setBrush(col::white);
@@ -123,13 +116,11 @@ void truckSilhouette(QPainter &p, QPointF c, double w, QColor colr)
     p.restore();
 }
 
-void childFigure(QPainter &p, QPointF feet, double h)
-{
+void childFigure(QPainter& p, QPointF feet, double h) {
     pedestrian(p, feet, h, col::black, 1.4);
 }
 
-void arrowHead(QPainter &p, QPointF tip, QPointF dir, double len, double halfWidth, QColor c)
-{
+void arrowHead(QPainter& p, QPointF tip, QPointF dir, double len, double halfWidth, QColor c) {
     const double l = std::hypot(dir.x(), dir.y());
     const QPointF u = dir / l, n(-u.y(), u.x());
     const QPointF base = tip - u * len;
@@ -138,8 +129,7 @@ void arrowHead(QPainter &p, QPointF tip, QPointF dir, double len, double halfWid
     p.drawPolygon(QPolygonF{tip, base + n * halfWidth, base - n * halfWidth});
 }
 
-void roundaboutArrows(QPainter &p, double r, double width, QColor c)
-{
+void roundaboutArrows(QPainter& p, double r, double width, QColor c) {
     for (int k = 0; k < 3; ++k) {
         const double start = 90 + k * 120 + 18;
         const double span = 70;
@@ -158,14 +148,12 @@ void roundaboutArrows(QPainter &p, double r, double width, QColor c)
 
 // ---- pictograms, drawn in the sign's 200-unit box ----------------------------------
 
-void mirrorX(QPainter &p)
-{
+void mirrorX(QPainter& p) {
     p.scale(-1, 1);
 }
 
 // Red diagonal bar of a prohibition, from upper left to lower right, kept inside the ring.
-void prohibitionBar(QPainter &p)
-{
+void prohibitionBar(QPainter& p) {
     p.save();
     p.setClipPath(discPath(79));
     p.setPen(QPen(col::red, 16, Qt::SolidLine, Qt::FlatCap));
@@ -174,8 +162,7 @@ void prohibitionBar(QPainter &p)
 }
 
 // Thin black diagonal lines of an "end of" sign, kept inside a clip path.
-void endLines(QPainter &p, const QPainterPath &clip, QColor c = col::black)
-{
+void endLines(QPainter& p, const QPainterPath& clip, QColor c = col::black) {
     p.save();
     p.setClipPath(clip);
     p.setPen(QPen(c, 4, Qt::SolidLine, Qt::FlatCap));
@@ -187,15 +174,13 @@ void endLines(QPainter &p, const QPainterPath &clip, QColor c = col::black)
 }
 
 // White disc with a thin grey edge, the ground of the "end of" signs.
-void endDisc(QPainter &p)
-{
+void endDisc(QPainter& p) {
     p.setPen(QPen(QColor(60, 60, 60), 4));
     p.setBrush(col::white);
     p.drawEllipse(QPointF(0, 0), 98, 98);
 }
 
-void bicycle(QPainter &p, QPointF c, double w, QColor colr)
-{
+void bicycle(QPainter& p, QPointF c, double w, QColor colr) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
@@ -215,8 +200,7 @@ void bicycle(QPainter &p, QPointF c, double w, QColor colr)
     p.restore();
 }
 
-void carSideIcon(QPainter &p, QPointF c, double w, QColor colr)
-{
+void carSideIcon(QPainter& p, QPointF c, double w, QColor colr) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
@@ -246,8 +230,7 @@ void carSideIcon(QPainter &p, QPointF c, double w, QColor colr)
     p.restore();
 }
 
-void motorcycleIcon(QPainter &p, QPointF c, double w, QColor colr)
-{
+void motorcycleIcon(QPainter& p, QPointF c, double w, QColor colr) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
@@ -267,8 +250,7 @@ void motorcycleIcon(QPainter &p, QPointF c, double w, QColor colr)
     p.restore();
 }
 
-void tractorIcon(QPainter &p, QPointF c, double w, QColor colr)
-{
+void tractorIcon(QPainter& p, QPointF c, double w, QColor colr) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
@@ -289,8 +271,7 @@ void tractorIcon(QPainter &p, QPointF c, double w, QColor colr)
     p.restore();
 }
 
-void busSideIcon(QPainter &p, QPointF c, double w, QColor colr)
-{
+void busSideIcon(QPainter& p, QPointF c, double w, QColor colr) {
     const double s = w / 120.0;
     p.save();
     p.translate(c);
@@ -311,15 +292,14 @@ void busSideIcon(QPainter &p, QPointF c, double w, QColor colr)
     p.restore();
 }
 
-void cow(QPainter &p, QPointF c, double w)
-{
+void cow(QPainter& p, QPointF c, double w) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
     p.scale(s, s);
     p.setPen(Qt::NoPen);
     p.setBrush(col::black);
-    p.drawRoundedRect(QRectF(-36, -14, 62, 30), 8, 8);                         // body
+    p.drawRoundedRect(QRectF(-36, -14, 62, 30), 8, 8);                           // body
     p.drawPolygon(QPolygonF{{22, -12}, {44, -22}, {52, -12}, {46, 4}, {28, 2}}); // head
     p.setPen(QPen(col::black, 6, Qt::SolidLine, Qt::RoundCap));
     for (double x : {-30.0, -20.0, 14.0, 22.0})
@@ -330,15 +310,15 @@ void cow(QPainter &p, QPointF c, double w)
     p.restore();
 }
 
-void deer(QPainter &p, QPointF c, double w)
-{
+void deer(QPainter& p, QPointF c, double w) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
     p.scale(s, s);
     p.setPen(Qt::NoPen);
     p.setBrush(col::black);
-    p.drawPolygon(QPolygonF{{-34, -6}, {12, -12}, {26, -30}, {36, -32}, {40, -24}, {28, -16}, {20, 6}, {-30, 8}});
+    p.drawPolygon(QPolygonF{
+        {-34, -6}, {12, -12}, {26, -30}, {36, -32}, {40, -24}, {28, -16}, {20, 6}, {-30, 8}});
     p.setPen(QPen(col::black, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF{{-28, 4}, {-42, 18}, {-50, 30}});
     p.drawPolyline(QPolygonF{{-20, 6}, {-24, 22}, {-36, 34}});
@@ -351,8 +331,7 @@ void deer(QPainter &p, QPointF c, double w)
     p.restore();
 }
 
-void locomotive(QPainter &p, QPointF c, double w)
-{
+void locomotive(QPainter& p, QPointF c, double w) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
@@ -371,8 +350,7 @@ void locomotive(QPainter &p, QPointF c, double w)
     p.restore();
 }
 
-void tramFront(QPainter &p, QPointF c, double w)
-{
+void tramFront(QPainter& p, QPointF c, double w) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
@@ -391,29 +369,27 @@ void tramFront(QPainter &p, QPointF c, double w)
     p.restore();
 }
 
-void worker(QPainter &p, QPointF c, double w)
-{
+void worker(QPainter& p, QPointF c, double w) {
     const double s = w / 100.0;
     p.save();
     p.translate(c);
     p.scale(s, s);
     p.setPen(QPen(col::black, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF{{-24, 40}, {-14, 14}, {-6, 40}});   // legs
-    p.drawLine(QPointF(-14, 14), QPointF(4, -14));                // back
-    p.drawPolyline(QPolygonF{{2, -10}, {16, 6}, {26, 10}});       // arms
+    p.drawPolyline(QPolygonF{{-24, 40}, {-14, 14}, {-6, 40}}); // legs
+    p.drawLine(QPointF(-14, 14), QPointF(4, -14));             // back
+    p.drawPolyline(QPolygonF{{2, -10}, {16, 6}, {26, 10}});    // arms
     p.setPen(QPen(col::black, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(0, -20), QPointF(34, 26));                 // shovel handle
+    p.drawLine(QPointF(0, -20), QPointF(34, 26)); // shovel handle
     p.setPen(Qt::NoPen);
     p.setBrush(col::black);
-    p.drawEllipse(QPointF(12, -22), 8, 8);                        // head
+    p.drawEllipse(QPointF(12, -22), 8, 8);                            // head
     p.drawPolygon(QPolygonF{{28, 24}, {40, 20}, {44, 32}, {32, 36}}); // blade
-    p.drawChord(QRectF(26, 30, 44, 24), 0, 180 * 16);             // heap
+    p.drawChord(QRectF(26, 30, 44, 24), 0, 180 * 16);                 // heap
     p.restore();
 }
 
-void snowflake(QPainter &p, QPointF c, double r)
-{
+void snowflake(QPainter& p, QPointF c, double r) {
     p.save();
     p.setPen(QPen(col::black, r * 0.14, Qt::SolidLine, Qt::RoundCap));
     for (int k = 0; k < 3; ++k) {
@@ -430,8 +406,7 @@ void snowflake(QPainter &p, QPointF c, double r)
     p.restore();
 }
 
-void whiteArrow(QPainter &p, const QPainterPath &shaft, double width, QColor c = col::white)
-{
+void whiteArrow(QPainter& p, const QPainterPath& shaft, double width, QColor c = col::white) {
     p.save();
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
@@ -440,8 +415,7 @@ void whiteArrow(QPainter &p, const QPainterPath &shaft, double width, QColor c =
 }
 
 // A thick arrow along straight segments ending in a head at the last point.
-void polyArrow(QPainter &p, std::initializer_list<QPointF> pts, double width, QColor c)
-{
+void polyArrow(QPainter& p, std::initializer_list<QPointF> pts, double width, QColor c) {
     std::vector<QPointF> v(pts);
     const QPointF tip = v.back(), prev = v[v.size() - 2];
     const QPointF dir = tip - prev;
@@ -458,8 +432,7 @@ void polyArrow(QPainter &p, std::initializer_list<QPointF> pts, double width, QC
 }
 
 // Vehicle plate of dangerous goods: orange rectangle with a black edge.
-void orangePlate(QPainter &p, QRectF r)
-{
+void orangePlate(QPainter& p, QRectF r) {
     p.save();
     p.setPen(QPen(col::black, 2));
     p.setBrush(col::orange);
@@ -467,8 +440,7 @@ void orangePlate(QPainter &p, QRectF r)
     p.restore();
 }
 
-void truckSideIcon(QPainter &p, QPointF c, double w, QColor colr, bool plate)
-{
+void truckSideIcon(QPainter& p, QPointF c, double w, QColor colr, bool plate) {
     truckSilhouette(p, c, w, colr);
     if (plate) {
         const double s = w / 120.0;
@@ -478,15 +450,13 @@ void truckSideIcon(QPainter &p, QPointF c, double w, QColor colr, bool plate)
 }
 
 // White rectangle sign with a dark edge (towns, zones).
-void whitePanel(QPainter &p, QRectF r)
-{
+void whitePanel(QPainter& p, QRectF r) {
     p.setPen(QPen(QColor(40, 40, 40), 4));
     p.setBrush(col::white);
     p.drawRoundedRect(r, 8, 8);
 }
 
-void bluePanel(QPainter &p, QRectF r)
-{
+void bluePanel(QPainter& p, QRectF r) {
     p.setPen(QPen(kBorder, 1.5));
     p.setBrush(col::white);
     p.drawRoundedRect(r, 12, 12);
@@ -495,17 +465,17 @@ void bluePanel(QPainter &p, QRectF r)
     p.drawRoundedRect(r.adjusted(6, 6, -6, -6), 8, 8);
 }
 
-void skyline(QPainter &p, QRectF r)
-{
+void skyline(QPainter& p, QRectF r) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(col::black);
     const double x = r.left(), y = r.bottom(), w = r.width(), h = r.height();
     QPolygonF poly{{x, y}};
-    const double shape[][2] = {{0, .45}, {.12, .45}, {.12, .75}, {.22, .75}, {.22, .55}, {.34, .55}, {.34, 1.0},
-                               {.42, 1.0}, {.42, .62}, {.56, .62}, {.56, .85}, {.62, .92}, {.68, .85}, {.68, .5},
-                               {.8, .5}, {.8, .7}, {.9, .7}, {.9, .4}, {1.0, .4}};
-    for (const auto &pt : shape)
+    const double shape[][2] = {{0, .45},   {.12, .45}, {.12, .75}, {.22, .75}, {.22, .55},
+                               {.34, .55}, {.34, 1.0}, {.42, 1.0}, {.42, .62}, {.56, .62},
+                               {.56, .85}, {.62, .92}, {.68, .85}, {.68, .5},  {.8, .5},
+                               {.8, .7},   {.9, .7},   {.9, .4},   {1.0, .4}};
+    for (const auto& pt : shape)
         poly << QPointF(x + pt[0] * w, y - pt[1] * h);
     poly << QPointF(x + w, y);
     p.drawPolygon(poly);
@@ -513,8 +483,7 @@ void skyline(QPainter &p, QRectF r)
 }
 
 // Cross of a level crossing, white arms with red edges.
-void andrewCross(QPainter &p, QPointF c, double len, double width)
-{
+void andrewCross(QPainter& p, QPointF c, double len, double width) {
     for (double a : {35.0, -35.0}) {
         p.save();
         p.translate(c);
@@ -530,14 +499,13 @@ void andrewCross(QPainter &p, QPointF c, double len, double width)
     }
 }
 
-using SignFn = std::function<void(QPainter &)>;
+using SignFn = std::function<void(QPainter&)>;
 
-const std::map<QString, SignFn> &catalogue()
-{
+const std::map<QString, SignFn>& catalogue() {
     static const std::map<QString, SignFn> signs = {
         // --- warning signs --------------------------------------------------------------
         {"a1",
-         [](QPainter &p) { // dangerous bend to the right
+         [](QPainter& p) { // dangerous bend to the right
              triangle(p, false);
              QPainterPath path;
              path.moveTo(-16, 72);
@@ -547,9 +515,9 @@ const std::map<QString, SignFn> &catalogue()
              p.setBrush(Qt::NoBrush);
              p.drawPath(path);
          }},
-        {"a7", [](QPainter &p) { triangle(p, true); }},
+        {"a7", [](QPainter& p) { triangle(p, true); }},
         {"a9",
-         [](QPainter &p) { // level crossing with barriers
+         [](QPainter& p) { // level crossing with barriers
              triangle(p, false);
              p.setPen(QPen(col::black, 7, Qt::SolidLine, Qt::FlatCap));
              p.drawLine(QPointF(-46, 26), QPointF(46, 26));
@@ -558,7 +526,7 @@ const std::map<QString, SignFn> &catalogue()
                  p.drawLine(QPointF(x, 14), QPointF(x, 66));
          }},
         {"a16",
-         [](QPainter &p) { // pedestrian crossing
+         [](QPainter& p) { // pedestrian crossing
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -569,13 +537,13 @@ const std::map<QString, SignFn> &catalogue()
              pedestrian(p, QPointF(0, 55), 92, col::black);
          }},
         {"a17",
-         [](QPainter &p) { // children
+         [](QPainter& p) { // children
              triangle(p, false);
              childFigure(p, QPointF(-18, 68), 78);
              childFigure(p, QPointF(22, 68), 60);
          }},
         {"a22",
-         [](QPainter &p) { // dangerous descent
+         [](QPainter& p) { // dangerous descent
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -583,7 +551,7 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-10, 4, 60, 36), QStringLiteral("10%"), 24, col::black, true);
          }},
         {"a30",
-         [](QPainter &p) { // other danger
+         [](QPainter& p) { // other danger
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -591,9 +559,9 @@ const std::map<QString, SignFn> &catalogue()
              p.drawEllipse(QPointF(0, 60), 10, 10);
          }},
         // --- prohibition signs ----------------------------------------------------------
-        {"b1", [](QPainter &p) { ring(p); }},
+        {"b1", [](QPainter& p) { ring(p); }},
         {"b2",
-         [](QPainter &p) { // no entry
+         [](QPainter& p) { // no entry
              p.setPen(QPen(kBorder, 1.5));
              p.setBrush(col::red);
              p.drawEllipse(QPointF(0, 0), 100, 100);
@@ -602,12 +570,12 @@ const std::map<QString, SignFn> &catalogue()
              p.drawRect(QRectF(-70, -16, 140, 32));
          }},
         {"b5",
-         [](QPainter &p) { // no lorries
+         [](QPainter& p) { // no lorries
              ring(p);
              truckSilhouette(p, QPointF(0, -4), 120, col::black);
          }},
         {"b16",
-         [](QPainter &p) { // height limit
+         [](QPainter& p) { // height limit
              ring(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -616,12 +584,12 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-75, -30, 150, 60), QStringLiteral("3,5 m"), 40, col::black, true);
          }},
         {"b18",
-         [](QPainter &p) { // actual mass limit
+         [](QPainter& p) { // actual mass limit
              ring(p);
              text(p, QRectF(-75, -40, 150, 80), QStringLiteral("10 t"), 60, col::black, true);
          }},
         {"b20",
-         [](QPainter &p) { // STOP
+         [](QPainter& p) { // STOP
              QPolygonF oct, inner;
              for (int i = 0; i < 8; ++i) {
                  const double a = qDegreesToRadians(22.5 + 45 * i);
@@ -637,24 +605,24 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-90, -40, 180, 80), QStringLiteral("STOP"), 58, col::white, true);
          }},
         {"b25",
-         [](QPainter &p) { // no overtaking
+         [](QPainter& p) { // no overtaking
              ring(p);
              carFront(p, QPointF(-30, 4), 50, col::red);
              carFront(p, QPointF(30, 4), 50, col::black);
          }},
         {"b26",
-         [](QPainter &p) { // no overtaking by lorries
+         [](QPainter& p) { // no overtaking by lorries
              ring(p);
              truckFront(p, QPointF(-30, 4), 48, col::red);
              carFront(p, QPointF(30, 8), 50, col::black);
          }},
         {"b33",
-         [](QPainter &p) { // speed limit
+         [](QPainter& p) { // speed limit
              ring(p);
              text(p, QRectF(-75, -55, 150, 110), QStringLiteral("50"), 96, col::black, true);
          }},
         {"b35",
-         [](QPainter &p) { // no parking
+         [](QPainter& p) { // no parking
              ring(p, col::blue);
              p.setPen(QPen(col::red, 20, Qt::SolidLine, Qt::FlatCap));
              p.setClipPath(discPath(79));
@@ -662,7 +630,7 @@ const std::map<QString, SignFn> &catalogue()
              p.setClipping(false);
          }},
         {"b36",
-         [](QPainter &p) { // no stopping
+         [](QPainter& p) { // no stopping
              ring(p, col::blue);
              p.setPen(QPen(col::red, 20, Qt::SolidLine, Qt::FlatCap));
              p.setClipPath(discPath(79));
@@ -672,7 +640,7 @@ const std::map<QString, SignFn> &catalogue()
          }},
         // --- mandatory signs ------------------------------------------------------------
         {"c2",
-         [](QPainter &p) { // turn right ahead
+         [](QPainter& p) { // turn right ahead
              blueDisc(p);
              QPainterPath path;
              path.moveTo(-22, 70);
@@ -685,13 +653,13 @@ const std::map<QString, SignFn> &catalogue()
              arrowHead(p, QPointF(68, -22), QPointF(1, 0), 48, 32, col::white);
          }},
         {"c12",
-         [](QPainter &p) { // roundabout
+         [](QPainter& p) { // roundabout
              blueDisc(p);
              roundaboutArrows(p, 50, 16, col::white);
          }},
         // --- information signs ----------------------------------------------------------
         {"d1",
-         [](QPainter &p) { // priority road
+         [](QPainter& p) { // priority road
              const QPolygonF outer{{0, -100}, {100, 0}, {0, 100}, {-100, 0}};
              p.setPen(QPen(kBorder, 1.5));
              p.setBrush(col::white);
@@ -701,7 +669,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPolygon(QPolygonF{{0, -68}, {68, 0}, {0, 68}, {-68, 0}});
          }},
         {"d3",
-         [](QPainter &p) { // one-way road
+         [](QPainter& p) { // one-way road
              blueSquare(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -709,7 +677,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPolygon(QPolygonF{{0, -76}, {-44, -12}, {44, -12}});
          }},
         {"d6",
-         [](QPainter &p) { // pedestrian crossing
+         [](QPainter& p) { // pedestrian crossing
              blueSquare(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -722,13 +690,13 @@ const std::map<QString, SignFn> &catalogue()
              pedestrian(p, QPointF(0, 42), 86, col::black);
          }},
         {"d18",
-         [](QPainter &p) { // parking
+         [](QPainter& p) { // parking
              blueSquare(p);
              text(p, QRectF(-90, -90, 180, 180), QStringLiteral("P"), 150, col::white, true);
          }},
         // --- further warning signs ---------------------------------------------------------
         {"a2",
-         [](QPainter &p) { // dangerous bend to the left
+         [](QPainter& p) { // dangerous bend to the left
              triangle(p, false);
              p.save();
              mirrorX(p);
@@ -742,7 +710,7 @@ const std::map<QString, SignFn> &catalogue()
              p.restore();
          }},
         {"a3",
-         [](QPainter &p) { // double bend, first to the right
+         [](QPainter& p) { // double bend, first to the right
              triangle(p, false);
              QPainterPath path;
              path.moveTo(-14, 74);
@@ -755,7 +723,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPath(path);
          }},
         {"a4",
-         [](QPainter &p) { // double bend, first to the left
+         [](QPainter& p) { // double bend, first to the left
              triangle(p, false);
              p.save();
              mirrorX(p);
@@ -771,7 +739,7 @@ const std::map<QString, SignFn> &catalogue()
              p.restore();
          }},
         {"a5",
-         [](QPainter &p) { // crossroads
+         [](QPainter& p) { // crossroads
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -779,7 +747,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawRect(QRectF(-46, 16, 92, 18));
          }},
         {"a6a",
-         [](QPainter &p) { // side roads on both sides
+         [](QPainter& p) { // side roads on both sides
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -787,7 +755,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawRect(QRectF(-46, 20, 92, 9));
          }},
         {"a6b",
-         [](QPainter &p) { // side road on the right
+         [](QPainter& p) { // side road on the right
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -795,7 +763,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawRect(QRectF(0, 20, 46, 9));
          }},
         {"a6c",
-         [](QPainter &p) { // side road on the left
+         [](QPainter& p) { // side road on the left
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -803,7 +771,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawRect(QRectF(-46, 20, 46, 9));
          }},
         {"a8",
-         [](QPainter &p) { // roundabout ahead
+         [](QPainter& p) { // roundabout ahead
              triangle(p, false);
              p.save();
              p.translate(0, 30);
@@ -811,12 +779,12 @@ const std::map<QString, SignFn> &catalogue()
              p.restore();
          }},
         {"a10",
-         [](QPainter &p) { // level crossing without barriers
+         [](QPainter& p) { // level crossing without barriers
              triangle(p, false);
              locomotive(p, QPointF(0, 40), 96);
          }},
         {"a11",
-         [](QPainter &p) { // uneven road
+         [](QPainter& p) { // uneven road
              triangle(p, false);
              QPainterPath path;
              path.moveTo(-56, 60);
@@ -829,7 +797,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPath(path);
          }},
         {"a11a",
-         [](QPainter &p) { // speed hump
+         [](QPainter& p) { // speed hump
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -837,7 +805,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawChord(QRectF(-28, 30, 56, 52), 0, 180 * 16);
          }},
         {"a12a",
-         [](QPainter &p) { // road narrows on both sides
+         [](QPainter& p) { // road narrows on both sides
              triangle(p, false);
              p.setPen(QPen(col::black, 10, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
@@ -845,7 +813,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPolyline(QPolygonF{{34, 74}, {34, 46}, {14, 22}, {14, -14}});
          }},
         {"a12b",
-         [](QPainter &p) { // road narrows on the right
+         [](QPainter& p) { // road narrows on the right
              triangle(p, false);
              p.setPen(QPen(col::black, 10, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
@@ -853,7 +821,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPolyline(QPolygonF{{34, 74}, {34, 46}, {6, 22}, {6, -14}});
          }},
         {"a12c",
-         [](QPainter &p) { // road narrows on the left
+         [](QPainter& p) { // road narrows on the left
              triangle(p, false);
              p.setPen(QPen(col::black, 10, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
@@ -861,12 +829,12 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPolyline(QPolygonF{{-34, 74}, {-34, 46}, {-6, 22}, {-6, -14}});
          }},
         {"a14",
-         [](QPainter &p) { // road works
+         [](QPainter& p) { // road works
              triangle(p, false);
              worker(p, QPointF(-6, 28), 92);
          }},
         {"a15",
-         [](QPainter &p) { // slippery road
+         [](QPainter& p) { // slippery road
              triangle(p, false);
              carSideIcon(p, QPointF(0, 8), 84, col::black);
              p.setPen(QPen(col::black, 5, Qt::SolidLine, Qt::RoundCap));
@@ -879,17 +847,17 @@ const std::map<QString, SignFn> &catalogue()
              }
          }},
         {"a18a",
-         [](QPainter &p) { // farm animals
+         [](QPainter& p) { // farm animals
              triangle(p, false);
              cow(p, QPointF(-4, 36), 96);
          }},
         {"a18b",
-         [](QPainter &p) { // wild animals
+         [](QPainter& p) { // wild animals
              triangle(p, false);
              deer(p, QPointF(0, 40), 100);
          }},
         {"a19",
-         [](QPainter &p) { // side wind
+         [](QPainter& p) { // side wind
              triangle(p, false);
              p.setPen(QPen(col::black, 6, Qt::SolidLine, Qt::FlatCap));
              p.drawLine(QPointF(-40, -6), QPointF(-40, 72));
@@ -900,18 +868,18 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPolygon(QPolygonF{{-14, -1.3}, {10, 1.3}, {10, 22.7}, {-14, 25.3}});
          }},
         {"a20",
-         [](QPainter &p) { // two-way traffic
+         [](QPainter& p) { // two-way traffic
              triangle(p, false);
              polyArrow(p, {{-16, -18}, {-16, 70}}, 10, col::black);
              polyArrow(p, {{16, 70}, {16, -18}}, 10, col::black);
          }},
         {"a21",
-         [](QPainter &p) { // tram
+         [](QPainter& p) { // tram
              triangle(p, false);
              tramFront(p, QPointF(0, 32), 84);
          }},
         {"a23",
-         [](QPainter &p) { // steep ascent
+         [](QPainter& p) { // steep ascent
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -919,12 +887,12 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-54, 4, 60, 36), QStringLiteral("10%"), 24, col::black, true);
          }},
         {"a24",
-         [](QPainter &p) { // cyclists
+         [](QPainter& p) { // cyclists
              triangle(p, false);
              bicycle(p, QPointF(0, 40), 96, col::black);
          }},
         {"a29",
-         [](QPainter &p) { // traffic signals
+         [](QPainter& p) { // traffic signals
              triangle(p, false);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -936,33 +904,33 @@ const std::map<QString, SignFn> &catalogue()
              }
          }},
         {"a32",
-         [](QPainter &p) { // ice on the road
+         [](QPainter& p) { // ice on the road
              triangle(p, false);
              snowflake(p, QPointF(0, 30), 38);
          }},
         // --- further prohibition signs -------------------------------------------------------
         {"b3",
-         [](QPainter &p) { // no motor vehicles except single-track motorcycles
+         [](QPainter& p) { // no motor vehicles except single-track motorcycles
              ring(p);
              carSideIcon(p, QPointF(0, 4), 116, col::black);
          }},
         {"b3a",
-         [](QPainter &p) { // no buses
+         [](QPainter& p) { // no buses
              ring(p);
              busSideIcon(p, QPointF(0, 2), 124, col::black);
          }},
         {"b4",
-         [](QPainter &p) { // no motorcycles
+         [](QPainter& p) { // no motorcycles
              ring(p);
              motorcycleIcon(p, QPointF(0, 6), 110, col::black);
          }},
         {"b6",
-         [](QPainter &p) { // no farm tractors
+         [](QPainter& p) { // no farm tractors
              ring(p);
              tractorIcon(p, QPointF(-4, 4), 110, col::black);
          }},
         {"b7",
-         [](QPainter &p) { // no motor vehicles with a trailer
+         [](QPainter& p) { // no motor vehicles with a trailer
              ring(p);
              carSideIcon(p, QPointF(24, 0), 70, col::black);
              p.setPen(Qt::NoPen);
@@ -972,17 +940,17 @@ const std::map<QString, SignFn> &catalogue()
              p.drawEllipse(QPointF(-40, 12), 8, 8);
          }},
         {"b9",
-         [](QPainter &p) { // no bicycles
+         [](QPainter& p) { // no bicycles
              ring(p);
              bicycle(p, QPointF(0, 4), 120, col::black);
          }},
         {"b13a",
-         [](QPainter &p) { // no vehicles with dangerous goods
+         [](QPainter& p) { // no vehicles with dangerous goods
              ring(p);
              truckSideIcon(p, QPointF(0, -4), 120, col::black, true);
          }},
         {"b15",
-         [](QPainter &p) { // width limit
+         [](QPainter& p) { // width limit
              ring(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -991,7 +959,7 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-50, -30, 100, 60), QStringLiteral("2,5 m"), 32, col::black, true);
          }},
         {"b17",
-         [](QPainter &p) { // length limit
+         [](QPainter& p) { // length limit
              ring(p);
              truckSilhouette(p, QPointF(0, -22), 104, col::black);
              p.setPen(QPen(col::black, 4));
@@ -1003,7 +971,7 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-50, 30, 100, 36), QStringLiteral("12 m"), 28, col::black, true);
          }},
         {"b19",
-         [](QPainter &p) { // axle load limit
+         [](QPainter& p) { // axle load limit
              ring(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
@@ -1013,19 +981,19 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-60, 0, 120, 56), QStringLiteral("8 t"), 44, col::black, true);
          }},
         {"b21",
-         [](QPainter &p) { // no left turn
+         [](QPainter& p) { // no left turn
              ring(p);
              polyArrow(p, {{14, 58}, {14, -12}, {-44, -12}}, 18, col::black);
              prohibitionBar(p);
          }},
         {"b22",
-         [](QPainter &p) { // no right turn
+         [](QPainter& p) { // no right turn
              ring(p);
              polyArrow(p, {{-14, 58}, {-14, -12}, {44, -12}}, 18, col::black);
              prohibitionBar(p);
          }},
         {"b23",
-         [](QPainter &p) { // no U-turn
+         [](QPainter& p) { // no U-turn
              ring(p);
              QPainterPath path;
              path.moveTo(22, 56);
@@ -1037,42 +1005,44 @@ const std::map<QString, SignFn> &catalogue()
              prohibitionBar(p);
          }},
         {"b27",
-         [](QPainter &p) { // end of no overtaking
+         [](QPainter& p) { // end of no overtaking
              endDisc(p);
              carFront(p, QPointF(-30, 4), 50, QColor(150, 150, 150));
              carFront(p, QPointF(30, 4), 50, QColor(150, 150, 150));
              endLines(p, discPath(94));
          }},
         {"b28",
-         [](QPainter &p) { // end of no overtaking by lorries
+         [](QPainter& p) { // end of no overtaking by lorries
              endDisc(p);
              truckFront(p, QPointF(-30, 4), 48, QColor(150, 150, 150));
              carFront(p, QPointF(30, 8), 50, QColor(150, 150, 150));
              endLines(p, discPath(94));
          }},
         {"b29",
-         [](QPainter &p) { // no sounding of horns
+         [](QPainter& p) { // no sounding of horns
              ring(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::black);
-             p.drawPolygon(QPolygonF{{-56, -10}, {-20, -10}, {40, -44}, {40, 44}, {-20, 10}, {-56, 10}});
+             p.drawPolygon(
+                 QPolygonF{{-56, -10}, {-20, -10}, {40, -44}, {40, 44}, {-20, 10}, {-56, 10}});
              p.drawEllipse(QPointF(-58, 0), 8, 16);
              prohibitionBar(p);
          }},
         {"b31",
-         [](QPainter &p) { // priority for oncoming traffic
+         [](QPainter& p) { // priority for oncoming traffic
              ring(p);
              polyArrow(p, {{-24, -60}, {-24, 60}}, 16, col::black);
              polyArrow(p, {{24, 60}, {24, -60}}, 16, col::red);
          }},
         {"b34",
-         [](QPainter &p) { // end of speed limit
+         [](QPainter& p) { // end of speed limit
              endDisc(p);
-             text(p, QRectF(-75, -55, 150, 110), QStringLiteral("50"), 96, QColor(150, 150, 150), true);
+             text(p, QRectF(-75, -55, 150, 110), QStringLiteral("50"), 96, QColor(150, 150, 150),
+                  true);
              endLines(p, discPath(94));
          }},
         {"b37",
-         [](QPainter &p) { // no parking on odd days
+         [](QPainter& p) { // no parking on odd days
              ring(p, col::blue);
              p.setPen(QPen(col::red, 20, Qt::SolidLine, Qt::FlatCap));
              p.setClipPath(discPath(79));
@@ -1081,7 +1051,7 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-64, -2, 60, 60), QStringLiteral("I"), 44, col::white, true);
          }},
         {"b38",
-         [](QPainter &p) { // no parking on even days
+         [](QPainter& p) { // no parking on even days
              ring(p, col::blue);
              p.setPen(QPen(col::red, 20, Qt::SolidLine, Qt::FlatCap));
              p.setClipPath(discPath(79));
@@ -1090,17 +1060,17 @@ const std::map<QString, SignFn> &catalogue()
              text(p, QRectF(-70, -2, 70, 60), QStringLiteral("II"), 44, col::white, true);
          }},
         {"b41",
-         [](QPainter &p) { // no pedestrians
+         [](QPainter& p) { // no pedestrians
              ring(p);
              pedestrian(p, QPointF(0, 58), 118, col::black);
          }},
         {"b42",
-         [](QPainter &p) { // end of prohibitions
+         [](QPainter& p) { // end of prohibitions
              endDisc(p);
              endLines(p, discPath(94));
          }},
         {"b43",
-         [](QPainter &p) { // speed limit zone
+         [](QPainter& p) { // speed limit zone
              whitePanel(p, QRectF(-96, -100, 192, 200));
              p.save();
              p.translate(0, -18);
@@ -1112,17 +1082,17 @@ const std::map<QString, SignFn> &catalogue()
          }},
         // --- further mandatory signs -----------------------------------------------------------
         {"c1",
-         [](QPainter &p) { // turn right before the sign
+         [](QPainter& p) { // turn right before the sign
              blueDisc(p);
              polyArrow(p, {{-60, 0}, {66, 0}}, 26, col::white);
          }},
         {"c3",
-         [](QPainter &p) { // turn left before the sign
+         [](QPainter& p) { // turn left before the sign
              blueDisc(p);
              polyArrow(p, {{60, 0}, {-66, 0}}, 26, col::white);
          }},
         {"c4",
-         [](QPainter &p) { // turn left ahead
+         [](QPainter& p) { // turn left ahead
              blueDisc(p);
              p.save();
              mirrorX(p);
@@ -1138,60 +1108,60 @@ const std::map<QString, SignFn> &catalogue()
              p.restore();
          }},
         {"c5",
-         [](QPainter &p) { // straight on
+         [](QPainter& p) { // straight on
              blueDisc(p);
              polyArrow(p, {{0, 72}, {0, -70}}, 26, col::white);
          }},
         {"c6",
-         [](QPainter &p) { // straight on or right
+         [](QPainter& p) { // straight on or right
              blueDisc(p);
              polyArrow(p, {{-16, 72}, {-16, -70}}, 22, col::white);
              polyArrow(p, {{-16, 30}, {-16, 6}, {68, 6}}, 22, col::white);
          }},
         {"c7",
-         [](QPainter &p) { // straight on or left
+         [](QPainter& p) { // straight on or left
              blueDisc(p);
              polyArrow(p, {{16, 72}, {16, -70}}, 22, col::white);
              polyArrow(p, {{16, 30}, {16, 6}, {-68, 6}}, 22, col::white);
          }},
         {"c8",
-         [](QPainter &p) { // right or left
+         [](QPainter& p) { // right or left
              blueDisc(p);
              polyArrow(p, {{0, 72}, {0, -4}, {68, -4}}, 22, col::white);
              polyArrow(p, {{0, 10}, {0, -4}, {-68, -4}}, 22, col::white);
          }},
         {"c9",
-         [](QPainter &p) { // keep right of the sign
+         [](QPainter& p) { // keep right of the sign
              blueDisc(p);
              polyArrow(p, {{-46, -46}, {48, 48}}, 26, col::white);
          }},
         {"c10",
-         [](QPainter &p) { // keep left of the sign
+         [](QPainter& p) { // keep left of the sign
              blueDisc(p);
              polyArrow(p, {{46, -46}, {-48, 48}}, 26, col::white);
          }},
         {"c13",
-         [](QPainter &p) { // cycle track
+         [](QPainter& p) { // cycle track
              blueDisc(p);
              bicycle(p, QPointF(0, 6), 130, col::white);
          }},
         {"c14",
-         [](QPainter &p) { // minimum speed
+         [](QPainter& p) { // minimum speed
              blueDisc(p);
              text(p, QRectF(-75, -55, 150, 110), QStringLiteral("30"), 90, col::white, true);
          }},
         {"c16",
-         [](QPainter &p) { // footpath
+         [](QPainter& p) { // footpath
              blueDisc(p);
              pedestrian(p, QPointF(0, 62), 128, col::white);
          }},
         {"c17",
-         [](QPainter &p) { // route for vehicles with dangerous goods
+         [](QPainter& p) { // route for vehicles with dangerous goods
              blueDisc(p);
              truckSideIcon(p, QPointF(0, -4), 124, col::white, true);
          }},
         {"c18",
-         [](QPainter &p) { // snow chains compulsory
+         [](QPainter& p) { // snow chains compulsory
              blueDisc(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -1205,7 +1175,7 @@ const std::map<QString, SignFn> &catalogue()
          }},
         // --- further information signs -----------------------------------------------------------
         {"d2",
-         [](QPainter &p) { // end of priority road
+         [](QPainter& p) { // end of priority road
              const QPolygonF outer{{0, -100}, {100, 0}, {0, 100}, {-100, 0}};
              p.setPen(QPen(kBorder, 1.5));
              p.setBrush(col::white);
@@ -1218,7 +1188,7 @@ const std::map<QString, SignFn> &catalogue()
              endLines(p, clip);
          }},
         {"d4a",
-         [](QPainter &p) { // dead end
+         [](QPainter& p) { // dead end
              blueSquare(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -1227,13 +1197,13 @@ const std::map<QString, SignFn> &catalogue()
              p.drawRect(QRectF(-52, -66, 104, 28));
          }},
         {"d5",
-         [](QPainter &p) { // priority over oncoming traffic
+         [](QPainter& p) { // priority over oncoming traffic
              blueSquare(p);
              polyArrow(p, {{30, 70}, {30, -70}}, 20, col::white);
              polyArrow(p, {{-30, -56}, {-30, 62}}, 12, col::red);
          }},
         {"d6a",
-         [](QPainter &p) { // cycle crossing
+         [](QPainter& p) { // cycle crossing
              blueSquare(p);
              bicycle(p, QPointF(0, -8), 140, col::white);
              p.setPen(Qt::NoPen);
@@ -1244,7 +1214,7 @@ const std::map<QString, SignFn> &catalogue()
              }
          }},
         {"d6b",
-         [](QPainter &p) { // pedestrian and cycle crossing
+         [](QPainter& p) { // pedestrian and cycle crossing
              blueSquare(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -1256,7 +1226,7 @@ const std::map<QString, SignFn> &catalogue()
              bicycle(p, QPointF(48, 6), 80, col::white);
          }},
         {"d7",
-         [](QPainter &p) { // expressway
+         [](QPainter& p) { // expressway
              blueSquare(p);
              carFront(p, QPointF(0, -14), 112, col::white);
              p.setPen(Qt::NoPen);
@@ -1264,7 +1234,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawRect(QRectF(-76, 42, 152, 12));
          }},
         {"d8",
-         [](QPainter &p) { // end of expressway
+         [](QPainter& p) { // end of expressway
              blueSquare(p);
              carFront(p, QPointF(0, -14), 112, col::white);
              p.setPen(Qt::NoPen);
@@ -1274,7 +1244,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawLine(QPointF(-80, 80), QPointF(80, -80));
          }},
         {"d9",
-         [](QPainter &p) { // motorway
+         [](QPainter& p) { // motorway
              blueSquare(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -1291,7 +1261,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawChord(QRectF(-44, -20, 88, 40), 0, 180 * 16);
          }},
         {"d10",
-         [](QPainter &p) { // end of motorway
+         [](QPainter& p) { // end of motorway
              blueSquare(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -1310,12 +1280,12 @@ const std::map<QString, SignFn> &catalogue()
              p.drawLine(QPointF(-80, 80), QPointF(80, -80));
          }},
         {"d19",
-         [](QPainter &p) { // taxi rank
+         [](QPainter& p) { // taxi rank
              blueSquare(p);
              text(p, QRectF(-90, -50, 180, 100), QStringLiteral("TAXI"), 62, col::white, true);
          }},
         {"d23",
-         [](QPainter &p) { // filling station
+         [](QPainter& p) { // filling station
              bluePanel(p, QRectF(-80, -100, 160, 200));
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -1329,11 +1299,12 @@ const std::map<QString, SignFn> &catalogue()
              p.drawPolyline(QPolygonF{{8, -40}, {26, -36}, {26, 16}, {36, 16}, {36, -24}});
          }},
         {"d40",
-         [](QPainter &p) { // residential zone
+         [](QPainter& p) { // residential zone
              bluePanel(p, QRectF(-130, -100, 260, 200));
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
-             p.drawPolygon(QPolygonF{{-110, 20}, {-110, -40}, {-80, -70}, {-50, -40}, {-50, 20}}); // house
+             p.drawPolygon(
+                 QPolygonF{{-110, 20}, {-110, -40}, {-80, -70}, {-50, -40}, {-50, 20}}); // house
              pedestrian(p, QPointF(-10, 40), 88, col::white);
              pedestrian(p, QPointF(34, 40), 56, col::white, 1.2);
              p.drawEllipse(QPointF(58, 30), 8, 8); // ball
@@ -1341,7 +1312,7 @@ const std::map<QString, SignFn> &catalogue()
              p.drawRect(QRectF(-116, 74, 232, 6));
          }},
         {"d41",
-         [](QPainter &p) { // end of residential zone
+         [](QPainter& p) { // end of residential zone
              bluePanel(p, QRectF(-130, -100, 260, 200));
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -1355,19 +1326,19 @@ const std::map<QString, SignFn> &catalogue()
              p.drawLine(QPointF(-120, 90), QPointF(120, -90));
          }},
         {"d42",
-         [](QPainter &p) { // built-up area
+         [](QPainter& p) { // built-up area
              whitePanel(p, QRectF(-140, -80, 280, 160));
              skyline(p, QRectF(-116, -56, 232, 112));
          }},
         {"d43",
-         [](QPainter &p) { // end of built-up area
+         [](QPainter& p) { // end of built-up area
              whitePanel(p, QRectF(-140, -80, 280, 160));
              skyline(p, QRectF(-116, -56, 232, 112));
              p.setPen(QPen(col::red, 14, Qt::SolidLine, Qt::FlatCap));
              p.drawLine(QPointF(-130, 70), QPointF(130, -70));
          }},
         {"d51",
-         [](QPainter &p) { // automatic speed check
+         [](QPainter& p) { // automatic speed check
              blueSquare(p);
              p.setPen(Qt::NoPen);
              p.setBrush(col::white);
@@ -1379,13 +1350,14 @@ const std::map<QString, SignFn> &catalogue()
              p.setBrush(col::white);
              p.drawEllipse(QPointF(-8, 0), 12, 12);
          }},
-        // --- level crossing crosses ----------------------------------------------------------------
+        // --- level crossing crosses
+        // ----------------------------------------------------------------
         {"g3",
-         [](QPainter &p) { // St Andrew's cross, single track
+         [](QPainter& p) { // St Andrew's cross, single track
              andrewCross(p, QPointF(0, -6), 230, 34);
          }},
         {"g4",
-         [](QPainter &p) { // St Andrew's cross, several tracks
+         [](QPainter& p) { // St Andrew's cross, several tracks
              andrewCross(p, QPointF(0, -30), 200, 30);
              p.save();
              p.setClipRect(QRectF(-200, 62, 400, 200));
@@ -1398,21 +1370,18 @@ const std::map<QString, SignFn> &catalogue()
 
 } // namespace
 
-QStringList signIds()
-{
+QStringList signIds() {
     QStringList ids;
-    for (const auto &entry : catalogue())
+    for (const auto& entry : catalogue())
         ids << entry.first;
     return ids;
 }
 
-bool hasSign(const QString &id)
-{
+bool hasSign(const QString& id) {
     return catalogue().count(id) > 0;
 }
 
-void sign(QPainter &p, const QString &id, QPointF c, double size)
-{
+void sign(QPainter& p, const QString& id, QPointF c, double size) {
     const auto it = catalogue().find(id);
     if (it == catalogue().end())
         return;

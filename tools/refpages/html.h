@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML of the reference pages: one look for all of them, made for QTextBrowser's subset of
 // HTML (tables, headings, pictures, simple CSS).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // refpages: writes the reference pages of the sample program folder and their pictures.
 //
 //   refpages OUTDIR      writes OUTDIR/obrazki_kelvac/*.htm(l) and

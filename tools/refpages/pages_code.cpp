@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code menu pages: a guide through the traffic code, traffic control by hand, speed
 // limits, and the fine and penalty-point tariffs.
 #include "pages.h"

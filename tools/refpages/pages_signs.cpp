@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten pages of sign groups.
 #include "pages.h"
 

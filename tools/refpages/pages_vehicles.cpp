@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exam car pages and the dashboard lamps.
 #include "pages.h"
 

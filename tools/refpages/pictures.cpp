@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the reference pages that are not road signs: traffic control by hand, dashboard
 // lamps, the exam cars and their cockpit.
 #include "pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Road signs, markings and signals of the reference pages, drawn in a local box centred on
 // (0, 0): 200 x 200 units for a sign, wider for boards and road markings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shapes shared by the sign pictures.
 #include "signart.h"
 

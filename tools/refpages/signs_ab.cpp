@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Warning signs (A) and prohibition signs (B) that the sample data generator does not draw.
 #include "signart.h"
 

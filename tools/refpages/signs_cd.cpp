@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mandatory signs (C) and information signs (D) that the sample data generator does not draw.
 #include "signart.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direction and place signs (E), supplementary signs (F), plates (T) and the additional signs
 // before level crossings (G).
 #include "signart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Road markings (P), drawn on a piece of asphalt, and light signals (S).
 #include "signart.h"
 

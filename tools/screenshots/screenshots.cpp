@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders every page of the main window and every auxiliary window to PNG files in the folder
 // named by KELVANA_SCREENSHOT_DIR, on the sample program folder, for looking at them (tools/
 // screenshots/run). Not a test: nothing here checks anything.
 #include "exam/exampage.h"
 #include "examfixture.h"
-#include "support/importedfolder.h"
 #include "learn/learnpage.h"
 #include "reference/referencetables.h"
+#include "support/importedfolder.h"
 #include "windows/aboutwindow.h"
 #include "windows/helpwindow.h"
 #include "windows/messagewindow.h"
@@ -133,7 +134,9 @@ TEST(Screenshots, LearningProgress) {
     const QString right = answerOf();
     f.click(right == "A" ? "AdvSmoothButton35" : "AdvSmoothButton34");
     shoot(w, "memory-02-wrong-specialist");
-    f.click(right == "A" ? "AdvSmoothButton34" : right == "B" ? "AdvSmoothButton35" : "AdvSmoothButton36");
+    f.click(right == "A"   ? "AdvSmoothButton34"
+            : right == "B" ? "AdvSmoothButton35"
+                           : "AdvSmoothButton36");
     shoot(w, "memory-03-right-specialist");
     // Fourteen days of "Na dziś", four answers in five right.
     QDateTime day = f.clock.dateTime();
@@ -147,8 +150,9 @@ TEST(Screenshots, LearningProgress) {
             const char* button = code == "T"   ? (wrong ? "AdvSmoothButton33" : "AdvSmoothButton32")
                                  : code == "N" ? (wrong ? "AdvSmoothButton32" : "AdvSmoothButton33")
                                  : code == "A" ? (wrong ? "AdvSmoothButton35" : "AdvSmoothButton34")
-                                 : code == "B" ? (wrong ? "AdvSmoothButton34" : "AdvSmoothButton35")
-                                               : (wrong ? "AdvSmoothButton34" : "AdvSmoothButton36");
+                                 : code == "B"
+                                     ? (wrong ? "AdvSmoothButton34" : "AdvSmoothButton35")
+                                     : (wrong ? "AdvSmoothButton34" : "AdvSmoothButton36");
             f.click(button);
             f.click("nadzisbutton");
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/pagebackground.h"
 
 #include <QPaintEvent>
@@ -26,7 +27,9 @@ void paint(QPainter& p, const QWidget* widget, const QRegion& region) {
     }
 }
 
-Panel::Panel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Panel::Panel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Panel::paintEvent(QPaintEvent* event) {
     QPainter p(this);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/textbox.h"
 
 #include <QPaintEvent>
@@ -10,8 +11,7 @@ constexpr int radius = 6;
 const QColor rimColour(0x9f, 0xb6, 0xd3);
 } // namespace
 
-TextBox::TextBox(const QString& objectName, int padding, QWidget* parent)
-    : QPlainTextEdit(parent) {
+TextBox::TextBox(const QString& objectName, int padding, QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(objectName);
     setReadOnly(true);
     // Text to read, not to edit: it never takes the keyboard focus, so the page's keys (the
@@ -46,11 +46,10 @@ void TextBox::setText(const QString& text) {
 }
 
 bool TextBox::event(QEvent* event) {
-    if (event->type() == QEvent::FontChange &&
-        !(font().styleStrategy() & QFont::PreferNoShaping)) {
+    if (event->type() == QEvent::FontChange && !(font().styleStrategy() & QFont::PreferNoShaping)) {
         QFont unshaped = font();
-        unshaped.setStyleStrategy(QFont::StyleStrategy(font().styleStrategy() |
-                                                       QFont::PreferNoShaping));
+        unshaped.setStyleStrategy(
+            QFont::StyleStrategy(font().styleStrategy() | QFont::PreferNoShaping));
         setFont(unshaped); // comes back here with the strategy set
         return true;
     }
@@ -70,7 +69,8 @@ bool TextBox::event(QEvent* event) {
     }
     QPainter p(this);
     for (const QRect& part : static_cast<QPaintEvent*>(event)->region())
-        p.drawPixmap(part, rim_, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+        p.drawPixmap(part, rim_,
+                     QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     return true;
 }
 

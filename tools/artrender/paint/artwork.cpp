@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint/artwork.h"
 
 #include "paint/artworkpaint.h"
@@ -255,7 +256,8 @@ void fillOval(QPainter& p, const QRect& picture, const QBrush& brush, const QPoi
     const int top = std::max(picture.top(), int(std::floor(centre.y() - ry)));
     const int bottom = std::min(picture.bottom() + 1, int(std::ceil(centre.y() + ry)));
     for (int i = 0; i < bands && top < bottom; ++i) {
-        const int y0 = top + (bottom - top) * i / bands, y1 = top + (bottom - top) * (i + 1) / bands;
+        const int y0 = top + (bottom - top) * i / bands,
+                  y1 = top + (bottom - top) * (i + 1) / bands;
         if (y0 >= y1)
             continue;
         // the widest part of the oval within the rows
@@ -271,24 +273,26 @@ void fillOval(QPainter& p, const QRect& picture, const QBrush& brush, const QPoi
 }
 
 // `brush` is clear inside the circle around `centre` with radius r.
-void fillAroundCircle(QPainter& p, const QRect& picture, const QBrush& brush,
-                      const QPointF& centre, qreal r) {
+void fillAroundCircle(QPainter& p, const QRect& picture, const QBrush& brush, const QPointF& centre,
+                      qreal r) {
     const int top = std::max(picture.top(), int(std::ceil(centre.y() - r)));
     const int bottom = std::min(picture.bottom() + 1, int(std::floor(centre.y() + r)));
     if (top > picture.top())
-        p.fillRect(QRect(picture.left(), picture.top(), picture.width(), top - picture.top()), brush);
+        p.fillRect(QRect(picture.left(), picture.top(), picture.width(), top - picture.top()),
+                   brush);
     if (bottom <= picture.bottom())
         p.fillRect(QRect(picture.left(), bottom, picture.width(), picture.bottom() + 1 - bottom),
                    brush);
     for (int i = 0; i < bands && top < bottom; ++i) {
-        const int y0 = top + (bottom - top) * i / bands, y1 = top + (bottom - top) * (i + 1) / bands;
+        const int y0 = top + (bottom - top) * i / bands,
+                  y1 = top + (bottom - top) * (i + 1) / bands;
         if (y0 >= y1)
             continue;
         // the narrowest part of the circle within the rows, less a pixel
         const qreal farthest = std::max(std::abs(y0 - centre.y()), std::abs(y1 - centre.y()));
         const qreal half = std::sqrt(std::max(0.0, r * r - farthest * farthest)) - 1;
-        const int left = std::clamp(int(std::floor(centre.x() - half)), picture.left(),
-                                    picture.right() + 1);
+        const int left =
+            std::clamp(int(std::floor(centre.x() - half)), picture.left(), picture.right() + 1);
         const int right = std::clamp(int(std::ceil(centre.x() + half)), left, picture.right() + 1);
         if (half <= 0) {
             p.fillRect(QRect(picture.left(), y0, picture.width(), y1 - y0), brush);
@@ -439,8 +443,8 @@ QImage pageBackgroundImage(const QSize& size) {
                     auto mix = [cover](int from, int to) {
                         return from + (((to - from) * cover + 128) >> 8);
                     };
-                    line[col] = qRgb(mix(qRed(was), 90), mix(qGreen(was), 130),
-                                     mix(qBlue(was), 190));
+                    line[col] =
+                        qRgb(mix(qRed(was), 90), mix(qGreen(was), 130), mix(qBlue(was), 190));
                 }
             }
         }

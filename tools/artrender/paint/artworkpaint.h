@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QColor>
@@ -37,4 +38,3 @@ void groundShadow(QPainter& p, const QPointF& center, qreal rx, qreal ry);
 QPixmap picture(const QSize& size, const std::function<void(QPainter&)>& draw);
 
 } // namespace artwork::paint
-

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint/windowart.h"
 
 #include "paint/windowartpaint.h"
@@ -72,8 +73,8 @@ void drawHalo(QPainter& p, std::initializer_list<const QPainterPath*> letters, i
     }
     QRgb shade[256];
     for (int a = 0; a < 256; ++a)
-        shade[a] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(),
-                                      (a * colour.alpha() + 127) / 255));
+        shade[a] = qPremultiply(
+            qRgba(colour.red(), colour.green(), colour.blue(), (a * colour.alpha() + 127) / 255));
     QImage halo(area.size(), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(halo.scanLine(y));
@@ -152,9 +153,9 @@ QImage flattenOnKey(const QImage& art, const QColor& edge) {
                 continue;
             }
             const int rest = 255 - alpha;
-            QRgb value = qRgb(qRed(pixel) + edgeRed * rest / 255,
-                              qGreen(pixel) + edgeGreen * rest / 255,
-                              qBlue(pixel) + edgeBlue * rest / 255);
+            QRgb value =
+                qRgb(qRed(pixel) + edgeRed * rest / 255, qGreen(pixel) + edgeGreen * rest / 255,
+                     qBlue(pixel) + edgeBlue * rest / 255);
             if ((value & 0xFFFFFF) == (key & 0xFFFFFF))
                 value = qRgb(qRed(value), qGreen(value) + 1, qBlue(value));
             out[x] = value;
@@ -269,14 +270,14 @@ static QImage drawnSplash() {
         return QFontMetricsF(nameFont).horizontalAdvance(name + QLatin1Char(' ')) +
                QFontMetricsF(yearFont).horizontalAdvance(year);
     };
-    const int titleSize =
-        largestFitting(78, 20, titleWidth(78), textWidth,
-                       [&](int size) { return titleWidth(size) <= textWidth; });
+    const int titleSize = largestFitting(78, 20, titleWidth(78), textWidth,
+                                         [&](int size) { return titleWidth(size) <= textWidth; });
     titleWidth(titleSize);
     const qreal baseline = 170;
     QPainterPath title;
     title.addText(textLeft, baseline, nameFont, name);
-    const qreal yearLeft = textLeft + QFontMetricsF(nameFont).horizontalAdvance(name + QLatin1Char(' '));
+    const qreal yearLeft =
+        textLeft + QFontMetricsF(nameFont).horizontalAdvance(name + QLatin1Char(' '));
     QPainterPath yearPath;
     yearPath.addText(yearLeft, baseline, yearFont, year);
     drawHalo(p, {&title, &yearPath}, 3, QColor(255, 255, 255, 200));
@@ -300,8 +301,8 @@ static QImage drawnSplash() {
     p.fillRect(QRectF(textLeft + 3, baseline + 56, textWidth - 3, 2), rule);
 
     // A soft plate for the category caption laid over at (376, 280).
-    const qreal captionWidth =
-        std::max<qreal>(120, QFontMetricsF(look::serif(24)).horizontalAdvance(QStringLiteral("kategoria C")));
+    const qreal captionWidth = std::max<qreal>(
+        120, QFontMetricsF(look::serif(24)).horizontalAdvance(QStringLiteral("kategoria C")));
     const QRectF plate(364, 274, captionWidth + 26, 41);
     p.setPen(QPen(QColor(128, 0, 0, 110), 1.2));
     p.setBrush(QColor(255, 255, 255, 205));
@@ -334,8 +335,10 @@ QPixmap aboutBackground(const QSize& size) {
     p.fillRect(r, base);
     // Soft light circles.
     p.setPen(Qt::NoPen);
-    const struct { qreal x, y, radius; int alpha; } lights[] = {
-        {0.88, 0.08, 0.30, 70}, {0.10, 0.95, 0.35, 45}, {0.62, 0.55, 0.22, 35}};
+    const struct {
+        qreal x, y, radius;
+        int alpha;
+    } lights[] = {{0.88, 0.08, 0.30, 70}, {0.10, 0.95, 0.35, 45}, {0.62, 0.55, 0.22, 35}};
     for (const auto& light : lights) {
         const QPointF centre = at(r, light.x, light.y);
         const qreal radius = light.radius * r.width();

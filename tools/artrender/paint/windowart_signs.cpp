@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paint/windowartpaint.h"
 
 #include "platform/look.h"
@@ -117,8 +118,8 @@ void drawLorry(QPainter& p, const QRectF& r, bool silhouette, const QColor& gap)
     }
 
     // Side window.
-    QPolygonF window({at(r, 0.70, 0.26), at(r, 0.865, 0.26), at(r, 0.925, 0.44),
-                      at(r, 0.70, 0.44)});
+    QPolygonF window(
+        {at(r, 0.70, 0.26), at(r, 0.865, 0.26), at(r, 0.925, 0.44), at(r, 0.70, 0.44)});
     if (silhouette) {
         p.setPen(Qt::NoPen);
         p.setBrush(gap);
