@@ -146,6 +146,12 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
         return new AccessibleSwitch(toggle);
     if (qobject_cast<ProgressBar*>(object) || qobject_cast<AnswerGauge*>(object))
         return new AccessibleProgress(static_cast<QWidget*>(object));
+    // A window made straight from a plain widget is a frame to the screen reader, as a main
+    // window or a dialog is, not an unnamed client area.
+    auto* widget = static_cast<QWidget*>(object);
+    if (widget->isWindow() && widget->windowType() == Qt::Window &&
+        object->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -1,0 +1,19 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a test program with a real accessibility bus: a private session bus, the AT-SPI bus
+# launcher on it, the toolkit's bridge always on, and a virtual X server.
+# atspi_test.sh PROGRAM [ARGUMENTS...]; exit 77 (skipped) where a part is missing.
+set -eu
+launcher=/usr/libexec/at-spi-bus-launcher
+for tool in dbus-run-session xvfb-run /usr/bin/python3 "$launcher"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "missing: $tool" >&2; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 77; }
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+exec dbus-run-session -- sh -c '
+    '"$launcher"' --launch-immediately &
+    launcher=$!
+    xvfb-run -a -s "-screen 0 1366x768x24" "$@"
+    status=$?
+    kill "$launcher" 2>/dev/null || true
+    exit $status' sh "$@"
