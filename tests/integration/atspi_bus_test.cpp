@@ -2,7 +2,9 @@
 // What a screen reader reads over the real AT-SPI bus (atspi_test.sh gives this program a
 // session bus, the AT-SPI bus and a virtual X server; elsewhere it skips): the whole tree is
 // read by atspi_walk.py, a client of the bus, while the window goes on answering it.
+#include "gui/examfixture.h"
 #include "learn/learnpage.h"
+#include "platform/look.h"
 #include "support/shellfixture.h"
 
 #include <QAccessible>
@@ -116,6 +118,40 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
     objects = walk();
     EXPECT_EQ(describedAs(objects, "zaznaczona"), "");
     EXPECT_EQ(describedAs(objects, "prawidłowa"), "");
+}
+
+// An examination: question 1 answered wrongly, then question 2. At every step each answer
+// button is "zaznaczona" on the bus exactly when it is painted chosen.
+TEST_F(AtSpiBus, TheExamAnswerButtonsSayWhatTheyShow) {
+    ExamFixture f;
+    MainWindow& w = f.window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto agree = [&f](const char* moment) {
+        const QList<BusObject> objects = walk();
+        for (const char* name : {"Taktest", "Nietest"}) {
+            PictureButton* button = f.button(QString::fromLatin1(name));
+            const BusObject* seen = named(objects, button->text());
+            ASSERT_NE(seen, nullptr) << moment << ": " << name;
+            EXPECT_EQ(seen->description.contains(QStringLiteral("zaznaczona")),
+                      button->color() == look::lightYellow)
+                << moment << ": " << name << ": " << seen->description.toStdString();
+        }
+    };
+    f.draw();
+    f.waitForAnswerTime();
+    agree("question 1 shown");
+    const QString right = f.sheet().prawodp[1];
+    f.click(ExamFixture::answerButton(ExamFixture::wrong(right)));
+    EXPECT_NE(describedAs(walk(), "zaznaczona"), "");
+    agree("question 1 answered");
+    f.click(QStringLiteral("NextTestButton"));
+    f.clock.advance(100);
+    ASSERT_EQ(f.state().globalint, 2);
+    agree("question 2 on its way");
+    f.waitForAnswerTime();
+    agree("question 2 shown");
+    EXPECT_EQ(describedAs(walk(), "zaznaczona"), "");
 }
 
 } // namespace
