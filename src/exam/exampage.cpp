@@ -5,6 +5,7 @@
 #include "bank/questionbank.h"
 #include "exam/examsupport.h"
 #include "exam/resultstars.h"
+#include "platform/accessibility.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/look.h"
@@ -212,6 +213,9 @@ void ExamPage::buildSheetGroup() {
     labelsec = label(QStringLiteral("labelsec"), QStringLiteral("00"), GroupBox4, look::serif(27),
                      clockGrey);
     labelsec->setGeometry(238, 221, 44, 40);
+    // The minutes label is named with the whole time ("Pozostało 23:41").
+    accessibility::hideFromScreenReaders(dwukropeklabel);
+    accessibility::hideFromScreenReaders(labelsec);
 
     // The verdict, where the points and the clock stood during the examination.
     Label2 = label(QStringLiteral("Label2"), QString(), GroupBox4, look::serif(17, true),

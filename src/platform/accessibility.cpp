@@ -137,9 +137,26 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 };
 
+// A widget a screen reader skips: invisible and nameless.
+class AccessibleHidden : public QAccessibleWidget {
+public:
+    explicit AccessibleHidden(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.focusable = false;
+        return s;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+const char* const hiddenProperty = "kelvanaHiddenFromScreenReaders";
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (object->property(hiddenProperty).toBool())
+        return new AccessibleHidden(static_cast<QWidget*>(object));
     if (auto* button = qobject_cast<PictureButton*>(object))
         return new AccessibleButton(button);
     if (auto* toggle = qobject_cast<ToggleSwitch*>(object))
@@ -162,6 +179,13 @@ void install() {
     if (!installed)
         QAccessible::installFactory(factory);
     installed = true;
+}
+
+void hideFromScreenReaders(QWidget* widget) {
+    widget->setProperty(hiddenProperty, true);
+    // An interface made before (by an event of its text) is made again, by the factory.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void valueChanged(QWidget* widget) {

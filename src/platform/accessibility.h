@@ -11,6 +11,11 @@ namespace accessibility {
 // Installs the factory once; the application object calls it.
 void install();
 
+// A widget painted as a part of another one's text (the clock's colon and seconds, which the
+// minutes label names in full): shown on the screen, but no object of its own to a screen
+// reader, which reads it as invisible.
+void hideFromScreenReaders(QWidget* widget);
+
 // Tells listeners that a widget's value changed (the answer time, the learning progress).
 void valueChanged(QWidget* widget);
 // Tells listeners that a widget's name or description changed.

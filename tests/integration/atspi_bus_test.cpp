@@ -141,6 +141,17 @@ TEST_F(AtSpiBus, TheExamAnswerButtonsSayWhatTheyShow) {
     f.draw();
     f.waitForAnswerTime();
     agree("question 1 shown");
+
+    // The clock is one label, named with the painted time; its colon and seconds are no
+    // objects of their own.
+    const QString painted = f.label("labelmin")->text() + QStringLiteral(":") +
+                            f.label("labelsec")->text();
+    QList<BusObject> objects = walk();
+    const BusObject* clock = named(objects, QStringLiteral("Pozostało ") + painted);
+    ASSERT_NE(clock, nullptr) << painted.toStdString();
+    EXPECT_EQ(clock->role, "label");
+    EXPECT_EQ(named(objects, QStringLiteral(":")), nullptr);
+    EXPECT_EQ(named(objects, f.label("labelsec")->text()), nullptr);
     const QString right = f.sheet().prawodp[1];
     f.click(ExamFixture::answerButton(ExamFixture::wrong(right)));
     EXPECT_NE(describedAs(walk(), "zaznaczona"), "");
