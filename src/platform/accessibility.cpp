@@ -9,6 +9,9 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -140,7 +143,8 @@ public:
 // A widget a screen reader skips: invisible and nameless.
 class AccessibleHidden : public QAccessibleWidget {
 public:
-    explicit AccessibleHidden(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    explicit AccessibleHidden(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.invisible = true;
@@ -150,6 +154,23 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
 };
 
+// A text label placed straight in a group box. Qt names an empty one after the group's title
+// (" Numer pytania: "); this one is named by its own text, or not at all while it is empty.
+class AccessibleGroupLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleGroupLabel(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        const QString text = static_cast<QLabel*>(widget())->text();
+        return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                                         : text;
+    }
+};
+
 const char* const hiddenProperty = "kelvanaHiddenFromScreenReaders";
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
@@ -157,6 +178,11 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
         return nullptr;
     if (object->property(hiddenProperty).toBool())
         return new AccessibleHidden(static_cast<QWidget*>(object));
+    if (auto* label = qobject_cast<QLabel*>(object)) {
+        if (qobject_cast<QGroupBox*>(label->parentWidget()) && label->pixmap().isNull() &&
+            label->movie() == nullptr)
+            return new AccessibleGroupLabel(label);
+    }
     if (auto* button = qobject_cast<PictureButton*>(object))
         return new AccessibleButton(button);
     if (auto* toggle = qobject_cast<ToggleSwitch*>(object))

@@ -27,9 +27,9 @@ struct BusObject {
 // events (and so the bus's questions) while the walker reads.
 QList<BusObject> walk() {
     QProcess walker;
-    walker.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(KELVANA_ATSPI_WALK),
-                  QString::number(QCoreApplication::applicationPid())});
+    walker.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral(KELVANA_ATSPI_WALK), QString::number(QCoreApplication::applicationPid())});
     EXPECT_TRUE(walker.waitForStarted());
     while (walker.state() != QProcess::NotRunning)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -144,14 +144,17 @@ TEST_F(AtSpiBus, TheExamAnswerButtonsSayWhatTheyShow) {
 
     // The clock is one label, named with the painted time; its colon and seconds are no
     // objects of their own.
-    const QString painted = f.label("labelmin")->text() + QStringLiteral(":") +
-                            f.label("labelsec")->text();
+    const QString painted =
+        f.label("labelmin")->text() + QStringLiteral(":") + f.label("labelsec")->text();
     QList<BusObject> objects = walk();
     const BusObject* clock = named(objects, QStringLiteral("Pozostało ") + painted);
     ASSERT_NE(clock, nullptr) << painted.toStdString();
     EXPECT_EQ(clock->role, "label");
     EXPECT_EQ(named(objects, QStringLiteral(":")), nullptr);
     EXPECT_EQ(named(objects, f.label("labelsec")->text()), nullptr);
+    // No label borrows the group's title.
+    for (const BusObject& o : objects)
+        EXPECT_FALSE(o.role == "label" && o.name.trimmed() == "Numer pytania:");
     const QString right = f.sheet().prawodp[1];
     f.click(ExamFixture::answerButton(ExamFixture::wrong(right)));
     EXPECT_NE(describedAs(walk(), "zaznaczona"), "");
