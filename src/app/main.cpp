@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
+#include "app/screenscale.h"
 #include "app/startup.h"
 #include "catalogue/bankchoice.h"
 #include "platform/application.h"
@@ -14,6 +15,8 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // The drawing's scale is read when the application object is made.
+    chooseScaleFactor();
     Application app(argc, argv);
     const QString title = Application::applicationName();
 
