@@ -6,7 +6,8 @@
 // Where the content panel and the window buttons go in a main window of a given outer size:
 // the panel centred (halves in floating point, the difference rounded to the nearest integer,
 // ties to even) and raised by 35 pixels, but never so far that the buttons 20 pixels above it
-// leave the window's top; across, without clamping.
+// leave the window's top; across, without clamping, but the buttons (18 pixels wide) are kept
+// inside a window narrower than the panel.
 struct Centring {
     QPoint panel;
     QPoint minimizeButton;

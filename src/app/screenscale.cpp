@@ -17,7 +17,9 @@ double scaleFactorForScreen(QSize screen) {
     const double across = screen.width() / (mainPanelWidth + 2 * margin);
     const double down = screen.height() / (contentBoxHeight + 2 * margin);
     const double factor = std::floor(std::min(across, down) * 20) / 20;
-    return std::clamp(factor, 0.5, 4.0);
+    // Below 1 the toolkit (6.4, on X) repaints parts of the window in the wrong place, so a
+    // small screen keeps the scale of 1.
+    return std::clamp(factor, 1.0, 4.0);
 }
 
 QSize xScreenSize() {

@@ -10,7 +10,7 @@
 
 // The factor for a screen of the given size in device pixels: the largest that still leaves the
 // content box (the panel and the buttons above it) and a small margin on the screen, in steps
-// of 1/20 rounded down; 1 for an unknown (empty) size.
+// of 1/20 rounded down, and never below 1; 1 for an unknown (empty) size.
 double scaleFactorForScreen(QSize screen);
 
 // The size of the X server's first screen (the one of $DISPLAY), or an empty size when there is

@@ -16,7 +16,9 @@
 
 namespace {
 
-QRect onScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+QRect onScreen(const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
 
 QString where(const QWidget* w) {
     const QRect r = onScreen(w);
@@ -51,7 +53,13 @@ TEST(ScreenFit, EveryPageFitsTheScreenAndLargeScreensAreFilled) {
     }
     auto* panel = w.findChild<QWidget*>(QStringLiteral("mainpanel"));
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(area.contains(onScreen(panel))) << qPrintable(where(panel));
+    // A screen narrower than the panel at scale 1 (1024 pixels) is not scaled down: there the
+    // pages are checked down the screen only.
+    const bool narrow = area.width() < panel->width();
+    const auto fits = [&](const QRect& r) {
+        return narrow ? r.top() >= area.top() && r.bottom() <= area.bottom() : area.contains(r);
+    };
+    EXPECT_TRUE(fits(onScreen(panel))) << qPrintable(where(panel));
     if (device.width() >= 1920 && device.height() >= 1080) {
         const double across = panel->width() / double(area.width());
         const double down = panel->height() / double(area.height());
@@ -63,10 +71,14 @@ TEST(ScreenFit, EveryPageFitsTheScreenAndLargeScreensAreFilled) {
                       Page::VehicleViewer, Page::More}) {
         w.showPage(page);
         QCoreApplication::processEvents();
+        // KELVANA_SCREENFIT_PAUSE=ms holds each page on the screen that long, for a look (a
+        // screenshot of the root window) from outside.
+        if (const int pause = qEnvironmentVariableIntValue("KELVANA_SCREENFIT_PAUSE"))
+            QTest::qWait(pause);
         for (QWidget* child : panel->findChildren<QWidget*>()) {
             if (!child->isVisible() || child->isWindow())
                 continue;
-            EXPECT_TRUE(area.contains(onScreen(child)))
+            EXPECT_TRUE(fits(onScreen(child)))
                 << "page " << int(page) << ": " << qPrintable(where(child));
         }
         // A group's title lies inside its frame and above every widget of the group.
@@ -78,15 +90,16 @@ TEST(ScreenFit, EveryPageFitsTheScreenAndLargeScreensAreFilled) {
             option.text = group->title();
             option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
             option.lineWidth = 1;
-            const QRect label = group->style()->subControlRect(
-                QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-            const int textWidth = group->fontMetrics().horizontalAdvance(group->title());
+            const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, group);
+            const int textWidth = group->fontMetrics().boundingRect(group->title()).width();
             EXPECT_TRUE(group->rect().contains(label)) << qPrintable(where(group));
             EXPECT_LE(textWidth, label.width()) << qPrintable(where(group));
             for (QWidget* inside : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (inside->isVisible())
+                if (inside->isVisible()) {
                     EXPECT_FALSE(inside->geometry().intersects(label))
                         << qPrintable(where(group)) << " over " << qPrintable(where(inside));
+                }
             }
         }
     }
