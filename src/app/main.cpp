@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainwindow.h"
+#include "app/screenscale.h"
 #include "app/startup.h"
 #include "catalogue/bankchoice.h"
+#include "catalogue/importer.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/errorhandler.h"
@@ -14,6 +16,8 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    // The drawing's scale is read when the application object is made.
+    chooseScaleFactor();
     Application app(argc, argv);
     const QString title = Application::applicationName();
 
@@ -22,6 +26,8 @@ int main(int argc, char** argv) {
     UserStore store;
     // New files of writes that a killed run left half-way are of no use to anyone.
     store.removeLeftovers();
+    // So are the build folders of imports killed half-way (a running import's is kept).
+    catalogue::removeStaleBuildFolders(catalogue::importedBanksFolder());
     // The bank chosen in the question-bank window becomes the program folder before anything
     // reads it; a change of bank clears the lists of bank numbers, as the learner agreed.
     catalogue::enterRememberedFolder(store.folder(), [&store] { store.forgetBankNumbers(); });

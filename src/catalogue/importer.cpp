@@ -10,6 +10,7 @@
 #include "catalogue/ziparchive.h"
 
 #include "bank/questionbank.h"
+#include "platform/errors.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -556,7 +557,7 @@ ImportResult importCatalogue(const ImportRequest& request,
     QFile workbookFile(request.workbook);
     if (!workbookFile.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Nie można otworzyć pliku \"%1\": %2.")
-                 .arg(request.workbook, workbookFile.errorString()));
+                 .arg(request.workbook, fileErrorText(workbookFile)));
     const QByteArray workbookBytes = workbookFile.readAll();
     const QString workbookName = workbookInfo.fileName();
     const QString digest = QString::fromLatin1(
@@ -602,7 +603,7 @@ ImportResult importCatalogue(const ImportRequest& request,
                            QStringLiteral(".import-XXXXXX"));
     if (!building.isValid())
         fail(QStringLiteral("Nie można utworzyć folderu w \"%1\": %2.")
-                 .arg(parent, building.errorString()));
+                 .arg(parent, reasonOf(errno)));
     const QString root = building.path();
     const QByteArray lockPath = QFile::encodeName(root + u'/' + lockFileName);
     const Fd lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));

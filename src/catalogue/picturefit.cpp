@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/picturefit.h"
 
+#include "platform/errors.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -53,10 +56,22 @@ bool writeFittedPicture(const QByteArray& bytes, const QString& path, QString* r
         *reason = QStringLiteral("plik nie jest obrazem, który da się odczytać");
         return false;
     }
-    QImageWriter writer(path, "jpeg");
+    // Encoded in memory first, so that a failed write is told by the file's own error (a full
+    // or read-only disk), in Polish.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "jpeg");
     writer.setQuality(90);
     if (!writer.write(picture)) {
-        *reason = QStringLiteral("nie można zapisać \"%1\": %2").arg(path, writer.errorString());
+        *reason = QStringLiteral("nie można zakodować obrazu JPEG");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.data()) != encoded.size() ||
+        !file.flush()) {
+        *reason = QStringLiteral("nie można zapisać \"%1\": %2").arg(path, fileErrorText(file));
+        file.close();
+        file.remove();
         return false;
     }
     return true;

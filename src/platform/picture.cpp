@@ -115,14 +115,20 @@ protected:
         const QPixmap shown = pixmap();
         if (shown.isNull()) {
             p.fillRect(rect, Qt::white);
-        } else if (shown.size() == size()) {
+        } else if (shown.size() == size() && devicePixelRatioF() == 1.0) {
             p.drawPixmap(rect, shown, rect);
         } else {
-            if (scaled_.size() != size() || scaledFrom_ != shown.cacheKey()) {
-                scaled_ = shown.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // Scaled once to the device pixels the area covers, so a scaled screen shows the
+            // picture at its own resolution rather than stretched from the logical size.
+            const qreal ratio = devicePixelRatioF();
+            const QSize device = (QSizeF(size()) * ratio).toSize();
+            if (scaled_.size() != device || scaledFrom_ != shown.cacheKey()) {
+                scaled_ = shown.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                scaled_.setDevicePixelRatio(ratio);
                 scaledFrom_ = shown.cacheKey();
             }
-            p.drawPixmap(rect, scaled_, rect);
+            p.drawPixmap(rect, scaled_,
+                         QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
         }
         // The rim, as four one-pixel bands (a stroked rectangle costs several times more).
         const QColor rim(0x9f, 0xb6, 0xd3);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/centring.h"
+#include "app/screenscale.h"
 #include "app/startup.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
@@ -36,15 +37,40 @@ TEST(Centring, PanelAndButtonsFollowTheWindowSize) {
         int w, h;
         QPoint panel, minimize, close;
     };
-    for (const Case& c : {Case{1024, 768, {-32, 24}, {1018, 4}, {1038, 4}},
+    for (const Case& c : {Case{1024, 768, {-32, 24}, {986, 4}, {1006, 4}},
                           Case{1366, 768, {138, 24}, {1188, 4}, {1208, 4}},
                           Case{1920, 1080, {416, 180}, {1466, 160}, {1486, 160}},
-                          Case{1089, 650, {0, -35}, {1050, -55}, {1070, -55}},
-                          Case{800, 600, {-144, -60}, {906, -80}, {926, -80}}}) {
+                          // Too low for the raise: the buttons stay at the window's top.
+                          Case{1089, 650, {0, 20}, {1050, 0}, {1070, 0}},
+                          Case{1280, 720, {96, 20}, {1146, 0}, {1166, 0}},
+                          Case{800, 600, {-144, 20}, {762, 0}, {782, 0}}}) {
         const Centring at = centre(c.w, c.h);
         EXPECT_EQ(at.panel, c.panel) << c.w << "x" << c.h;
         EXPECT_EQ(at.minimizeButton, c.minimize) << c.w << "x" << c.h;
         EXPECT_EQ(at.closeButton, c.close) << c.w << "x" << c.h;
+    }
+}
+
+TEST(ScreenScale, FactorFitsTheContentBoxAndFillsLargeScreens) {
+    struct Case {
+        QSize screen;
+        double factor;
+    };
+    for (const Case& c : {Case{{1024, 768}, 1.0}, Case{{1280, 720}, 1.0}, Case{{1366, 768}, 1.1},
+                          Case{{1920, 1080}, 1.55}, Case{{2560, 1440}, 2.05},
+                          Case{{3840, 2160}, 3.1}, Case{{}, 1.0}, Case{{320, 200}, 1.0}}) {
+        const double f = scaleFactorForScreen(c.screen);
+        EXPECT_DOUBLE_EQ(f, c.factor) << c.screen.width() << "x" << c.screen.height();
+        if (f == 1.0)
+            continue;
+        // A scaled content box fits the screen in device pixels.
+        EXPECT_LE(mainPanelWidth * f, c.screen.width());
+        EXPECT_LE(contentBoxHeight * f, c.screen.height());
+        // From 1920x1080 up, the panel fills at least 90 % of the height or the width.
+        if (c.screen.height() >= 1080) {
+            EXPECT_TRUE(mainPanelHeight * f >= 0.9 * c.screen.height() ||
+                        mainPanelWidth * f >= 0.9 * c.screen.width());
+        }
     }
 }
 
@@ -53,8 +79,8 @@ TEST(MainWindow, ResizingPlacesPanelAndButtons) {
     f.window().resize(1024, 768);
     f.window().show();
     EXPECT_EQ(f.find<QWidget>("mainpanel")->pos(), QPoint(-32, 24));
-    EXPECT_EQ(f.find<QWidget>("closebutton")->pos(), QPoint(1038, 4));
-    EXPECT_EQ(f.find<QWidget>("minimizebutton")->pos(), QPoint(1018, 4));
+    EXPECT_EQ(f.find<QWidget>("closebutton")->pos(), QPoint(1006, 4));
+    EXPECT_EQ(f.find<QWidget>("minimizebutton")->pos(), QPoint(986, 4));
     f.window().resize(1366, 768);
     EXPECT_EQ(f.find<QWidget>("mainpanel")->pos(), QPoint(138, 24));
 }

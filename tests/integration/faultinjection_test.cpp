@@ -8,10 +8,13 @@
 // The test enters a mount namespace of its own before anything else runs (as root directly,
 // otherwise inside a user namespace of its own), so that nothing it mounts is seen outside it;
 // where neither can be had, the disk faults skip saying why.
+#include "catalogue/importer.h"
+#include "catalogue/importerror.h"
 #include "learn/learnpage.h"
 #include "platform/application.h"
 #include "platform/errorhandler.h"
 #include "platform/widgets/picturebutton.h"
+#include "support/samplecatalogue.h"
 #include "support/shellfixture.h"
 
 #include <QBuffer>
@@ -24,6 +27,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -249,6 +253,54 @@ INSTANTIATE_TEST_SUITE_P(UserFolder, DiskFaults,
                          });
 
 // Bytes read by this process so far (every read, of any file).
+// An import into a folder on a full or read-only disk fails with the reason in Polish, names no
+// system words in English, and leaves nothing behind on that disk.
+class ImportDiskFaults : public ::testing::TestWithParam<DiskFault> {};
+
+TEST_P(ImportDiskFaults, FailWithTheirReasonAndLeaveNothing) {
+    if (!noMounts.empty())
+        GTEST_SKIP() << noMounts;
+    QTemporaryDir sources, targets;
+    const QString workbook = sources.filePath("katalog.xlsx");
+    samplecatalogue::writeWorkbook(workbook, samplecatalogue::questions());
+    const QString media = sources.filePath("media");
+    for (const auto& [name, bytes] : samplecatalogue::media(samplecatalogue::film())) {
+        QDir().mkpath(QFileInfo(media + "/" + name).path());
+        writeAll(media + "/" + name, bytes);
+    }
+    SmallDisk disk(targets.path());
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const std::string fault = GetParam().name;
+    if (fault == "full")
+        disk.fill();
+    else
+        ASSERT_TRUE(disk.setReadOnly(true)) << std::strerror(errno);
+    const QStringList before =
+        QDir(targets.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    QString message;
+    try {
+        catalogue::importCatalogue(
+            {workbook, media, targets.filePath("nowy"), KELVANA_SAMPLE_DATA, 2});
+        ADD_FAILURE() << "the import succeeded on a " << fault << " disk";
+    } catch (const catalogue::ImportError& e) {
+        message = e.message();
+    }
+    EXPECT_TRUE(message.contains(QString::fromUtf8(GetParam().reason))) << message.toStdString();
+    for (const char* english : {"No space", "Read-only", "denied", "Unknown error"})
+        EXPECT_FALSE(message.contains(QLatin1String(english))) << message.toStdString();
+    EXPECT_EQ(
+        QDir(targets.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        before);
+    disk.setReadOnly(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(TargetFolder, ImportDiskFaults,
+                         ::testing::Values(DiskFault{"full", "brak miejsca na dysku"},
+                                           DiskFault{"readonly", "nośnik tylko do odczytu"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 qint64 bytesRead() {
     QFile io(QStringLiteral("/proc/self/io"));
     if (!io.open(QIODevice::ReadOnly))

@@ -15,8 +15,11 @@ PanelGroup::PanelGroup(const QString& title, QWidget* parent) : QGroupBox(title,
 void PanelGroup::paintEvent(QPaintEvent* event) {
     const QPixmap shown = look();
     QPainter p(this);
+    // The picture holds device pixels: each part's source is the part scaled by the ratio.
+    const qreal ratio = shown.devicePixelRatio();
     for (const QRect& part : event->region())
-        p.drawPixmap(part, shown, part);
+        p.drawPixmap(part, shown,
+                     QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }
 
 QPixmap PanelGroup::look() {
