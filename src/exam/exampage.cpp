@@ -81,6 +81,8 @@ ExamPage::ExamPage(ProgramState& state, Services services, Shell& shell, QWidget
     numertest_->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     numertest_->setValue(0);
     numertest_->hide();
+    // It holds the number; the learner sees and types it elsewhere.
+    accessibility::hideFromScreenReaders(numertest_);
     connect(numertest_, &QSpinBox::valueChanged, this,
             guarded([this](int n) { numertestChange(n); }));
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/learnpage.h"
 
+#include "platform/accessibility.h"
 #include "platform/artwork.h"
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
@@ -59,6 +60,8 @@ LearnPage::LearnPage(ProgramState& state, Services services, Shell& shell, QWidg
     numer_->setRange(0, bank::fixedNumbering().highest());
     numer_->setValue(0);
     numer_->hide();
+    // It holds the number; the learner sees and types it elsewhere.
+    accessibility::hideFromScreenReaders(numer_);
     connect(numer_, &QSpinBox::valueChanged, this, guarded([this](int n) { numerChange(n); }));
 
     buildMedia();

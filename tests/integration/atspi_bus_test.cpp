@@ -23,13 +23,16 @@ struct BusObject {
     QStringList states;
 };
 
-// Every showing object of this program as the bus tells it; the window keeps handling its
+// Every showing object of this program as the bus tells it (with `everything`, the hidden ones
+// too); the window keeps handling its
 // events (and so the bus's questions) while the walker reads.
-QList<BusObject> walk() {
+QList<BusObject> walk(bool everything = false) {
     QProcess walker;
-    walker.start(
-        QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral(KELVANA_ATSPI_WALK), QString::number(QCoreApplication::applicationPid())});
+    QStringList arguments{QStringLiteral(KELVANA_ATSPI_WALK),
+                          QString::number(QCoreApplication::applicationPid())};
+    if (everything)
+        arguments << QStringLiteral("all");
+    walker.start(QStringLiteral("/usr/bin/python3"), arguments);
     EXPECT_TRUE(walker.waitForStarted());
     while (walker.state() != QProcess::NotRunning)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -108,6 +111,10 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
     EXPECT_EQ(describedAs(objects, "zaznaczona"), "");
     EXPECT_EQ(describedAs(objects, "prawidłowa"), "");
     EXPECT_NE(named(objects, QStringLiteral("Następne pytanie")), nullptr);
+    // The hidden number holders of both pages are on no one's bus, not even as hidden objects.
+    for (const BusObject& o : walk(true))
+        EXPECT_FALSE(o.role == "spin button" && o.name.isEmpty())
+            << o.states.join(',').toStdString();
 
     // Question 1300 answered A, then question 1298: nothing of 1300's marks stays.
     w.learnPage().setNumber(1300);

@@ -2,30 +2,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints what a screen reader reads of one program over the AT-SPI bus: every showing object
 # of the application with the given process id, one a line, as
-# role<TAB>name<TAB>description<TAB>states (the states as names, comma separated).
+# role<TAB>name<TAB>description<TAB>states (the states as names, comma separated); with "all"
+# after the process id, the objects not showing too.
 import sys
 
 import pyatspi
 
 
-def walk(node, out, depth=0):
+def walk(node, out, everything, depth=0):
     if node is None or depth > 60:
         return
     try:
         states = node.getState()
-        if not states.contains(pyatspi.STATE_SHOWING):
+        if not everything and not states.contains(pyatspi.STATE_SHOWING):
             return
         names = ",".join(sorted(pyatspi.stateToString(s) for s in states.getStates()))
         fields = [node.getRoleName(), node.name or "", node.description or "", names]
         out.append("\t".join(f.replace("\t", " ").replace("\n", " ") for f in fields))
         for i in range(node.childCount):
-            walk(node.getChildAtIndex(i), out, depth + 1)
+            walk(node.getChildAtIndex(i), out, everything, depth + 1)
     except Exception as error:  # an object gone while it is read
         out.append("error\t%s\t\t" % error)
 
 
 def main():
     pid = int(sys.argv[1])
+    everything = sys.argv[2:] == ["all"]
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         application = desktop.getChildAtIndex(i)
@@ -33,7 +35,7 @@ def main():
             continue
         lines = []
         for j in range(application.childCount):
-            walk(application.getChildAtIndex(j), lines)
+            walk(application.getChildAtIndex(j), lines, everything)
         print("\n".join(lines))
         return 0
     print("no application with process id %d on the bus" % pid, file=sys.stderr)
