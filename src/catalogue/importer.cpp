@@ -23,7 +23,6 @@
 #include <QThread>
 #include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <map>
@@ -132,24 +131,6 @@ void checkCancel(const std::atomic<bool>* cancel) {
         throw ImportCancelled();
 }
 
-// The system's reason for a failed call, in Polish where the learner can act on it.
-QString reasonOf(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("brak miejsca na dysku");
-    case EROFS:
-        return QStringLiteral("nośnik tylko do odczytu");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("odmowa dostępu");
-    case ENOENT:
-        return QStringLiteral("nie ma takiego pliku ani folderu");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
-
 // A file descriptor closed when it goes.
 struct Fd {
     int fd = -1;
@@ -173,7 +154,7 @@ int openMediaFile(const QString& path, qint64 limit, qint64* size, QString* reas
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        *reason = QStringLiteral("nie można otworzyć pliku (%1)").arg(reasonOf(errno));
+        *reason = QStringLiteral("nie można otworzyć pliku (%1)").arg(systemErrorText(errno));
         return -1;
     }
     struct stat st {};
@@ -206,7 +187,7 @@ bool readMediaFile(const QString& path, qint64 limit, QByteArray* bytes, QString
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *reason = n < 0 ? QStringLiteral("błąd odczytu (%1)").arg(reasonOf(errno))
+            *reason = n < 0 ? QStringLiteral("błąd odczytu (%1)").arg(systemErrorText(errno))
                             : QStringLiteral("plik skończył się wcześniej, niż podawał");
             return false;
         }
@@ -226,12 +207,12 @@ bool copyMediaFile(const QString& path, const QString& target, qint64 limit, QSt
     const QByteArray native = QFile::encodeName(target);
     const Fd out(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (out.fd < 0)
-        throw ImportError(
-            QStringLiteral("Nie można zapisać pliku \"%1\": %2.").arg(target, reasonOf(errno)));
+        throw ImportError(QStringLiteral("Nie można zapisać pliku \"%1\": %2.")
+                              .arg(target, systemErrorText(errno)));
     auto writeFailed = [&](int error) {
         ::unlink(native.constData());
-        throw ImportError(
-            QStringLiteral("Nie można zapisać pliku \"%1\": %2.").arg(target, reasonOf(error)));
+        throw ImportError(QStringLiteral("Nie można zapisać pliku \"%1\": %2.")
+                              .arg(target, systemErrorText(error)));
     };
     qint64 copied = 0;
     bool plain = false; // copy_file_range unavailable between these files: read and write
@@ -267,7 +248,7 @@ bool copyMediaFile(const QString& path, const QString& target, qint64 limit, QSt
             }
         }
         if (n <= 0) {
-            *reason = n < 0 ? QStringLiteral("błąd odczytu (%1)").arg(reasonOf(errno))
+            *reason = n < 0 ? QStringLiteral("błąd odczytu (%1)").arg(systemErrorText(errno))
                             : QStringLiteral("plik skończył się wcześniej, niż podawał");
             ::unlink(native.constData());
             return false;
@@ -384,8 +365,8 @@ public:
             return copyMediaFile(file(k), target, filmFileLimit, reason);
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            fail(
-                QStringLiteral("Nie można zapisać filmu \"%1\": %2.").arg(target, reasonOf(errno)));
+            fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
+                     .arg(target, systemErrorText(errno)));
         bool ok = true;
         QString readError;
         if (!zip_->tryStream(
@@ -404,8 +385,8 @@ public:
         if (!ok || !out.flush()) {
             const int error = errno;
             out.remove();
-            fail(
-                QStringLiteral("Nie można zapisać filmu \"%1\": %2.").arg(target, reasonOf(error)));
+            fail(QStringLiteral("Nie można zapisać filmu \"%1\": %2.")
+                     .arg(target, systemErrorText(error)));
         }
         return true;
     }
@@ -473,7 +454,7 @@ void makeDurable(const QString& folder) {
     const Fd dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0 || ::syncfs(dir.fd) != 0)
         fail(QStringLiteral("Nie można zapisać na dysku folderu \"%1\": %2.")
-                 .arg(folder, reasonOf(errno)));
+                 .arg(folder, systemErrorText(errno)));
 }
 
 void syncFolder(const QString& folder) {
@@ -603,12 +584,13 @@ ImportResult importCatalogue(const ImportRequest& request,
                            QStringLiteral(".import-XXXXXX"));
     if (!building.isValid())
         fail(QStringLiteral("Nie można utworzyć folderu w \"%1\": %2.")
-                 .arg(parent, reasonOf(errno)));
+                 .arg(parent, systemErrorText(errno)));
     const QString root = building.path();
     const QByteArray lockPath = QFile::encodeName(root + u'/' + lockFileName);
     const Fd lock(::open(lockPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (lock.fd < 0 || ::flock(lock.fd, LOCK_EX) != 0)
-        fail(QStringLiteral("Nie można utworzyć pliku w \"%1\": %2.").arg(root, reasonOf(errno)));
+        fail(QStringLiteral("Nie można utworzyć pliku w \"%1\": %2.")
+                 .arg(root, systemErrorText(errno)));
     copyTree(programPictures, root + u'/' + mediaFolder, {QStringLiteral("filmy")});
     if (!QDir().mkpath(root + u'/' + filmFolder))
         fail(QStringLiteral("Nie można utworzyć folderu \"%1\".").arg(root + u'/' + filmFolder));
@@ -712,7 +694,7 @@ ImportResult importCatalogue(const ImportRequest& request,
         QFile file(root + u'/' + fileName);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             fail(QStringLiteral("Nie można zapisać pliku \"%1\": %2.")
-                     .arg(file.fileName(), reasonOf(errno)));
+                     .arg(file.fileName(), systemErrorText(errno)));
     };
     const QString specialistFile = bank::specialistFileName(placement.kategoria);
     writeFile(bank::basicFileName, bankFileBytes(basicLines(catalogue, placement, mediaField,
@@ -864,7 +846,7 @@ ImportResult importCatalogue(const ImportRequest& request,
         fail(QStringLiteral("Nie można zastąpić pustego folderu \"%1\".").arg(target));
     if (!QDir().rename(root, target))
         fail(QStringLiteral("Nie można przenieść nowego folderu na miejsce \"%1\": %2.")
-                 .arg(target, reasonOf(errno)));
+                 .arg(target, systemErrorText(errno)));
     building.setAutoRemove(false);
     syncFolder(parent);
     result.reportPath = target + u'/' + reportFileName;
