@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -966,8 +965,6 @@ TEST_P(ReportDefinitions, FilledAndSavedAsPdf) {
         "");
     const auto filesBefore = snapshot(m.user());
     const auto valuesBefore = m.statsValues();
-    QElapsedTimer wall;
-    wall.start();
     m.step(
         "Zapisz",
         [&] {
@@ -975,7 +972,6 @@ TEST_P(ReportDefinitions, FilledAndSavedAsPdf) {
             m.click("AdvSmoothButton76");
         },
         "");
-    std::printf("the report took %lld ms\n", static_cast<long long>(wall.elapsed()));
     m.expectUserFilesKept(filesBefore, valuesBefore, {});
     const QByteArray written = readAll(pdf);
     ASSERT_TRUE(written.startsWith("%PDF-"));
@@ -1131,18 +1127,17 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
     const QString error = "Nie można odtworzyć filmu \"{prog}/obrazki_kelvac/filmy/zly.wmv\". …";
     const auto filesBefore = snapshot(m.user());
     const auto valuesBefore = m.statsValues();
-    auto givenUp = [&] {
-        return QTest::qWaitFor([&] { return m.realPlayer()->isGivenUp(); }, 30000);
+    // The player gives the film up and, once the events queued with that are handled, says so.
+    const auto givesUp = [&](const std::function<void()>& act) {
+        QSignalSpy failed(m.realPlayer(), &FilmPlayer::failed);
+        act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 30000));
+        EXPECT_EQ(failed.size(), 1);
+        EXPECT_TRUE(m.realPlayer()->isGivenUp());
     };
 
     m.step(
-        "choose C",
-        [&] {
-            m.chooseC();
-            EXPECT_TRUE(givenUp());
-            QTest::qWait(20); // failed() comes once the events queued with it are handled
-        },
-        error);
+        "choose C", [&] { givesUp([&] { m.chooseC(); }); }, error);
     EXPECT_EQ(m.text("Memo2"), "Film 1");
     EXPECT_EQ(m.state().prawodp, "T");
     m.step(
@@ -1156,13 +1151,7 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
         "draw", [&] { m.draw(); }, "");
     m.f.setBankLine("0wx.dll", m.state().sheet.pnr[1], filmLine(m.state().sheet.pnr[1]));
     m.step(
-        "reading time of slot 1",
-        [&] {
-            m.f.clock.advance(20000);
-            EXPECT_TRUE(givenUp());
-            QTest::qWait(20);
-        },
-        "");
+        "reading time of slot 1", [&] { givesUp([&] { m.f.clock.advance(20000); }); }, "");
     EXPECT_EQ(m.realPlayer()->videoWidget()->status(), "Film niedostępny");
     m.step(
         "answer time of slot 1", [&] { m.f.clock.advance(1000); }, "");
