@@ -47,8 +47,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (background_.size() != size()) {
-            background_ = artwork::pageBackground(size());
+        const qreal ratio = devicePixelRatioF();
+        if (background_.size() != (QSizeF(size()) * ratio).toSize() ||
+            background_.devicePixelRatio() != ratio) {
+            background_ = artwork::pageBackground(size(), ratio);
             // Panels on the pages that paint all of themselves take their background from it.
             setProperty("pageBackground", background_);
         }
@@ -92,7 +94,8 @@ protected:
         if (behind.isNull())
             p.fillRect(corners, fill);
         else
-            p.drawPixmap(corners, behind, corners.translated(pos() - background_->pos()));
+            p.drawPixmap(corners, behind,
+                         artwork::pixelsOf(behind, corners.translated(pos() - background_->pos())));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(20, 40, 70), 1));
         p.setBrush(fill);
@@ -503,8 +506,11 @@ void MainWindow::arrangeShell(bool menuAbove) {
 
 void MainWindow::FormResize() {
     mainbackgroundimg->setGeometry(rect());
-    if (mainbackgroundimg->pixmap().size() != size())
-        mainbackgroundimg->setPixmap(artwork::mainBackground(size()));
+    // In the screen's own pixels, which at a scale above 1 are more than the window's.
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap shown = mainbackgroundimg->pixmap();
+    if (shown.size() != (QSizeF(size()) * ratio).toSize() || shown.devicePixelRatio() != ratio)
+        mainbackgroundimg->setPixmap(artwork::mainBackground(size(), ratio));
     arrangeShell(menuAbovePages(frameGeometry().width()));
     const Centring at = centre(frameGeometry().width(), frameGeometry().height());
     mainpanel->move(at.panel);
