@@ -959,13 +959,16 @@ public:
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
     }
     // Draws an examination whose slot 1 is a film question.
+    // Slot 1's question names the film before the draw: its record is read when it is shown.
     void drawWithAFilmAtSlot1() {
-        window->AdvSmoothButton37Click();
-        click(QStringLiteral("nowytest"));
-        f.clock.advance(100); // the load step shows slot 1
-        const int n = window->state().sheet.pnr[1];
+        Random next = f.random;
+        const int n = next.uniform(1, 109);
         f.setBankLine(QStringLiteral("0wx.dll"), n,
                       QStringLiteral("\"Film %1\",\"T\",\"f.wmv\",\"3\"").arg(n));
+        window->AdvSmoothButton37Click();
+        click(QStringLiteral("nowytest"));
+        ASSERT_EQ(window->state().sheet.pnr[1], n);
+        f.clock.advance(100); // the load step shows slot 1
     }
     bool answerTimeOpen() {
         return find<PictureButton>(QStringLiteral("NextTestButton"))->isEnabled() &&
