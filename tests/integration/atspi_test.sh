@@ -5,7 +5,7 @@
 # atspi_test.sh PROGRAM [ARGUMENTS...]; exit 77 (skipped) where a part is missing.
 set -eu
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in dbus-run-session Xvfb /usr/bin/python3 "$launcher"; do
+for tool in dbus-run-session Xvfb bash /usr/bin/python3 "$launcher"; do
     command -v "$tool" >/dev/null 2>&1 || { echo "missing: $tool" >&2; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 77; }
@@ -16,35 +16,15 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 # when it ends, and the next client of this run finds no bus).
 runtime="$(mktemp -d "${TMPDIR:-/tmp}/kelvana-atspi.XXXXXX")"
 export XDG_RUNTIME_DIR="$runtime"
-xvfb=
-cleanup() {
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-
-# The virtual X server picks a free display itself and writes its number once it takes
-# clients: no other run starting at the same time can be given the same display.
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$runtime/display" \
-    2>"$runtime/xvfb.log" &
-xvfb=$!
-waited=0
-until [ "$(wc -l <"$runtime/display")" -ge 1 ]; do
-    if ! kill -0 "$xvfb" 2>/dev/null || [ "$waited" -ge 1200 ]; then
-        echo "the virtual X server did not start:" >&2
-        cat "$runtime/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-done
-export DISPLAY=":$(cat "$runtime/display")"
+trap 'rm -rf "$runtime"' EXIT
+# The virtual X server (xvfb.sh) picks a free display itself: runs side by side never share one.
+export KELVANA_XVFB="$(dirname "$0")/xvfb.sh"
 
 status=0
 dbus-run-session -- sh -c '
     '"$launcher"' --launch-immediately &
     launcher=$!
-    "$@"
+    "$KELVANA_XVFB" 1366x768x24 "$@"
     status=$?
     kill "$launcher" 2>/dev/null || true
     exit $status' sh "$@" || status=$?
