@@ -1147,9 +1147,13 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
         "show 3", [&] { m.show(3); }, "");
     EXPECT_TRUE(m.find<QWidget>("ImageTest")->isVisibleTo(&m.window().learnPage()));
 
+    // Slot 1's question names the film before the slot is shown (its record is read then).
+    Random next = m.f.random;
+    const int pnr1 = next.uniform(1, 109);
+    m.f.setBankLine("0wx.dll", pnr1, filmLine(pnr1));
     m.step(
         "draw", [&] { m.draw(); }, "");
-    m.f.setBankLine("0wx.dll", m.state().sheet.pnr[1], filmLine(m.state().sheet.pnr[1]));
+    ASSERT_EQ(m.state().sheet.pnr[1], pnr1);
     m.step(
         "reading time of slot 1", [&] { givesUp([&] { m.f.clock.advance(20000); }); }, "");
     EXPECT_EQ(m.realPlayer()->videoWidget()->status(), "Film niedostępny");

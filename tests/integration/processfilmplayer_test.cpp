@@ -13,6 +13,7 @@
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
 #include "support/films.h"
+#include "support/hostilepictures.h"
 #include "support/shellfixture.h"
 
 #include "support/leakchecks.h"
@@ -68,20 +69,6 @@ void runEvents(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// A value from /proc/<pid>/status in KiB ("VmRSS", "VmHWM"); -1 when the process is gone.
-long statusKiB(qint64 pid, const char* field) {
-    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid)
-                     : QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 bool processExists(qint64 pid) {
@@ -903,24 +890,25 @@ TEST_F(ProcessFilmPlayerTest, TheHelperEndsWhenIdleAndStartsAgainForTheNextFilm)
 // film takes is measured in bench/filmplayer_bench); the helper's memory is its own.
 TEST_F(ProcessFilmPlayerTest, AFilmPlayedThroughLeavesTheWindowProcessMemoryAsItWas) {
     runEvents(50);
-    const long before = statusKiB(0, "VmRSS");
+    const qint64 before = processStatusKb(0, "VmRSS");
     openFilm(kBankFilm);
     const qint64 helper = player.helperPid();
     player.play();
-    long helperPeak = 0;
+    qint64 helperPeak = 0;
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout,
-                     [&] { helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM")); });
+                     [&] { helperPeak = std::max(helperPeak, processStatusKb(helper, "VmHWM")); });
     sample.start(50);
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
     sample.stop();
-    helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM"));
+    helperPeak = std::max(helperPeak, processStatusKb(helper, "VmHWM"));
     player.close();
     runEvents(50);
-    const long after = statusKiB(0, "VmRSS");
-    std::printf("helper peak RSS (VmHWM): %ld KiB; test process RSS: %ld KiB before the first "
-                "film, %ld KiB after (+%ld KiB)\n",
-                helperPeak, before, after, after - before);
+    const qint64 after = processStatusKb(0, "VmRSS");
+    std::printf("helper peak RSS (VmHWM): %lld KiB; test process RSS: %lld KiB before the first "
+                "film, %lld KiB after (+%lld KiB)\n",
+                static_cast<long long>(helperPeak), static_cast<long long>(before),
+                static_cast<long long>(after), static_cast<long long>(after - before));
     EXPECT_GT(helperPeak, 0);
 #if !KELVANA_LEAK_CHECKS
     EXPECT_LT(after - before, 20 * 1024);
@@ -964,13 +952,16 @@ public:
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
     }
     // Draws an examination whose slot 1 is a film question.
+    // Slot 1's question names the film before the draw: its record is read when it is shown.
     void drawWithAFilmAtSlot1() {
-        window->AdvSmoothButton37Click();
-        click(QStringLiteral("nowytest"));
-        f.clock.advance(100); // the load step shows slot 1
-        const int n = window->state().sheet.pnr[1];
+        Random next = f.random;
+        const int n = next.uniform(1, 109);
         f.setBankLine(QStringLiteral("0wx.dll"), n,
                       QStringLiteral("\"Film %1\",\"T\",\"f.wmv\",\"3\"").arg(n));
+        window->AdvSmoothButton37Click();
+        click(QStringLiteral("nowytest"));
+        ASSERT_EQ(window->state().sheet.pnr[1], n);
+        f.clock.advance(100); // the load step shows slot 1
     }
     bool answerTimeOpen() {
         return find<PictureButton>(QStringLiteral("NextTestButton"))->isEnabled() &&
