@@ -158,8 +158,9 @@ bool ZipArchive::stream(qint64 index, qint64 limit,
     const QString entry = name(index);
     zip_file_t* file = zip_fopen_index(archive_, quint64(index), 0);
     if (!file)
-        fail(label_, QStringLiteral("nie można otworzyć \"%1\" (%2)")
-                         .arg(entry, reasonOf(zip_error_code_zip(zip_get_error(archive_)))));
+        failUnreadable(label_,
+                       QStringLiteral("nie można otworzyć \"%1\" (%2)")
+                           .arg(entry, reasonOf(zip_error_code_zip(zip_get_error(archive_)))));
     struct Closer {
         zip_file_t* file;
         ~Closer() { zip_fclose(file); }
@@ -169,16 +170,17 @@ bool ZipArchive::stream(qint64 index, qint64 limit,
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
         if (got < 0)
-            fail(label_, QStringLiteral("\"%1\" jest uszkodzony (%2)")
-                             .arg(entry, reasonOf(zip_error_code_zip(zip_file_get_error(file)))));
+            failUnreadable(label_,
+                           QStringLiteral("\"%1\" jest uszkodzony (%2)")
+                               .arg(entry, reasonOf(zip_error_code_zip(zip_file_get_error(file)))));
         if (got == 0)
             return true;
         total += got;
         if (total > limit)
-            fail(label_, QStringLiteral("\"%1\" rozpakowuje się do więcej niż %2 bajtów; "
-                                        "taki plik nie może być częścią katalogu")
-                             .arg(entry)
-                             .arg(limit));
+            failUnreadable(label_, QStringLiteral("\"%1\" rozpakowuje się do więcej niż %2 bajtów; "
+                                                  "taki plik nie może być częścią katalogu")
+                                       .arg(entry)
+                                       .arg(limit));
         if (!sink(buffer, got))
             return false;
     }
