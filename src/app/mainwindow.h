@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QStackedWidget;
@@ -86,6 +87,7 @@ private:
     void buildShell();
     void buildLeftMenu();
     void buildPages();
+    void arrangeShell(bool menuAbove);
     void resetFlags();
     int lastQuestion() const;
     // Creates the update window, whose own check starts with it, and starts the start-up check.
@@ -101,6 +103,8 @@ private:
     PictureButton* minimizebutton = nullptr;
     PictureButton* closebutton = nullptr;
     std::array<PictureButton*, 7> menu_{};
+    // Whether the menu is a strip above the pages; unset until the shell is first arranged.
+    std::optional<bool> menuAbove_;
     PictureButton* AdvSmoothButton31 = nullptr;
     PictureButton* AdvSmoothButton37 = nullptr;
     PictureButton* AdvSmoothButton38 = nullptr;

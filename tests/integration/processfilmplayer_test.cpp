@@ -13,12 +13,12 @@
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
 #include "support/films.h"
+#include "support/hostilepictures.h"
 #include "support/shellfixture.h"
 
 #include "support/leakchecks.h"
 #include <QAbstractButton>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -69,20 +69,6 @@ void runEvents(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// A value from /proc/<pid>/status in KiB ("VmRSS", "VmHWM"); -1 when the process is gone.
-long statusKiB(qint64 pid, const char* field) {
-    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid)
-                     : QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 bool processExists(qint64 pid) {
@@ -204,20 +190,15 @@ protected:
 
 TEST_F(ProcessFilmPlayerTest, OpenReturnsBeforeTheFilmHasLoadedAndItsFirstFrameFollows) {
     ASSERT_EQ(player.helperPid(), 0); // the helper starts with the first film
-    QElapsedTimer clock;
     for (const char* round : {"with the helper starting", "with the helper running"}) {
         SCOPED_TRACE(round);
         player.setFileName(kFilm);
-        clock.start();
         player.open();
-        const qint64 openMs = clock.elapsed();
         // Nothing of the helper's has been read yet: open() did not wait for it.
         EXPECT_FALSE(player.isShown());
         EXPECT_TRUE(player.isOpen());
         EXPECT_NE(player.helperPid(), 0);
         ASSERT_TRUE(waitFor([&] { return player.isShown(); }));
-        std::printf("open() %s returned after %lld ms, the first frame came after %lld ms\n", round,
-                    static_cast<long long>(openMs), static_cast<long long>(clock.elapsed()));
 
         EXPECT_TRUE(player.isOpen());
         EXPECT_FALSE(player.isPlaying());
@@ -322,19 +303,16 @@ TEST_F(ProcessFilmPlayerTest, Mp4FilmsPlayAsWmvFilmsDo) {
 TEST_F(ProcessFilmPlayerTest, PlayReturnsAtOnceAndTheFilmStopsPlayingByItselfAtItsEnd) {
     openFilm();
     QSignalSpy frames(video(), &FilmView::frameChanged);
-    QElapsedTimer clock;
-    clock.start();
     player.play();
     EXPECT_TRUE(player.isPlaying());
     EXPECT_TRUE(frames.isEmpty()); // the frames come through the event loop
 
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
-    const qint64 playedMs = clock.elapsed();
-    std::printf("the %d ms film played for %lld ms, %lld frames shown\n", kFilmMs,
-                static_cast<long long>(playedMs), static_cast<long long>(frames.count()));
-    // Paced by the frames' times, never faster: the last of the 20 frames starts at 1.9 s.
-    EXPECT_GT(playedMs, kFilmMs * 3 / 4);
+    // The frames one after another in the film's order (how fast they come in real time, paced
+    // by their times, is measured in bench/filmplayer_bench); the last of the 20 starts at 1.9 s.
     EXPECT_GE(frames.count(), 15);
+    for (int i = 1; i < frames.count(); ++i)
+        EXPECT_LT(frames[i - 1].first().toLongLong(), frames[i].first().toLongLong()) << i;
     EXPECT_TRUE(player.isOpen());
     EXPECT_EQ(video()->frameMs(), 1900);
     // Still not playing a while later: the end is where it stays.
@@ -675,9 +653,11 @@ TEST_F(ProcessFilmPlayerTest, AKilledHelperGivesTheFilmUpAndTheNextOpenStartsANe
         QSignalSpy ended(&player, &ProcessFilmPlayer::helperEnded);
         QSignalSpy failed(&player, &FilmPlayer::failed);
         ASSERT_EQ(::kill(pid_t(helper), SIGKILL), 0);
-        // Gone before the player hears of it: a command sent now goes to a closed pipe.
-        for (int i = 0; i < 200 && !processGone(helper); ++i)
+        // Gone before the player hears of it (no events run meanwhile): a command sent now goes
+        // to a closed pipe.
+        for (int i = 0; i < 6000 && !processGone(helper); ++i)
             QThread::msleep(5);
+        ASSERT_TRUE(processGone(helper));
         player.step();
         ASSERT_TRUE(waitFor([&] { return !ended.isEmpty() && !failed.isEmpty(); }));
         EXPECT_EQ(failed.first().at(1).toString(),
@@ -906,43 +886,29 @@ TEST_F(ProcessFilmPlayerTest, TheHelperEndsWhenIdleAndStartsAgainForTheNextFilm)
     EXPECT_TRUE(showsFirstFrame());
 }
 
-// Not a check of behaviour: what a film costs, in memory and time, on both sides, and the
-// longest the window thread spent in the player.
-TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
+// A film played through leaves the test process's memory as it was, give or take (the time a
+// film takes is measured in bench/filmplayer_bench); the helper's memory is its own.
+TEST_F(ProcessFilmPlayerTest, AFilmPlayedThroughLeavesTheWindowProcessMemoryAsItWas) {
     runEvents(50);
-    const long before = statusKiB(0, "VmRSS");
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 before = processStatusKb(0, "VmRSS");
     openFilm(kBankFilm);
-    const qint64 coldMs = clock.elapsed();
     const qint64 helper = player.helperPid();
-    QElapsedTimer playClock;
-    playClock.start();
     player.play();
-    long helperPeak = 0;
+    qint64 helperPeak = 0;
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout,
-                     [&] { helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM")); });
+                     [&] { helperPeak = std::max(helperPeak, processStatusKb(helper, "VmHWM")); });
     sample.start(50);
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
-    const qint64 playedMs = playClock.elapsed();
     sample.stop();
+    helperPeak = std::max(helperPeak, processStatusKb(helper, "VmHWM"));
     player.close();
     runEvents(50);
-    const long after = statusKiB(0, "VmRSS");
-    clock.start();
-    openFilm(kBankFilm);
-    const qint64 warmMs = clock.elapsed();
-    std::printf("first frame of %s: %lld ms starting the helper, %lld ms with it running\n",
-                qPrintable(kBankFilm), static_cast<long long>(coldMs),
-                static_cast<long long>(warmMs));
-    std::printf("the %lld ms film played for %lld ms; helper peak RSS (VmHWM): %ld KiB\n",
-                static_cast<long long>(player.duration()), static_cast<long long>(playedMs),
-                helperPeak);
-    std::printf("test process RSS: %ld KiB before the first film, %ld KiB after (+%ld KiB)\n",
-                before, after, after - before);
-    std::printf("longest call on the window thread: %.2f ms (%s)\n", player.longestCall().ns / 1e6,
-                player.longestCall().what);
+    const qint64 after = processStatusKb(0, "VmRSS");
+    std::printf("helper peak RSS (VmHWM): %lld KiB; test process RSS: %lld KiB before the first "
+                "film, %lld KiB after (+%lld KiB)\n",
+                static_cast<long long>(helperPeak), static_cast<long long>(before),
+                static_cast<long long>(after), static_cast<long long>(after - before));
     EXPECT_GT(helperPeak, 0);
 #if !KELVANA_LEAK_CHECKS
     EXPECT_LT(after - before, 20 * 1024);
@@ -986,13 +952,16 @@ public:
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
     }
     // Draws an examination whose slot 1 is a film question.
+    // Slot 1's question names the film before the draw: its record is read when it is shown.
     void drawWithAFilmAtSlot1() {
-        window->AdvSmoothButton37Click();
-        click(QStringLiteral("nowytest"));
-        f.clock.advance(100); // the load step shows slot 1
-        const int n = window->state().sheet.pnr[1];
+        Random next = f.random;
+        const int n = next.uniform(1, 109);
         f.setBankLine(QStringLiteral("0wx.dll"), n,
                       QStringLiteral("\"Film %1\",\"T\",\"f.wmv\",\"3\"").arg(n));
+        window->AdvSmoothButton37Click();
+        click(QStringLiteral("nowytest"));
+        ASSERT_EQ(window->state().sheet.pnr[1], n);
+        f.clock.advance(100); // the load step shows slot 1
     }
     bool answerTimeOpen() {
         return find<PictureButton>(QStringLiteral("NextTestButton"))->isEnabled() &&

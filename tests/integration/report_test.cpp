@@ -8,9 +8,8 @@
 #include "state/examrules.h"
 #include "state/userstore.h"
 #include "stats/examreport.h"
-#include "support/fakefilmplayer.h"
 #include "support/fakereportengine.h"
-#include "support/scripteddialogs.h"
+#include "support/servicesfixture.h"
 #include "support/tempfolders.h"
 
 #include <QCursor>
@@ -35,11 +34,10 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class Report : public ::testing::Test {
+class Report : public ::testing::Test, public ServicesFixture {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        ErrorHandler::install(&dialogs, QStringLiteral("Kelvana 2012"));
         QFile::copy(installedDefinition, userStore.path(ExamReport::projectFileName));
         state.kategoria = QStringLiteral("C");
         // A whole examination: the lowest number of each slot's range, every fifth answer
@@ -57,11 +55,7 @@ protected:
         state.sheet.odp[7].clear();
         state.punktow = 68;
     }
-    void TearDown() override {
-        ErrorHandler::install(nullptr, QStringLiteral("Kelvana 2012"));
-        QLocale::setDefault(QLocale::c());
-    }
-    Services services() { return Services{clock, dialogs, userStore, player, random}; }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
     // The report with a recording engine, at a fixed moment.
     ExamReport& recorded() {
         auto engine = std::make_unique<FakeReportEngine>();
@@ -85,13 +79,7 @@ protected:
         return QStringLiteral("<none>");
     }
 
-    QTemporaryDir userFolder;
     QTemporaryDir outFolder;
-    UserStore userStore{userFolder.path()};
-    ManualClock clock;
-    ScriptedDialogs dialogs;
-    FakeFilmPlayer player;
-    Random random{1};
     ProgramState state;
     FakeReportEngine* fake = nullptr;
     std::unique_ptr<ExamReport> report;
@@ -121,6 +109,22 @@ TEST_F(Report, ExamBrokenOffAfterAFewQuestionsGivesTheHundredParametersInOrder) 
     EXPECT_EQ(calls[31], "pnr32=1441");
 }
 
+TEST_F(Report, CatalogueNumbersOfAnImportedBankAndNoneForTheSample) {
+    TempProgramFolder program;
+    recorded().raport();
+    EXPECT_EQ(parameter("nrkat1"), "");
+    // An imported bank's folder holds its "Numer pytania" per bank number; a number without a
+    // line stays empty.
+    program.write("numery.txt", QStringLiteral("%1\t12345\n%2\t7ab\n")
+                                    .arg(state.sheet.pnr[1])
+                                    .arg(state.sheet.pnr[32])
+                                    .toUtf8());
+    recorded().raport();
+    EXPECT_EQ(parameter("nrkat1"), "kat. 12345");
+    EXPECT_EQ(parameter("nrkat32"), "kat. 7ab");
+    EXPECT_EQ(parameter("nrkat2"), "");
+}
+
 TEST_F(Report, PointsTextAndVerdict) {
     const struct {
         int points;
@@ -141,7 +145,7 @@ TEST_F(Report, PointsTextAndVerdict) {
 
 TEST_F(Report, DerivedMarksTellRightWrongAndMissingAnswers) {
     recorded().raport();
-    EXPECT_EQ(fake->parameterCalls().size(), 100 + 32 + 32 + 2);
+    EXPECT_EQ(fake->parameterCalls().size(), 100 + 32 + 32 + 32 + 2);
     const struct {
         int slot;
         const char* znak;
@@ -178,7 +182,7 @@ TEST_F(Report, PrintAndSaveRunTheEngineInTheirOrder) {
     ExamReport& r = recorded();
     const QString project = userStore.path("testy.rav");
     r.AdvSmoothButton23Click();
-    EXPECT_EQ(fake->calls().mid(166),
+    EXPECT_EQ(fake->calls().mid(198),
               (QStringList{"project:" + project, "destination:printer", "execute"}));
     EXPECT_TRUE(dialogs.saveRequests().isEmpty());
 
@@ -186,7 +190,7 @@ TEST_F(Report, PrintAndSaveRunTheEngineInTheirOrder) {
     const QString pdf = outFolder.filePath("raport.pdf");
     dialogs.queueFileName(pdf);
     r.AdvSmoothButton76Click();
-    EXPECT_EQ(fake->calls().mid(166),
+    EXPECT_EQ(fake->calls().mid(198),
               (QStringList{"destination:pdf", "output:" + pdf, "project:" + project, "execute"}));
     ASSERT_EQ(dialogs.saveRequests().size(), 1);
     const SaveFileRequest& request = dialogs.saveRequests()[0];
@@ -393,7 +397,7 @@ TEST(ReportTemplate, InstalledDefinitionNamesEveryParameter) {
     const QString definition = QString::fromUtf8(file.readAll());
     QStringList names{"kategoria", "czas", "punktow", "wynik", "poprawnych", "ocenawyniku"};
     for (int k = 1; k <= 32; ++k)
-        for (const char* group : {"pnr", "prawodp", "odp", "znak", "ocena"})
+        for (const char* group : {"pnr", "prawodp", "odp", "znak", "ocena", "nrkat"})
             names << QString::fromLatin1(group) + QString::number(k);
     for (const QString& name : names)
         EXPECT_TRUE(definition.contains("{{" + name + "}}")) << name.toStdString();
