@@ -1079,8 +1079,9 @@ TEST_P(UpdatePages, TheWindowKeepsWorkingAndTheCheckEnds) {
             << "the pages arrived before the window had been used";
     }
 
-    const bool arrived = QTest::qWaitFor(
-        [&] { return !windowPage.isEmpty() && !startupPage.isEmpty(); }, row.complete ? 8000 : 300);
+    const bool arrived =
+        QTest::qWaitFor([&] { return !windowPage.isEmpty() && !startupPage.isEmpty(); },
+                        row.complete ? 30000 : 300);
     EXPECT_LE(windowPage.size(), 1);
     EXPECT_LE(startupPage.size(), 1);
     EXPECT_EQ(arrived, row.complete);

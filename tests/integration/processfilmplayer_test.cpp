@@ -683,7 +683,7 @@ TEST_F(ProcessFilmPlayerTest, AKilledHelperGivesTheFilmUpAndTheNextOpenStartsANe
 // given up once it has been silent for the answer timeout, the helper is killed, the panel
 // says so, and the next film gets a new helper. Nothing waits for it meanwhile.
 TEST_F(ProcessFilmPlayerTest, AStoppedHelperIsGivenUpAndTheNextFilmGetsANewOne) {
-    player.setAnswerTimeout(300);
+    const int answerTimeout = player.answerTimeout();
     struct Case {
         const char* name;
         std::function<void()> beforeStop; // on a film loaded and standing
@@ -706,10 +706,13 @@ TEST_F(ProcessFilmPlayerTest, AStoppedHelperIsGivenUpAndTheNextFilmGetsANewOne) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The helper answers in its own time until it is stopped; then its silence is short.
+        player.setAnswerTimeout(answerTimeout);
         openFilm();
         c.beforeStop();
         const qint64 helper = player.helperPid();
         QSignalSpy failed(&player, &FilmPlayer::failed);
+        player.setAnswerTimeout(300);
         {
             Stopped stopped(helper);
             c.afterStop();
@@ -735,7 +738,7 @@ TEST_F(ProcessFilmPlayerTest, AStoppedHelperIsGivenUpAndTheNextFilmGetsANewOne) 
 // A film that owes no answer is never given up, however long it stands: loaded, moved, played
 // to its end, moved while playing.
 TEST_F(ProcessFilmPlayerTest, AStandingFilmIsNeverGivenUp) {
-    player.setAnswerTimeout(300);
+    const int answerTimeout = player.answerTimeout();
     struct Case {
         const char* name;
         std::function<void()> act;
@@ -753,9 +756,13 @@ TEST_F(ProcessFilmPlayerTest, AStandingFilmIsNeverGivenUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The helper answers in its own time; once the film stands, owing nothing, a short
+        // silence would give it up if it were counted.
+        player.setAnswerTimeout(answerTimeout);
         openFilm();
         c.act();
         ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
+        player.setAnswerTimeout(300);
         runEvents(800);
         EXPECT_TRUE(player.isShown());
         EXPECT_FALSE(player.isGivenUp());
@@ -872,8 +879,8 @@ TEST_F(ProcessFilmPlayerTest, TheHelperEndsWhenIdleAndStartsAgainForTheNextFilm)
     EXPECT_TRUE(ended.isEmpty());
 
     player.close();
-    runEvents(0);
-    EXPECT_TRUE(ended.isEmpty()); // not at once: only after the idle time
+    QCoreApplication::sendPostedEvents(); // what close() queued, but no timer
+    EXPECT_TRUE(ended.isEmpty());         // not at once: only after the idle time
     EXPECT_EQ(player.helperPid(), helper);
     ASSERT_TRUE(waitFor([&] { return !ended.isEmpty(); }));
     EXPECT_EQ(player.helperPid(), 0);
@@ -999,10 +1006,10 @@ TEST(FilmOnThePage, TheLearningPagePlaysABankFilmThroughTheHelper) {
 // is not available and one box names the question's film.
 TEST(FilmOnThePage, AStoppedHelperLeavesTheLearningQuestionShownAndNamesItsFilm) {
     FilmWindow w;
-    w.player.setAnswerTimeout(300);
     w.f.setBankLine(QStringLiteral("0wx.dll"), 1,
                     QStringLiteral("\"Film 1\",\"T\",\"f.wmv\",\"3\""));
     w.startHelper();
+    w.player.setAnswerTimeout(300);
     Stopped stopped(w.player.helperPid());
     w.click(QStringLiteral("AdvSmoothButton26"));
     EXPECT_EQ(w.find<QPlainTextEdit>(QStringLiteral("Memo2"))->toPlainText(), "Film 1");
@@ -1019,8 +1026,8 @@ TEST(FilmOnThePage, AStoppedHelperLeavesTheLearningQuestionShownAndNamesItsFilm)
 // is shown, and the answer time opens as after a film's end. The examination goes on.
 TEST(FilmOnThePage, AStoppedHelperInAnExamOpensTheAnswerTimeAndShowsNoBox) {
     FilmWindow w;
-    w.player.setAnswerTimeout(300);
     w.startHelper();
+    w.player.setAnswerTimeout(300);
     Stopped stopped(w.player.helperPid());
     w.drawWithAFilmAtSlot1();
     w.f.clock.advance(20000); // the reading time: the film is opened
