@@ -34,7 +34,7 @@
 
 namespace {
 
-const QString kelvana = QStringLiteral("Kelvana");
+const QString& kelvana = edition::title;
 
 // The page host draws one light background behind every page.
 class PageHost : public QStackedWidget {
@@ -300,7 +300,6 @@ void MainWindow::resetFlags() {
     state_.globalint = 0;
     state_.testtrwa = false;
     state_.powtorkatrwa = false;
-    state_.pytanie = 0;
     state_.canadd = true;
     state_.SliderState = true;
 }
@@ -349,15 +348,28 @@ void MainWindow::showLeftMenu() {
     leftpanel->show();
 }
 
-int MainWindow::lastQuestion() const {
-    const QString stored =
-        services_.store.readini(UserStore::statsFile(state_.kategoria), QStringLiteral("last"),
-                                QStringLiteral("pytanie"), QStringLiteral("1"));
-    try {
-        return StrToInt(stored);
-    } catch (const ConvertError&) {
-        return 1;
-    }
+void MainWindow::highlightMenu(Page page) {
+    const std::pair<Page, PictureButton*> buttons[] = {
+        {Page::Learn, AdvSmoothButton31},    {Page::Exam, AdvSmoothButton37},
+        {Page::CodeMenu, AdvSmoothButton38}, {Page::VehicleMenu, AdvSmoothButton39},
+        {Page::SignMenu, AdvSmoothButton40}, {Page::Category, AdvSmoothButton41},
+        {Page::More, AdvSmoothButton79},
+    };
+    for (const auto& [shows, button] : buttons)
+        if (shows == page)
+            highlight(button);
+}
+
+void MainWindow::categoryChosen(const QString& code) {
+    ensurePages();
+    state_.kategoria = code;
+    showPage(Page::Learn);
+    categoryPage_->showChosen(code);
+    examPage_->clearPointsLabel();
+    setWindowTitle(edition::categoryCaption(code));
+    showLeftMenu();
+    learnPage_->categoryChosen(code);
+    examPage_->gwiazdki();
 }
 
 void MainWindow::AdvSmoothButton31Click() {
@@ -374,10 +386,7 @@ void MainWindow::AdvSmoothButton31Click() {
     }
     showPage(Page::Learn);
     highlight(AdvSmoothButton31);
-    state_.pytanie = lastQuestion();
-    learnPage_->setNumberText(QString::number(state_.pytanie));
-    learnPage_->setNumber(state_.pytanie);
-    learnPage_->resumeFilm();
+    learnPage_->learningResumed();
     examPage_->stopReadingTime();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/look.h"
 #include "platform/timer.h"
+#include "state/edition.h"
 #include "windows/windowart.h"
 
 #include <QEvent>
@@ -13,7 +14,7 @@ MessageWindow::MessageWindow(Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("msgform"));
-    setWindowTitle(QStringLiteral("Kelvana"));
+    setWindowTitle(edition::title);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(126, 116);

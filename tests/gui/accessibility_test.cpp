@@ -82,7 +82,7 @@ TEST(Accessibility, EveryControlOnEveryPageHasARoleAndAName) {
     expectNamed(w, "exam ended");
     w.AdvSmoothButton31Click();
     expectNamed(w, "learning, basic question");
-    w.learnPage().setNumber(1300);
+    w.learnPage().showQuestion(1300);
     expectNamed(w, "learning, specialist question");
     w.AdvSmoothButton79Click();
     expectNamed(w, "more page");
@@ -104,7 +104,7 @@ TEST(Accessibility, StatesAndValuesThatArePaintedAreSaidToo) {
     MainWindow& w = f.window();
     w.AdvSmoothButton31Click();
     f.setBankLine("0wx.dll", 5, "\"Film\",\"T\",\"film.wmv\",\"3\"");
-    w.learnPage().setNumber(5);
+    w.learnPage().showQuestion(5);
 
     // The film's buttons, the switch, the progress and the check button's points badge.
     EXPECT_EQ(name(f.find<QWidget>("rewind")), "Przewiń film do początku");
@@ -126,7 +126,7 @@ TEST(Accessibility, StatesAndValuesThatArePaintedAreSaidToo) {
 
     // After a check: which answer was chosen and which is right.
     f.find<QCheckBox>("autoCheckBox")->setChecked(false);
-    w.learnPage().setNumber(1298); // specialist, correct answer B in the generated bank
+    w.learnPage().showQuestion(1298); // specialist, correct answer B in the generated bank
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton34"), Qt::LeftButton);
     EXPECT_TRUE(description(f.find<QWidget>("AdvSmoothButton34")).startsWith("zaznaczona, "));
     QTest::mouseClick(f.find<QWidget>("sprawdzbutton"), Qt::LeftButton);

@@ -203,7 +203,7 @@ TEST(CategoryChoice, LoadsTheRepetitionFileInOrder) {
 TEST(CategoryChoice, SameNumberAlreadyHeldLeavesTheTextsEmpty) {
     ShellFixture f;
     f.window();
-    f.window().learnPage().setNumber(1);
+    f.window().learnPage().showQuestion(1);
     f.store("last", "pytanie", "1");
     f.chooseC();
     EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), "");
@@ -305,7 +305,7 @@ TEST(Closing, SystemCloseSavesTheList) {
     ShellFixture f;
     writeAll(f.userStore.path("repeat-c.txt"), "");
     f.chooseC();
-    f.window().learnPage().loadRepetitionList({"12", "345", "7"});
+    f.fillRepetitionList({"12", "345", "7"});
     f.window().close();
     EXPECT_EQ(readAll(f.userStore.path("repeat-c.txt")), QByteArray("12\r\n345\r\n7\r\n"));
 }
@@ -330,7 +330,7 @@ TEST(Closing, SystemCloseEndsTheProgramWhateverWindowIsOpen) {
         f.chooseC();
         MainWindow& w = f.window();
         c.open(w);
-        w.learnPage().loadRepetitionList({"9"});
+        f.fillRepetitionList({"9"});
         QSignalSpy ended(&w, &MainWindow::terminateRequested);
         EXPECT_TRUE(w.close());
         EXPECT_EQ(ended.count(), 1);
@@ -341,7 +341,7 @@ TEST(Closing, SystemCloseEndsTheProgramWhateverWindowIsOpen) {
 TEST(Closing, WithoutARepetitionFileNothingIsWritten) {
     ShellFixture f;
     f.chooseC();
-    f.window().learnPage().loadRepetitionList({"12"});
+    f.fillRepetitionList({"12"});
     f.window().close();
     EXPECT_FALSE(QFileInfo::exists(f.userStore.path("repeat-c.txt")));
     EXPECT_TRUE(f.dialogs.errors().isEmpty());

@@ -95,7 +95,7 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
     f.chooseC();
     w.AdvSmoothButton31Click();
     f.find<QCheckBox>("autoCheckBox")->setChecked(false);
-    w.learnPage().setNumber(1); // answer T in the generated bank
+    w.learnPage().showQuestion(1); // answer T in the generated bank
     QCoreApplication::processEvents();
     ASSERT_EQ(describedAs(walk(), "zaznaczona"), "");
 
@@ -106,7 +106,7 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
     EXPECT_NE(describedAs(objects, "prawidłowa"), "");
 
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton30"), Qt::LeftButton); // next question
-    ASSERT_EQ(w.learnPage().numer()->value(), 2);
+    ASSERT_EQ(w.findChild<QSpinBox*>("numer")->value(), 2);
     objects = walk();
     EXPECT_EQ(describedAs(objects, "zaznaczona"), "");
     EXPECT_EQ(describedAs(objects, "prawidłowa"), "");
@@ -117,11 +117,11 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
             << o.states.join(',').toStdString();
 
     // Question 1300 answered A, then question 1298: nothing of 1300's marks stays.
-    w.learnPage().setNumber(1300);
+    w.learnPage().showQuestion(1300);
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton34"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("sprawdzbutton"), Qt::LeftButton);
     EXPECT_NE(describedAs(walk(), "zaznaczona"), "");
-    w.learnPage().setNumber(1298);
+    w.learnPage().showQuestion(1298);
     objects = walk();
     EXPECT_EQ(describedAs(objects, "zaznaczona"), "");
     EXPECT_EQ(describedAs(objects, "prawidłowa"), "");
