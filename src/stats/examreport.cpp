@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/examreport.h"
 
+#include "bank/numbering.h"
 #include "platform/dialogs.h"
 #include "platform/reportengine.h"
 #include "state/examrules.h"
@@ -88,6 +89,12 @@ void ExamReport::raport() {
         engine.setParameter(numbered("ocena", k), correct           ? QStringLiteral("dobrze")
                                                   : given.isEmpty() ? QStringLiteral("brak")
                                                                     : QStringLiteral("zle"));
+    }
+    // The catalogue's number of each question, for a bank imported from the official catalogue.
+    for (int k = 1; k <= ExamSheet::count; ++k) {
+        const QString official = bank::officialNumber(sheet.pnr[k]);
+        engine.setParameter(numbered("nrkat", k),
+                            official.isEmpty() ? QString() : QStringLiteral("kat. ") + official);
     }
     engine.setParameter(QStringLiteral("poprawnych"), QString::number(right));
     engine.setParameter(QStringLiteral("ocenawyniku"), exam::passed(state_.punktow)

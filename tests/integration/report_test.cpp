@@ -121,6 +121,22 @@ TEST_F(Report, ExamBrokenOffAfterAFewQuestionsGivesTheHundredParametersInOrder) 
     EXPECT_EQ(calls[31], "pnr32=1441");
 }
 
+TEST_F(Report, CatalogueNumbersOfAnImportedBankAndNoneForTheSample) {
+    TempProgramFolder program;
+    recorded().raport();
+    EXPECT_EQ(parameter("nrkat1"), "");
+    // An imported bank's folder holds its "Numer pytania" per bank number; a number without a
+    // line stays empty.
+    program.write("numery.txt", QStringLiteral("%1\t12345\n%2\t7ab\n")
+                                    .arg(state.sheet.pnr[1])
+                                    .arg(state.sheet.pnr[32])
+                                    .toUtf8());
+    recorded().raport();
+    EXPECT_EQ(parameter("nrkat1"), "kat. 12345");
+    EXPECT_EQ(parameter("nrkat32"), "kat. 7ab");
+    EXPECT_EQ(parameter("nrkat2"), "");
+}
+
 TEST_F(Report, PointsTextAndVerdict) {
     const struct {
         int points;
@@ -141,7 +157,7 @@ TEST_F(Report, PointsTextAndVerdict) {
 
 TEST_F(Report, DerivedMarksTellRightWrongAndMissingAnswers) {
     recorded().raport();
-    EXPECT_EQ(fake->parameterCalls().size(), 100 + 32 + 32 + 2);
+    EXPECT_EQ(fake->parameterCalls().size(), 100 + 32 + 32 + 32 + 2);
     const struct {
         int slot;
         const char* znak;
@@ -178,7 +194,7 @@ TEST_F(Report, PrintAndSaveRunTheEngineInTheirOrder) {
     ExamReport& r = recorded();
     const QString project = userStore.path("testy.rav");
     r.AdvSmoothButton23Click();
-    EXPECT_EQ(fake->calls().mid(166),
+    EXPECT_EQ(fake->calls().mid(198),
               (QStringList{"project:" + project, "destination:printer", "execute"}));
     EXPECT_TRUE(dialogs.saveRequests().isEmpty());
 
@@ -186,7 +202,7 @@ TEST_F(Report, PrintAndSaveRunTheEngineInTheirOrder) {
     const QString pdf = outFolder.filePath("raport.pdf");
     dialogs.queueFileName(pdf);
     r.AdvSmoothButton76Click();
-    EXPECT_EQ(fake->calls().mid(166),
+    EXPECT_EQ(fake->calls().mid(198),
               (QStringList{"destination:pdf", "output:" + pdf, "project:" + project, "execute"}));
     ASSERT_EQ(dialogs.saveRequests().size(), 1);
     const SaveFileRequest& request = dialogs.saveRequests()[0];
@@ -393,7 +409,7 @@ TEST(ReportTemplate, InstalledDefinitionNamesEveryParameter) {
     const QString definition = QString::fromUtf8(file.readAll());
     QStringList names{"kategoria", "czas", "punktow", "wynik", "poprawnych", "ocenawyniku"};
     for (int k = 1; k <= 32; ++k)
-        for (const char* group : {"pnr", "prawodp", "odp", "znak", "ocena"})
+        for (const char* group : {"pnr", "prawodp", "odp", "znak", "ocena", "nrkat"})
             names << QString::fromLatin1(group) + QString::number(k);
     for (const QString& name : names)
         EXPECT_TRUE(definition.contains("{{" + name + "}}")) << name.toStdString();
