@@ -365,7 +365,7 @@ void MainWindow::categoryChosen(const QString& code) {
     state_.kategoria = code;
     showPage(Page::Learn);
     categoryPage_->showChosen(code);
-    examPage_->clearPointsLabel();
+    examPage_->categoryChosen();
     setWindowTitle(edition::categoryCaption(code));
     showLeftMenu();
     learnPage_->categoryChosen(code);
@@ -379,15 +379,12 @@ void MainWindow::AdvSmoothButton31Click() {
                                         QStringLiteral("Przerwać test i przejść do trybu nauki?"),
                                         DialogIcon::Question, DialogButton::No))
             return;
-        // The examination may have ended while the box was open: it is recorded once.
-        if (state_.testtrwa)
-            examPage_->koniecClick();
-        examPage_->hideRunningBadge();
+        examPage_->breakOff();
     }
     showPage(Page::Learn);
     highlight(AdvSmoothButton31);
     learnPage_->learningResumed();
-    examPage_->stopReadingTime();
+    examPage_->learningResumed();
 }
 
 void MainWindow::AdvSmoothButton37Click() {
@@ -417,17 +414,14 @@ void MainWindow::AdvSmoothButton41Click() {
                 kelvana, QStringLiteral("Przerwać test i przejść do wyboru kategorii?"),
                 DialogIcon::Question, DialogButton::No))
             return;
-        if (state_.testtrwa)
-            examPage_->koniecClick();
-        state_.testtrwa = false;
-        examPage_->hideRunningBadge();
+        examPage_->breakOff();
     }
     showPage(Page::Category);
     leftpanel->hide();
     highlight(AdvSmoothButton41);
     savebox();
     services_.player.close();
-    examPage_->klin();
+    examPage_->leaveForCategoryChoice();
 }
 
 void MainWindow::AdvSmoothButton79Click() {
