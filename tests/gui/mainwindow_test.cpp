@@ -278,6 +278,34 @@ TEST(Menu, ChangeCategoryWhenEnabledAsksDuringAnExam) {
     EXPECT_TRUE(f.player.calls().endsWith("close"));
 }
 
+// Back on the category page, a new choice runs the whole choice again: the highlight moves from
+// "Zmień kategorię" to "Nauka testów", the points label of the examination broken off is
+// emptied and the stars show that examination.
+TEST(CategoryChoice, ChoosingAgainAfterAnExamBrokenOff) {
+    ShellFixture f;
+    f.chooseC();
+    MainWindow& w = f.window();
+    w.AdvSmoothButton37Click();
+    QTest::mouseClick(f.find<PictureButton>("nowytest"), Qt::LeftButton);
+    f.clock.advance(100);
+    ASSERT_TRUE(w.state().testtrwa);
+    ASSERT_FALSE(f.find<QLabel>("pktylabel")->text().isEmpty());
+    f.dialogs.queueAnswer(DialogButton::Yes);
+    w.AdvSmoothButton41Click();
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton41")->color(), QColor(255, 255, 128));
+    EXPECT_EQ(f.stored("stats", "wyniki"), "02222");
+    f.store("last", "pytanie", "7");
+    w.categoryChosen("C");
+    EXPECT_EQ(activePageName(f), "TabSheet2");
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton31")->color(), QColor(255, 255, 128));
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton41")->color(), QColor(166, 202, 240));
+    EXPECT_EQ(f.find<QLabel>("pktylabel")->text(), "");
+    EXPECT_EQ(f.find<QLineEdit>("numeredit")->text(), "7");
+    EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), basicText(7));
+    EXPECT_EQ(f.find<QLabel>("starimage1")->property("picture"), "redstar.png");
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
+}
+
 TEST(Closing, CloseButtonSavesTheListAndEndsAtOnce) {
     ShellFixture f;
     writeAll(f.userStore.path("repeat-c.txt"), "5\r\n");
