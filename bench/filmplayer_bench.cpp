@@ -3,7 +3,9 @@
 // of the player's situations (a cold and a warm film, rewinding, a catalogue-size H.264 film,
 // a stopped helper, a crawling one, a helper ending when idle), the longest single call into the
 // player (or handling of what its helper said) and the longest gap between the ticks of a 1 ms
-// timer on the window thread meanwhile. Goal: never above 200 ms.
+// timer on the window thread meanwhile. Goal: never above 200 ms. Then the time to a film's
+// first frame with the helper starting and running, and how long a film plays (paced by its
+// frames' times: goal, never faster than three quarters of its length).
 //   filmplayer_bench [--helper=PATH] [FILM...]
 // (films made with ffmpeg in a temporary folder; the FILMs given are played through as well)
 #include "platform/processfilmplayer.h"
@@ -178,5 +180,28 @@ int main(int argc, char** argv) {
     report("helper ending when idle", player, gaps);
 
     std::printf("worst: %.2f ms (goal: at most 200 ms)\n", worst);
-    return worst <= 200 ? 0 : 2;
+
+    // Time as the learner sees it: the first frame after open(), and a whole film played, which
+    // the helper paces by the frames' times (never much faster than the film lasts).
+    std::printf("\n%-44s %12s %22s\n", "", "first frame", "played (film)");
+    bool paced = true;
+    for (const char* situation : {"480x360 WMV, helper starting", "480x360 WMV, helper running"}) {
+        QElapsedTimer wall;
+        wall.start();
+        player.setFileName(small);
+        player.open();
+        waitFor([&] { return player.isShown(); });
+        const qint64 firstFrameMs = wall.elapsed();
+        wall.start();
+        player.play();
+        waitFor([&] { return !player.isPlaying(); });
+        const qint64 playedMs = wall.elapsed();
+        std::printf("%-44s %9lld ms %9lld ms (%lld ms)\n", situation,
+                    static_cast<long long>(firstFrameMs), static_cast<long long>(playedMs),
+                    static_cast<long long>(player.duration()));
+        paced = paced && playedMs >= player.duration() * 3 / 4;
+    }
+    std::printf("paced: %s (goal: a film plays for at least three quarters of its length)\n",
+                paced ? "yes" : "no");
+    return worst <= 200 && paced ? 0 : 2;
 }

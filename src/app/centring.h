@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 
 // Where the content panel and the window buttons go in a main window of a given outer size:
 // the panel centred (halves in floating point, the difference rounded to the nearest integer,
@@ -21,4 +22,15 @@ inline constexpr int windowButtonsAbove = 20;
 // The panel and the buttons above it.
 inline constexpr int contentBoxHeight = mainPanelHeight + windowButtonsAbove;
 
+// A window narrower than the panel (a screen of 1024 pixels at the scale of 1) has the left
+// menu as a strip above the pages instead: the panel is then the page host's width and a strip
+// higher, and the pages keep their size.
+inline constexpr int menuStripHeight = 64;
+inline constexpr int narrowPanelWidth = 939;
+inline constexpr int narrowPanelHeight = mainPanelHeight + menuStripHeight;
+
+bool menuAbovePages(int windowWidth);
+QSize panelSize(int windowWidth);
+
+// The place of the panel of panelSize(windowWidth) and of the buttons.
 Centring centre(int windowWidth, int windowHeight);

@@ -47,8 +47,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (background_.size() != size()) {
-            background_ = artwork::pageBackground(size());
+        const qreal ratio = devicePixelRatioF();
+        if (background_.size() != (QSizeF(size()) * ratio).toSize() ||
+            background_.devicePixelRatio() != ratio) {
+            background_ = artwork::pageBackground(size(), ratio);
             // Panels on the pages that paint all of themselves take their background from it.
             setProperty("pageBackground", background_);
         }
@@ -92,7 +94,8 @@ protected:
         if (behind.isNull())
             p.fillRect(corners, fill);
         else
-            p.drawPixmap(corners, behind, corners.translated(pos() - background_->pos()));
+            p.drawPixmap(corners, behind,
+                         artwork::pixelsOf(behind, corners.translated(pos() - background_->pos())));
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(20, 40, 70), 1));
         p.setBrush(fill);
@@ -148,7 +151,6 @@ void MainWindow::buildShell() {
 
     mainpanel = new ContentPanel(mainbackgroundimg, this);
     mainpanel->setObjectName(QStringLiteral("mainpanel"));
-    mainpanel->resize(mainPanelWidth, mainPanelHeight);
 
     minimizebutton = new PictureButton(QStringLiteral("minimizebutton"), QString(), this);
     minimizebutton->setPicture(artwork::minimizeGlyph());
@@ -175,7 +177,6 @@ void MainWindow::buildShell() {
 void MainWindow::buildLeftMenu() {
     leftpanel = new QWidget(mainpanel);
     leftpanel->setObjectName(QStringLiteral("leftpanel"));
-    leftpanel->setGeometry(0, 0, 150, mainPanelHeight);
     leftpanel->hide();
 
     struct Item {
@@ -206,8 +207,6 @@ void MainWindow::buildLeftMenu() {
         auto* button = new PictureButton(QString::fromLatin1(item.name),
                                          QString::fromUtf8(item.caption), leftpanel);
         button->setPicture([icon = item.icon] { return artwork::menuIcon(icon); });
-        button->setFont(look::serif(12, true));
-        button->setGeometry(8, 7 + 91 * i, 136, 85);
         connect(button, &PictureButton::clicked, this,
                 guarded([this, handler = item.handler] { (this->*handler)(); }));
         *item.slot = button;
@@ -223,7 +222,8 @@ void MainWindow::buildLeftMenu() {
 void MainWindow::buildPages() {
     PageControl1 = new PageHost(mainpanel);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(QRect(QPoint(151, 1), pageHostSize));
+    PageControl1->resize(pageHostSize);
+    arrangeShell(false);
 
     categoryPage_ = new CategoryPage(*this);
     PageControl1->addWidget(categoryPage_);
@@ -477,10 +477,44 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     ErrorHandler::run([this] { FormResize(); });
 }
 
+// The left menu beside the pages (seven buttons of 136 x 85, each with its picture above its
+// caption, at a pitch of 91 down), or in a narrow window as a strip above them (seven buttons
+// of 128 x 52 across, each with its picture beside its caption).
+void MainWindow::arrangeShell(bool menuAbove) {
+    if (menuAbove_ == menuAbove)
+        return;
+    menuAbove_ = menuAbove;
+    if (menuAbove) {
+        mainpanel->resize(narrowPanelWidth, narrowPanelHeight);
+        leftpanel->setGeometry(0, 0, narrowPanelWidth, menuStripHeight);
+        PageControl1->move(1, menuStripHeight + 1);
+    } else {
+        mainpanel->resize(mainPanelWidth, mainPanelHeight);
+        leftpanel->setGeometry(0, 0, 150, mainPanelHeight);
+        PageControl1->move(151, 1);
+    }
+    for (int i = 0; i < int(menu_.size()); ++i) {
+        PictureButton* button = menu_[i];
+        if (menuAbove) {
+            button->setPictureLayout(PictureButton::PictureLayout::Left);
+            button->setFont(look::serif(11, true));
+            button->setGeometry(8 + 132 * i, 6, 128, 52);
+        } else {
+            button->setPictureLayout(PictureButton::PictureLayout::Above);
+            button->setFont(look::serif(12, true));
+            button->setGeometry(8, 7 + 91 * i, 136, 85);
+        }
+    }
+}
+
 void MainWindow::FormResize() {
     mainbackgroundimg->setGeometry(rect());
-    if (mainbackgroundimg->pixmap().size() != size())
-        mainbackgroundimg->setPixmap(artwork::mainBackground(size()));
+    // In the screen's own pixels, which at a scale above 1 are more than the window's.
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap shown = mainbackgroundimg->pixmap();
+    if (shown.size() != (QSizeF(size()) * ratio).toSize() || shown.devicePixelRatio() != ratio)
+        mainbackgroundimg->setPixmap(artwork::mainBackground(size(), ratio));
+    arrangeShell(menuAbovePages(frameGeometry().width()));
     const Centring at = centre(frameGeometry().width(), frameGeometry().height());
     mainpanel->move(at.panel);
     minimizebutton->move(at.minimizeButton);

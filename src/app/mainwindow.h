@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QStackedWidget;
@@ -91,6 +92,7 @@ private:
     void buildShell();
     void buildLeftMenu();
     void buildPages();
+    void arrangeShell(bool menuAbove);
     void resetFlags();
     // Creates the update window, whose own check starts with it, and starts the start-up check.
     void startUpdateChecks();
@@ -105,6 +107,8 @@ private:
     PictureButton* minimizebutton = nullptr;
     PictureButton* closebutton = nullptr;
     std::array<PictureButton*, 7> menu_{};
+    // Whether the menu is a strip above the pages; unset until the shell is first arranged.
+    std::optional<bool> menuAbove_;
     PictureButton* AdvSmoothButton31 = nullptr;
     PictureButton* AdvSmoothButton37 = nullptr;
     PictureButton* AdvSmoothButton38 = nullptr;

@@ -18,10 +18,12 @@
 #include "state/examrules.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -59,6 +61,22 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent, const Q
     p.setColor(QPalette::WindowText, color);
     l->setPalette(p);
     return l;
+}
+
+// The verdict's font: bold serif of at most 17 pixels, as large as lets the widest of the
+// verdicts (any points from 0 to 74) fit `room` pixels on one line.
+QFont verdictFont(int room) {
+    QFont font = look::serif(17, true);
+    for (int size = 17; size > 11; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (int points = 0; points <= 74; ++points)
+            widest = std::max(widest, metrics.horizontalAdvance(exam::resultText(points)));
+        if (widest <= room)
+            break;
+    }
+    return font;
 }
 
 } // namespace
@@ -220,10 +238,12 @@ void ExamPage::buildSheetGroup() {
     accessibility::hideFromScreenReaders(labelsec);
 
     // The verdict, where the points and the clock stood during the examination.
+    // One line above the gauge, the percentage never parted from its sign.
     Label2 = label(QStringLiteral("Label2"), QString(), GroupBox4, look::serif(17, true),
                    QColor(190, 0, 0));
-    Label2->setGeometry(11, 216, 416, 50);
-    Label2->setWordWrap(true);
+    Label2->setGeometry(11, 216, 416, 26);
+    // A few pixels to spare for the rounding of a scaled drawing.
+    Label2->setFont(verdictFont(Label2->width() - 4));
 
     nowytest = button(QStringLiteral("nowytest"), QStringLiteral("Nowy Test"), GroupBox4,
                       look::serif(18, true), QRect(7, 269, 163, 52));

@@ -11,14 +11,24 @@ namespace artwork {
 
 namespace {
 
-// A stored picture at `size`, scaled when it was drawn for another.
-QPixmap scaledTo(const QString& name, const QSize& size) {
-    if (size.isEmpty())
+// A stored picture at `size` on a screen of `ratio`, scaled when it was drawn for another size:
+// above the ratio of 1 from its version for twice the scale (NAME@2x), where there is one.
+QPixmap scaledTo(const QString& name, const QSize& size, qreal ratio) {
+    if (size.isEmpty() || ratio <= 0)
         return QPixmap();
-    const QImage stored = image(name);
-    if (stored.size() == size || stored.isNull())
-        return QPixmap::fromImage(stored);
-    return QPixmap::fromImage(stored.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage stored;
+    if (ratio > 1)
+        stored = image(name + QStringLiteral("@2x"));
+    if (stored.isNull())
+        stored = image(name);
+    if (stored.isNull())
+        return QPixmap();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    QImage shown = stored.size() == pixels
+                       ? stored
+                       : stored.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(shown);
 }
 
 } // namespace
@@ -33,12 +43,17 @@ QPixmap pixmap(const QString& name) {
     return QPixmap::fromImage(image(name));
 }
 
-QPixmap mainBackground(const QSize& size) {
-    return scaledTo(QStringLiteral("window-background"), size);
+QPixmap mainBackground(const QSize& size, qreal ratio) {
+    return scaledTo(QStringLiteral("window-background"), size, ratio);
 }
 
-QPixmap pageBackground(const QSize& size) {
-    return scaledTo(QStringLiteral("page-background"), size);
+QPixmap pageBackground(const QSize& size, qreal ratio) {
+    return scaledTo(QStringLiteral("page-background"), size, ratio);
+}
+
+QRectF pixelsOf(const QPixmap& picture, const QRect& area) {
+    const qreal ratio = picture.devicePixelRatio();
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
 }
 
 QPixmap logo() {

@@ -4,6 +4,8 @@
 #include <QChar>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -19,10 +21,16 @@ QPixmap pixmap(const QString& name);
 enum class MenuIcon { Learn, Exam, Code, Vehicles, Signs, Category, More };
 enum class MoreIcon { Statistics, Updates, About, Bank };
 
-// Behind everything in the main window, scaled to the size asked.
-QPixmap mainBackground(const QSize& size);
-// Background of a page of the page host (937 x 648; scaled to any other size asked).
-QPixmap pageBackground(const QSize& size);
+// Behind everything in the main window, scaled to the size asked, in the pixels of a screen of
+// `ratio` device pixels to each (the picture's device pixel ratio): above a ratio of 1 it is
+// made from the picture drawn for twice the size, so that it stays sharp at any scale up to 2.
+QPixmap mainBackground(const QSize& size, qreal ratio = 1);
+// Background of a page of the page host (937 x 648; scaled to any other size asked), in the
+// pixels of a screen of `ratio`, as above.
+QPixmap pageBackground(const QSize& size, qreal ratio = 1);
+// The part of `picture` that covers `area` (in device-independent pixels from its top left
+// corner), in the picture's own pixels: the source of a part drawn with QPainter::drawPixmap.
+QRectF pixelsOf(const QPixmap& picture, const QRect& area);
 // The program's logo with its name, about 420 x 120.
 QPixmap logo();
 // Pictures of the left menu buttons, 48 x 48.

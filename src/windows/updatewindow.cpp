@@ -12,8 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
 
 const QString UpdateWindow::checkingText =
     QStringLiteral("Sprawdzam dostępne aktualizacje, proszę czekać...");
@@ -49,88 +47,6 @@ QLabel* greenLabel(const QString& name, const QString& text, int pixelSize, QWid
     return label;
 }
 
-// Two arrows chasing each other round a disc, over a small lorry: "the program renews itself".
-QPixmap updatePicture(const QSize& size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    const qreal r = std::min(size.width(), size.height()) / 2.0 - 4;
-
-    QRadialGradient disc(c - QPointF(r * 0.35, r * 0.45), r * 1.5);
-    disc.setColorAt(0, QColor(120, 210, 120));
-    disc.setColorAt(1, QColor(20, 120, 50));
-    p.setPen(QPen(QColor(10, 80, 30), 2));
-    p.setBrush(disc);
-    p.drawEllipse(c, r, r);
-
-    const qreal ring = r * 0.66;
-    const QRectF box(c.x() - ring, c.y() - ring, 2 * ring, 2 * ring);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, r * 0.13, Qt::SolidLine, Qt::FlatCap));
-    for (int k = 0; k < 2; ++k) {
-        const qreal start = 100 + 180 * k;
-        QPainterPath arc;
-        arc.arcMoveTo(box, start);
-        arc.arcTo(box, start, 130);
-        p.drawPath(arc);
-        const qreal end = qDegreesToRadians(start + 130);
-        const QPointF tip(c.x() + ring * std::cos(end), c.y() - ring * std::sin(end));
-        const QPointF along(std::sin(end), std::cos(end)); // direction of travel (clockwise)
-        const QPointF across(-along.y(), along.x());
-        const qreal len = r * 0.26, half = r * 0.17;
-        QPolygonF head{tip - along * len * 0.25 + along * len, tip + across * half,
-                       tip - across * half};
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawPolygon(head);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(Qt::white, r * 0.13, Qt::SolidLine, Qt::FlatCap));
-    }
-
-    // A lorry in the middle.
-    const qreal s = r / 60.0;
-    p.translate(c);
-    p.scale(s, s);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(-30, -14, 34, 24), 2, 2);
-    p.drawPolygon(QPolygonF{{6, 10}, {6, -8}, {18, -8}, {26, 2}, {26, 10}});
-    p.setBrush(QColor(20, 120, 50));
-    p.drawPolygon(QPolygonF{{10, -4}, {17, -4}, {22, 2}, {10, 2}});
-    p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(20, 120, 50), 2.5));
-    for (qreal x : {-20.0, 16.0})
-        p.drawEllipse(QPointF(x, 13), 5.5, 5.5);
-    return pixmap;
-}
-
-QPixmap updateBackground(const QSize& size) {
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient shade(0, 0, 0, size.height());
-    shade.setColorAt(0, QColor(252, 255, 250));
-    shade.setColorAt(1, QColor(222, 240, 226));
-    p.fillRect(pixmap.rect(), shade);
-    // a soft road sweeping across the lower left
-    QPainterPath road;
-    const qreal w = size.width(), h = size.height();
-    road.moveTo(0, h * 0.55);
-    road.cubicTo(w * 0.35, h * 0.45, w * 0.6, h * 0.2, w, h * 0.05);
-    road.lineTo(w, h * 0.2);
-    road.cubicTo(w * 0.62, h * 0.34, w * 0.38, h * 0.6, 0, h * 0.75);
-    road.closeSubpath();
-    p.fillPath(road, QColor(120, 170, 130, 40));
-    p.setPen(QPen(QColor(255, 255, 255, 120), 2, Qt::DashLine));
-    QPainterPath middle;
-    middle.moveTo(0, h * 0.65);
-    middle.cubicTo(w * 0.36, h * 0.53, w * 0.61, h * 0.27, w, h * 0.125);
-    p.drawPath(middle);
-    return pixmap;
-}
-
 } // namespace
 
 UpdateWindow::UpdateWindow(Clock& clock, QWidget* parent)
@@ -159,7 +75,7 @@ UpdateWindow::UpdateWindow(Clock& clock, const QString& site, QWidget* parent)
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(565, 8, 137, 135);
-    Image2->setPixmap(updatePicture(Image2->size()));
+    Image2->setPixmap(windowart::updatePicture());
 
     updatepanel = new QFrame(this);
     updatepanel->setObjectName(QStringLiteral("updatepanel"));
@@ -211,7 +127,7 @@ void UpdateWindow::Timer1Timer() {
 
 void UpdateWindow::paintEvent(QPaintEvent*) {
     if (background_.size() != size())
-        background_ = updateBackground(size());
+        background_ = windowart::updateBackground(size());
     QPainter p(this);
     p.drawPixmap(0, 0, background_);
 }

@@ -13,15 +13,32 @@ QImage splash() {
     return artwork::image(QStringLiteral("splash"));
 }
 
-QPixmap aboutBackground(const QSize& size) {
-    const QImage stored = artwork::image(QStringLiteral("about-background"));
+namespace {
+
+// A stored picture at `size`, scaled when it was drawn for another.
+QPixmap scaledTo(const QString& name, const QSize& size) {
+    const QImage stored = artwork::image(name);
     if (stored.size() == size || stored.isNull())
         return QPixmap::fromImage(stored);
     return QPixmap::fromImage(stored.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+} // namespace
+
+QPixmap aboutBackground(const QSize& size) {
+    return scaledTo(QStringLiteral("about-background"), size);
+}
+
 QPixmap aboutPicture() {
     return artwork::pixmap(QStringLiteral("about-picture"));
+}
+
+QPixmap updatePicture() {
+    return artwork::pixmap(QStringLiteral("update-picture"));
+}
+
+QPixmap updateBackground(const QSize& size) {
+    return scaledTo(QStringLiteral("update-background"), size);
 }
 
 QPixmap tick() {

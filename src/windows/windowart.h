@@ -8,8 +8,8 @@
 
 class QWidget;
 
-// Pictures of the small windows (splash, about, answer message), from the program's pictures
-// (platform/artwork.h), and their placing on the screen.
+// Pictures of the small windows (splash, about, update, answer message), from the program's
+// pictures (platform/artwork.h), and their placing on the screen.
 namespace windowart {
 
 // The splash window's see-through colour: pixels of exactly this colour in splash() are cut
@@ -27,6 +27,13 @@ QPixmap aboutBackground(const QSize& size);
 // A lorry on a road under a warning sign, 344 x 257, on a transparent background. The left
 // 110 pixels are kept nearly empty (the about text lies over them).
 QPixmap aboutPicture();
+
+// The update window's picture, 137 x 135, on a transparent background: two arrows chasing each
+// other round a green disc, over a small lorry.
+QPixmap updatePicture();
+// Background of the update window (713 x 377: a pale green shade with a soft road sweeping up
+// across it), scaled to the size asked.
+QPixmap updateBackground(const QSize& size);
 
 // Answer pictures of the message window, on transparent backgrounds: a green tick (105 x 105)
 // and a red cross (73 x 73).

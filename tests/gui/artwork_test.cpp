@@ -7,6 +7,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -117,6 +118,65 @@ TEST(Artwork, BackgroundsFollowTheAskedSize) {
     EXPECT_EQ(artwork::mainBackground({1366, 768}).size(), QSize(1366, 768));
     EXPECT_EQ(artwork::pageBackground({400, 300}).size(), QSize(400, 300));
     EXPECT_TRUE(artwork::mainBackground({0, 0}).isNull());
+}
+
+// How sharply neighbouring pixels differ: the mean square of their differences, which an edge
+// spread over more pixels (a picture stretched from fewer pixels) lowers.
+double detail(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y + 1 < rgb.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        const QRgb* next = reinterpret_cast<const QRgb*>(rgb.constScanLine(y + 1));
+        for (int x = 0; x + 1 < rgb.width(); ++x) {
+            for (QRgb other : {line[x + 1], next[x]}) {
+                const int step = qGray(line[x]) - qGray(other);
+                sum += step * step;
+            }
+        }
+    }
+    return sum / (double(rgb.width()) * rgb.height());
+}
+
+// On a screen at a scale above 1 the backgrounds hold the screen's pixels, made from their
+// pictures for twice the scale: sharper than the pictures for the scale of 1 stretched.
+TEST(Artwork, BackgroundsForAScaledScreenAreDrawnInItsPixels) {
+    struct Case {
+        const char* name;
+        QPixmap (*background)(const QSize&, qreal);
+        QSize size;
+    };
+    for (const Case& c : {Case{"window", artwork::mainBackground, {1280, 720}},
+                          Case{"page", artwork::pageBackground, {937, 648}}}) {
+        SCOPED_TRACE(c.name);
+        for (qreal ratio : {1.55, 2.0}) {
+            const QPixmap shown = c.background(c.size, ratio);
+            EXPECT_EQ(shown.size(), (QSizeF(c.size) * ratio).toSize()) << ratio;
+            EXPECT_EQ(shown.devicePixelRatio(), ratio);
+            EXPECT_EQ(shown.deviceIndependentSize().toSize(), c.size) << ratio;
+        }
+        const QPixmap sharp = c.background(c.size, 2);
+        const QImage stretched = c.background(c.size, 1).toImage().scaled(
+            sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_GT(detail(sharp.toImage()), 1.5 * detail(stretched));
+        // The same picture: on average within a few levels of the stretched one.
+        const QImage a = sharp.toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage b = stretched.convertToFormat(QImage::Format_RGB32);
+        double difference = 0;
+        for (int y = 0; y < a.height(); y += 3) {
+            for (int x = 0; x < a.width(); x += 3)
+                difference += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+        }
+        EXPECT_LT(difference / ((a.width() / 3.0) * (a.height() / 3.0)), 3.0);
+    }
+}
+
+// Parts of a picture of a scaled screen are taken in its own pixels.
+TEST(Artwork, APartOfAScaledPictureIsTakenInItsPixels) {
+    QPixmap picture(200, 100);
+    picture.setDevicePixelRatio(2);
+    EXPECT_EQ(artwork::pixelsOf(picture, QRect(10, 5, 30, 20)), QRectF(20, 10, 60, 40));
+    EXPECT_EQ(artwork::pixelsOf(QPixmap(50, 50), QRect(10, 5, 30, 20)), QRectF(10, 5, 30, 20));
 }
 
 } // namespace

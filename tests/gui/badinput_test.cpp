@@ -17,25 +17,21 @@
 #include "platform/webview.h"
 #include "platform/widgets/picturebutton.h"
 #include "state/shell.h"
+#include "support/httpserver.h"
 #include "support/shellfixture.h"
 #include "windows/updatewindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -972,8 +968,6 @@ TEST_P(ReportDefinitions, FilledAndSavedAsPdf) {
         "");
     const auto filesBefore = snapshot(m.user());
     const auto valuesBefore = m.statsValues();
-    QElapsedTimer wall;
-    wall.start();
     m.step(
         "Zapisz",
         [&] {
@@ -981,7 +975,6 @@ TEST_P(ReportDefinitions, FilledAndSavedAsPdf) {
             m.click("AdvSmoothButton76");
         },
         "");
-    std::printf("the report took %lld ms\n", static_cast<long long>(wall.elapsed()));
     m.expectUserFilesKept(filesBefore, valuesBefore, {});
     const QByteArray written = readAll(pdf);
     ASSERT_TRUE(written.startsWith("%PDF-"));
@@ -1004,75 +997,19 @@ INSTANTIATE_TEST_SUITE_P(Matrix, ReportDefinitions, ::testing::ValuesIn(reportRo
 // Update pages, served on 127.0.0.1 for both checks. The window must go on working while a
 // page is on its way, and the checks must end in one of their three states without a box.
 
-// Answers every request for an update page the same way.
-class PageServer : public QObject {
-public:
-    enum class Kind { Page, RedirectLoop, Trickle, Silent };
+// How the server answers every request for an update page.
+enum class Kind { Page, RedirectLoop, Trickle, Silent };
 
-    PageServer(Kind kind, QByteArray body) : kind_(kind), body_(std::move(body)) {
-        if (!server_.listen(QHostAddress::LocalHost, 0))
-            ADD_FAILURE() << "cannot listen on 127.0.0.1";
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
+LocalHttpServer::Answer answerOf(Kind kind, const QByteArray& body) {
+    LocalHttpServer::Answer answer{200, body};
+    answer.redirectToSelf = kind == Kind::RedirectLoop;
+    answer.silent = kind == Kind::Silent;
+    if (kind == Kind::Trickle) {
+        answer.pieces = 15;
+        answer.pieceMs = 100;
     }
-
-    QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
-    int requests = 0;
-    // Milliseconds between the pieces of a trickled answer, and their number.
-    static constexpr int trickleMs = 100, pieces = 15;
-
-private:
-    void read(QTcpSocket* socket) {
-        QByteArray& buffer = buffers_[socket];
-        buffer += socket->readAll();
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = buffer.split(' ').value(1);
-        buffers_.remove(socket);
-        ++requests;
-        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                                "Connection: close\r\nContent-Length: " +
-                                QByteArray::number(body_.size()) + "\r\n\r\n";
-        switch (kind_) {
-        case Kind::Page:
-            socket->write(head + body_);
-            socket->disconnectFromHost();
-            break;
-        case Kind::RedirectLoop:
-            socket->write("HTTP/1.1 302 Found\r\nLocation: " + site().toUtf8() + path +
-                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            socket->disconnectFromHost();
-            break;
-        case Kind::Trickle: {
-            socket->write(head);
-            auto* timer = new QTimer(socket);
-            const qsizetype piece = body_.size() / pieces + 1;
-            connect(timer, &QTimer::timeout, socket,
-                    [this, socket, timer, piece, at = qsizetype(0)]() mutable {
-                        socket->write(body_.mid(at, piece));
-                        at += piece;
-                        if (at >= body_.size()) {
-                            timer->stop();
-                            socket->disconnectFromHost();
-                        }
-                    });
-            timer->start(trickleMs);
-            break;
-        }
-        case Kind::Silent:
-            break;
-        }
-    }
-
-    Kind kind_;
-    QByteArray body_;
-    QTcpServer server_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
-};
+    return answer;
+}
 
 QByteArray pageTitled(const QByteArray& title) {
     return "<html><head><title>" + title +
@@ -1082,7 +1019,7 @@ QByteArray pageTitled(const QByteArray& title) {
 
 struct UpdateRow {
     const char* name;
-    PageServer::Kind kind;
+    Kind kind;
     std::function<QByteArray()> body;
     const char* label; // Label1 of the update window at the end
     bool complete;     // both pages arrive (otherwise the window is closed while waiting)
@@ -1090,23 +1027,22 @@ struct UpdateRow {
 
 // The program is used while these pages are still on their way.
 bool slowToArrive(const UpdateRow& row) {
-    return row.kind == PageServer::Kind::Trickle || row.kind == PageServer::Kind::Silent;
+    return row.kind == Kind::Trickle || row.kind == Kind::Silent;
 }
 
 const UpdateRow updateRows[] = {
-    {"TenMegabyteTitle", PageServer::Kind::Page,
-     [] { return pageTitled(QByteArray(10 * 1024 * 1024, '2')); },
+    {"TenMegabyteTitle", Kind::Page, [] { return pageTitled(QByteArray(10 * 1024 * 1024, '2')); },
      "Brak połączenia z serwerem, proszę spróbować później.", true},
     // Two characters to the eye, four UTF-16 code units to the length test.
-    {"TitleOfTwoEmoji", PageServer::Kind::Page, [] { return pageTitled("😀🚗"); },
+    {"TitleOfTwoEmoji", Kind::Page, [] { return pageTitled("😀🚗"); },
      "Brak połączenia z serwerem, proszę spróbować później.", true},
-    {"RedirectLoop", PageServer::Kind::RedirectLoop, [] { return QByteArray(); },
+    {"RedirectLoop", Kind::RedirectLoop, [] { return QByteArray(); },
      "Brak połączenia z serwerem, proszę spróbować później.", true},
     // Both pages arrive a piece at a time over a second and a half.
-    {"SlowServer", PageServer::Kind::Trickle,
+    {"SlowServer", Kind::Trickle,
      []() -> QByteArray { return pageTitled("10") + QByteArray(3000, ' '); },
      "Twoje wersja NIE jest aktualna.", true},
-    {"ServerThatNeverAnswers", PageServer::Kind::Silent, [] { return QByteArray(); },
+    {"ServerThatNeverAnswers", Kind::Silent, [] { return QByteArray(); },
      "Sprawdzam dostępne aktualizacje, proszę czekać...", false},
 };
 
@@ -1118,7 +1054,8 @@ class UpdatePages : public ::testing::TestWithParam<UpdateRow> {};
 
 TEST_P(UpdatePages, TheWindowKeepsWorkingAndTheCheckEnds) {
     const UpdateRow& row = GetParam();
-    PageServer server(row.kind, row.body());
+    LocalHttpServer server;
+    server.otherwise = answerOf(row.kind, row.body());
     Matrix m;
     const QByteArray site = qgetenv("KELVANA_UPDATE_SITE");
     qputenv("KELVANA_UPDATE_SITE", server.site().toUtf8());
@@ -1153,14 +1090,15 @@ TEST_P(UpdatePages, TheWindowKeepsWorkingAndTheCheckEnds) {
     EXPECT_EQ(update->label()->text(), QString::fromUtf8(row.label));
     EXPECT_FALSE(update->isVisible()) << "the start-up check shows the window only for a version";
     EXPECT_TRUE(m.f.dialogs.errors().isEmpty());
-    if (row.kind == PageServer::Kind::RedirectLoop) {
-        EXPECT_GT(server.requests, 2);
-        EXPECT_LT(server.requests, 250) << "the redirects are followed a bounded number of times";
+    if (row.kind == Kind::RedirectLoop) {
+        EXPECT_GT(server.requests.size(), 2);
+        EXPECT_LT(server.requests.size(), 250)
+            << "the redirects are followed a bounded number of times";
     }
-    if (row.kind == PageServer::Kind::Page && QString(row.name) == "TenMegabyteTitle") {
+    if (row.kind == Kind::Page && QString(row.name) == "TenMegabyteTitle") {
         EXPECT_TRUE(update->browser()->showsErrorPage());
         EXPECT_TRUE(update->browser()->toPlainText().contains("Strona jest za duża"));
-        EXPECT_LE(server.requests, 2);
+        EXPECT_LE(server.requests.size(), 2);
     }
     if (slowToArrive(row)) {
         m.expectUserFilesKept(filesBefore, valuesBefore, {"statsc.ini"}, {"last/pytanie"});
@@ -1192,18 +1130,17 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
     const QString error = "Nie można odtworzyć filmu \"{prog}/obrazki_kelvac/filmy/zly.wmv\". …";
     const auto filesBefore = snapshot(m.user());
     const auto valuesBefore = m.statsValues();
-    auto givenUp = [&] {
-        return QTest::qWaitFor([&] { return m.realPlayer()->isGivenUp(); }, 30000);
+    // The player gives the film up and, once the events queued with that are handled, says so.
+    const auto givesUp = [&](const std::function<void()>& act) {
+        QSignalSpy failed(m.realPlayer(), &FilmPlayer::failed);
+        act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 30000));
+        EXPECT_EQ(failed.size(), 1);
+        EXPECT_TRUE(m.realPlayer()->isGivenUp());
     };
 
     m.step(
-        "choose C",
-        [&] {
-            m.chooseC();
-            EXPECT_TRUE(givenUp());
-            QTest::qWait(20); // failed() comes once the events queued with it are handled
-        },
-        error);
+        "choose C", [&] { givesUp([&] { m.chooseC(); }); }, error);
     EXPECT_EQ(m.text("Memo2"), "Film 1");
     EXPECT_EQ(m.state().prawodp, "T");
     m.step(
@@ -1217,13 +1154,7 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
         "draw", [&] { m.draw(); }, "");
     m.f.setBankLine("0wx.dll", m.state().sheet.pnr[1], filmLine(m.state().sheet.pnr[1]));
     m.step(
-        "reading time of slot 1",
-        [&] {
-            m.f.clock.advance(20000);
-            EXPECT_TRUE(givenUp());
-            QTest::qWait(20);
-        },
-        "");
+        "reading time of slot 1", [&] { givesUp([&] { m.f.clock.advance(20000); }); }, "");
     EXPECT_EQ(m.realPlayer()->videoWidget()->status(), "Film niedostępny");
     m.step(
         "answer time of slot 1", [&] { m.f.clock.advance(1000); }, "");

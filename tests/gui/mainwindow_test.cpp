@@ -37,13 +37,15 @@ TEST(Centring, PanelAndButtonsFollowTheWindowSize) {
         int w, h;
         QPoint panel, minimize, close;
     };
-    for (const Case& c : {Case{1024, 768, {-32, 24}, {986, 4}, {1006, 4}},
+    for (const Case& c : {// Narrower than the panel: the menu is a strip above the pages.
+                          Case{1024, 768, {42, 20}, {942, 0}, {962, 0}},
                           Case{1366, 768, {138, 24}, {1188, 4}, {1208, 4}},
                           Case{1920, 1080, {416, 180}, {1466, 160}, {1486, 160}},
                           // Too low for the raise: the buttons stay at the window's top.
                           Case{1089, 650, {0, 20}, {1050, 0}, {1070, 0}},
                           Case{1280, 720, {96, 20}, {1146, 0}, {1166, 0}},
-                          Case{800, 600, {-144, 20}, {762, 0}, {782, 0}}}) {
+                          Case{1088, 650, {74, 20}, {974, 0}, {994, 0}},
+                          Case{800, 600, {-70, 20}, {762, 0}, {782, 0}}}) {
         const Centring at = centre(c.w, c.h);
         EXPECT_EQ(at.panel, c.panel) << c.w << "x" << c.h;
         EXPECT_EQ(at.minimizeButton, c.minimize) << c.w << "x" << c.h;
@@ -78,11 +80,34 @@ TEST(MainWindow, ResizingPlacesPanelAndButtons) {
     ShellFixture f;
     f.window().resize(1024, 768);
     f.window().show();
-    EXPECT_EQ(f.find<QWidget>("mainpanel")->pos(), QPoint(-32, 24));
-    EXPECT_EQ(f.find<QWidget>("closebutton")->pos(), QPoint(1006, 4));
-    EXPECT_EQ(f.find<QWidget>("minimizebutton")->pos(), QPoint(986, 4));
+    EXPECT_EQ(f.find<QWidget>("mainpanel")->geometry(), QRect(42, 20, 939, 714));
+    EXPECT_EQ(f.find<QWidget>("closebutton")->pos(), QPoint(962, 0));
+    EXPECT_EQ(f.find<QWidget>("minimizebutton")->pos(), QPoint(942, 0));
     f.window().resize(1366, 768);
-    EXPECT_EQ(f.find<QWidget>("mainpanel")->pos(), QPoint(138, 24));
+    EXPECT_EQ(f.find<QWidget>("mainpanel")->geometry(), QRect(138, 24, 1089, 650));
+}
+
+// A window narrower than the panel has the menu as a strip above the pages, which keep their
+// size; a wider one has it beside them again.
+TEST(MainWindow, ANarrowWindowHasTheMenuAboveThePages) {
+    ShellFixture f;
+    f.window().resize(1024, 768);
+    f.window().show();
+    auto* menu = f.find<QWidget>("leftpanel");
+    auto* pages = f.find<QWidget>("PageControl1");
+    auto* learn = f.find<PictureButton>("AdvSmoothButton31");
+    auto* more = f.find<PictureButton>("AdvSmoothButton79");
+    EXPECT_EQ(menu->geometry(), QRect(0, 0, 939, 64));
+    EXPECT_EQ(pages->geometry(), QRect(1, 65, 937, 648));
+    EXPECT_EQ(learn->geometry(), QRect(8, 6, 128, 52));
+    EXPECT_EQ(more->geometry(), QRect(800, 6, 128, 52));
+    EXPECT_EQ(learn->pictureLayout(), PictureButton::PictureLayout::Left);
+    f.window().resize(1280, 720);
+    EXPECT_EQ(menu->geometry(), QRect(0, 0, 150, 650));
+    EXPECT_EQ(pages->geometry(), QRect(151, 1, 937, 648));
+    EXPECT_EQ(learn->geometry(), QRect(8, 7, 136, 85));
+    EXPECT_EQ(more->geometry(), QRect(8, 553, 136, 85));
+    EXPECT_EQ(learn->pictureLayout(), PictureButton::PictureLayout::Above);
 }
 
 TEST(MainWindow, TheOtherPagesComeRightAfterTheCategoryPageIsFirstPainted) {

@@ -9,9 +9,8 @@
 #include "stats/piechart.h"
 #include "stats/pieseries.h"
 #include "stats/statspage.h"
-#include "support/fakefilmplayer.h"
 #include "support/layoutchecks.h"
-#include "support/scripteddialogs.h"
+#include "support/servicesfixture.h"
 #include "support/tempfolders.h"
 
 #include <QApplication>
@@ -34,13 +33,9 @@ void PrintTo(const Slice& s, std::ostream* os) {
     *os << s.label.toStdString() << "=" << s.value << " " << s.color.name().toStdString();
 }
 
-class Statistics : public ::testing::Test {
+class Statistics : public ::testing::Test, public ServicesFixture {
 protected:
-    void SetUp() override {
-        ErrorHandler::install(&dialogs, QStringLiteral("Kelvana 2012"));
-        state.kategoria = QStringLiteral("C");
-    }
-    void TearDown() override { ErrorHandler::install(nullptr, QStringLiteral("Kelvana 2012")); }
+    void SetUp() override { state.kategoria = QStringLiteral("C"); }
 
     void store(const QString& section, const QString& key, const QString& value) {
         userStore.writeini(QStringLiteral("statsc.ini"), section, key, value);
@@ -66,14 +61,8 @@ protected:
         QApplication::sendEvent(target, &leave);
     }
 
-    QTemporaryDir userFolder;
-    UserStore userStore{userFolder.path()};
-    ManualClock clock;
-    ScriptedDialogs dialogs;
-    FakeFilmPlayer player;
-    Random random{1};
     ProgramState state;
-    StatsPage page{state, Services{clock, dialogs, userStore, player, random}};
+    StatsPage page{state, services()};
 };
 
 const QColor green = look::lightGreen;

@@ -238,4 +238,37 @@ TEST(UpdateWindow, StartsHiddenWithItsTimerStopped) {
     EXPECT_FALSE(timer1->isActive());
 }
 
+// The update window's picture and background are among the program's stored pictures: a lorry
+// inside a green disc, round on a transparent ground, over a pale green shade.
+TEST(UpdateWindow, ShowsItsPictureAndBackgroundFromTheProgramsPictures) {
+    const QImage picture = windowart::updatePicture().toImage();
+    ASSERT_EQ(picture.size(), QSize(137, 135));
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(136, 134)), 0);
+    const QColor disc = picture.pixelColor(20, 67);
+    EXPECT_EQ(disc.alpha(), 255);
+    EXPECT_GT(disc.green(), disc.red() + 60);
+    EXPECT_EQ(picture.pixelColor(60, 67), QColor(Qt::white)); // the lorry's body
+    const QImage background = windowart::updateBackground({713, 377}).toImage();
+    ASSERT_EQ(background.size(), QSize(713, 377));
+    const QColor shade = background.pixelColor(700, 370);
+    EXPECT_GT(shade.green(), shade.red());
+    EXPECT_GT(shade.red(), 200);
+
+    ManualClock clock;
+    UpdateWindow update(clock);
+    QLabel* image2 = child<QLabel>(update, "Image2");
+    ASSERT_NE(image2, nullptr);
+    EXPECT_EQ(image2->pixmap().toImage().convertToFormat(picture.format()), picture);
+    // The window stands on the background where nothing covers it (right of the labels, below
+    // the picture).
+    const QImage drawn = update.grab().toImage();
+    const double ratio = drawn.devicePixelRatio();
+    const QColor seen = drawn.pixelColor(int(620 * ratio), int(146 * ratio));
+    const QColor stored = background.pixelColor(620, 146);
+    EXPECT_LE(std::abs(seen.red() - stored.red()), 3);
+    EXPECT_LE(std::abs(seen.green() - stored.green()), 3);
+    EXPECT_LE(std::abs(seen.blue() - stored.blue()), 3);
+}
+
 } // namespace

@@ -18,7 +18,6 @@
 #include "support/leakchecks.h"
 #include <QAbstractButton>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -204,20 +203,15 @@ protected:
 
 TEST_F(ProcessFilmPlayerTest, OpenReturnsBeforeTheFilmHasLoadedAndItsFirstFrameFollows) {
     ASSERT_EQ(player.helperPid(), 0); // the helper starts with the first film
-    QElapsedTimer clock;
     for (const char* round : {"with the helper starting", "with the helper running"}) {
         SCOPED_TRACE(round);
         player.setFileName(kFilm);
-        clock.start();
         player.open();
-        const qint64 openMs = clock.elapsed();
         // Nothing of the helper's has been read yet: open() did not wait for it.
         EXPECT_FALSE(player.isShown());
         EXPECT_TRUE(player.isOpen());
         EXPECT_NE(player.helperPid(), 0);
         ASSERT_TRUE(waitFor([&] { return player.isShown(); }));
-        std::printf("open() %s returned after %lld ms, the first frame came after %lld ms\n", round,
-                    static_cast<long long>(openMs), static_cast<long long>(clock.elapsed()));
 
         EXPECT_TRUE(player.isOpen());
         EXPECT_FALSE(player.isPlaying());
@@ -322,19 +316,16 @@ TEST_F(ProcessFilmPlayerTest, Mp4FilmsPlayAsWmvFilmsDo) {
 TEST_F(ProcessFilmPlayerTest, PlayReturnsAtOnceAndTheFilmStopsPlayingByItselfAtItsEnd) {
     openFilm();
     QSignalSpy frames(video(), &FilmView::frameChanged);
-    QElapsedTimer clock;
-    clock.start();
     player.play();
     EXPECT_TRUE(player.isPlaying());
     EXPECT_TRUE(frames.isEmpty()); // the frames come through the event loop
 
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
-    const qint64 playedMs = clock.elapsed();
-    std::printf("the %d ms film played for %lld ms, %lld frames shown\n", kFilmMs,
-                static_cast<long long>(playedMs), static_cast<long long>(frames.count()));
-    // Paced by the frames' times, never faster: the last of the 20 frames starts at 1.9 s.
-    EXPECT_GT(playedMs, kFilmMs * 3 / 4);
+    // The frames one after another in the film's order (how fast they come in real time, paced
+    // by their times, is measured in bench/filmplayer_bench); the last of the 20 starts at 1.9 s.
     EXPECT_GE(frames.count(), 15);
+    for (int i = 1; i < frames.count(); ++i)
+        EXPECT_LT(frames[i - 1].first().toLongLong(), frames[i].first().toLongLong()) << i;
     EXPECT_TRUE(player.isOpen());
     EXPECT_EQ(video()->frameMs(), 1900);
     // Still not playing a while later: the end is where it stays.
@@ -675,9 +666,11 @@ TEST_F(ProcessFilmPlayerTest, AKilledHelperGivesTheFilmUpAndTheNextOpenStartsANe
         QSignalSpy ended(&player, &ProcessFilmPlayer::helperEnded);
         QSignalSpy failed(&player, &FilmPlayer::failed);
         ASSERT_EQ(::kill(pid_t(helper), SIGKILL), 0);
-        // Gone before the player hears of it: a command sent now goes to a closed pipe.
-        for (int i = 0; i < 200 && !processGone(helper); ++i)
+        // Gone before the player hears of it (no events run meanwhile): a command sent now goes
+        // to a closed pipe.
+        for (int i = 0; i < 6000 && !processGone(helper); ++i)
             QThread::msleep(5);
+        ASSERT_TRUE(processGone(helper));
         player.step();
         ASSERT_TRUE(waitFor([&] { return !ended.isEmpty() && !failed.isEmpty(); }));
         EXPECT_EQ(failed.first().at(1).toString(),
@@ -906,18 +899,13 @@ TEST_F(ProcessFilmPlayerTest, TheHelperEndsWhenIdleAndStartsAgainForTheNextFilm)
     EXPECT_TRUE(showsFirstFrame());
 }
 
-// Not a check of behaviour: what a film costs, in memory and time, on both sides, and the
-// longest the window thread spent in the player.
-TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
+// A film played through leaves the test process's memory as it was, give or take (the time a
+// film takes is measured in bench/filmplayer_bench); the helper's memory is its own.
+TEST_F(ProcessFilmPlayerTest, AFilmPlayedThroughLeavesTheWindowProcessMemoryAsItWas) {
     runEvents(50);
     const long before = statusKiB(0, "VmRSS");
-    QElapsedTimer clock;
-    clock.start();
     openFilm(kBankFilm);
-    const qint64 coldMs = clock.elapsed();
     const qint64 helper = player.helperPid();
-    QElapsedTimer playClock;
-    playClock.start();
     player.play();
     long helperPeak = 0;
     QTimer sample;
@@ -925,24 +913,14 @@ TEST_F(ProcessFilmPlayerTest, MemoryAndTimeOfAFilm) {
                      [&] { helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM")); });
     sample.start(50);
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
-    const qint64 playedMs = playClock.elapsed();
     sample.stop();
+    helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM"));
     player.close();
     runEvents(50);
     const long after = statusKiB(0, "VmRSS");
-    clock.start();
-    openFilm(kBankFilm);
-    const qint64 warmMs = clock.elapsed();
-    std::printf("first frame of %s: %lld ms starting the helper, %lld ms with it running\n",
-                qPrintable(kBankFilm), static_cast<long long>(coldMs),
-                static_cast<long long>(warmMs));
-    std::printf("the %lld ms film played for %lld ms; helper peak RSS (VmHWM): %ld KiB\n",
-                static_cast<long long>(player.duration()), static_cast<long long>(playedMs),
-                helperPeak);
-    std::printf("test process RSS: %ld KiB before the first film, %ld KiB after (+%ld KiB)\n",
-                before, after, after - before);
-    std::printf("longest call on the window thread: %.2f ms (%s)\n", player.longestCall().ns / 1e6,
-                player.longestCall().what);
+    std::printf("helper peak RSS (VmHWM): %ld KiB; test process RSS: %ld KiB before the first "
+                "film, %ld KiB after (+%ld KiB)\n",
+                helperPeak, before, after, after - before);
     EXPECT_GT(helperPeak, 0);
 #if !KELVANA_LEAK_CHECKS
     EXPECT_LT(after - before, 20 * 1024);

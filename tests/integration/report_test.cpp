@@ -8,9 +8,8 @@
 #include "state/examrules.h"
 #include "state/userstore.h"
 #include "stats/examreport.h"
-#include "support/fakefilmplayer.h"
 #include "support/fakereportengine.h"
-#include "support/scripteddialogs.h"
+#include "support/servicesfixture.h"
 #include "support/tempfolders.h"
 
 #include <QCursor>
@@ -35,11 +34,10 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class Report : public ::testing::Test {
+class Report : public ::testing::Test, public ServicesFixture {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-        ErrorHandler::install(&dialogs, QStringLiteral("Kelvana 2012"));
         QFile::copy(installedDefinition, userStore.path(ExamReport::projectFileName));
         state.kategoria = QStringLiteral("C");
         // A whole examination: the lowest number of each slot's range, every fifth answer
@@ -57,11 +55,7 @@ protected:
         state.sheet.odp[7].clear();
         state.punktow = 68;
     }
-    void TearDown() override {
-        ErrorHandler::install(nullptr, QStringLiteral("Kelvana 2012"));
-        QLocale::setDefault(QLocale::c());
-    }
-    Services services() { return Services{clock, dialogs, userStore, player, random}; }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
     // The report with a recording engine, at a fixed moment.
     ExamReport& recorded() {
         auto engine = std::make_unique<FakeReportEngine>();
@@ -85,13 +79,7 @@ protected:
         return QStringLiteral("<none>");
     }
 
-    QTemporaryDir userFolder;
     QTemporaryDir outFolder;
-    UserStore userStore{userFolder.path()};
-    ManualClock clock;
-    ScriptedDialogs dialogs;
-    FakeFilmPlayer player;
-    Random random{1};
     ProgramState state;
     FakeReportEngine* fake = nullptr;
     std::unique_ptr<ExamReport> report;

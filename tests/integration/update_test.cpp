@@ -4,6 +4,7 @@
 #include "platform/errorhandler.h"
 #include "platform/timer.h"
 #include "platform/webview.h"
+#include "support/httpserver.h"
 #include "support/scripteddialogs.h"
 #include "support/shellfixture.h"
 #include "windows/startupupdatecheck.h"
@@ -14,105 +15,14 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
 
 constexpr int waitMs = 10000;
-
-// A small HTTP/1.0 server: each path answers with a status and a body; a path may be held
-// (the request is read, the answer waits until release()) or silent (never answered).
-class HttpServer : public QObject {
-public:
-    struct Answer {
-        int status = 200;
-        QByteArray body;
-        bool held = false;
-        bool silent = false;
-    };
-
-    HttpServer() {
-        if (!server_.listen(QHostAddress::LocalHost, 0))
-            ADD_FAILURE() << "cannot listen on 127.0.0.1";
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-
-    QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
-    void page(const QByteArray& path, const Answer& answer) { answers_[path] = answer; }
-    void titled(const QByteArray& path, const QString& title) { page(path, {200, page(title)}); }
-    static QByteArray page(const QString& title) {
-        return QStringLiteral("<html><head><title>%1</title></head><body><p>Nowa wersja "
-                              "programu: <a href=\"https://kelvana.example/pobierz\">pobierz</a>"
-                              "</p><img src=\"http://127.0.0.1:1/obrazek.png\"></body></html>")
-            .arg(title)
-            .toUtf8();
-    }
-    // Answers every held request.
-    void release() {
-        for (const auto& [socket, path] : held_) {
-            if (socket)
-                answer(socket, answers_[path], true);
-        }
-        held_.clear();
-    }
-    QList<QByteArray> requests;
-
-private:
-    void read(QTcpSocket* socket) {
-        buffers_[socket] += socket->readAll();
-        const QByteArray& buffer = buffers_[socket];
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = buffer.split(' ').value(1);
-        buffers_.remove(socket);
-        requests << path;
-        const auto it = answers_.find(path);
-        const Answer answer = it == answers_.end() ? Answer{404, "<html>brak</html>"} : it->second;
-        if (answer.silent)
-            return;
-        if (answer.held) {
-            held_.push_back({socket, path});
-            return;
-        }
-        this->answer(socket, answer, false);
-    }
-    void answer(QTcpSocket* socket, const Answer& answer, bool) {
-        QByteArray response = "HTTP/1.0 " + QByteArray::number(answer.status) +
-                              " X\r\n"
-                              "Content-Type: text/html; charset=utf-8\r\n"
-                              "Content-Length: " +
-                              QByteArray::number(answer.body.size()) +
-                              "\r\nConnection: close\r\n\r\n" + answer.body;
-        socket->write(response);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer server_;
-    std::map<QByteArray, Answer> answers_;
-    QHash<QTcpSocket*, QByteArray> buffers_;
-    std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> held_;
-};
-
-// A port on 127.0.0.1 where nothing listens.
-QString refusingSite() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
 
 // Boxes go to the scripted dialogs for the life of the object.
 struct Boxes {
@@ -143,7 +53,7 @@ TEST(UpdateWindow, ReportsWhatTheUpdatePageTitleSays) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.title);
         Boxes boxes;
-        HttpServer server;
+        LocalHttpServer server;
         server.titled("/updates/twersja20c.html", row.title);
         ManualClock clock;
         UpdateWindow update(clock, server.site());
@@ -161,7 +71,7 @@ TEST(UpdateWindow, ReportsWhatTheUpdatePageTitleSays) {
 }
 
 TEST(UpdateWindow, ShowsThePageBodyWithoutLoadingAnythingElse) {
-    HttpServer server;
+    LocalHttpServer server;
     server.titled("/updates/twersja20c.html", "21");
     ManualClock clock;
     UpdateWindow update(clock, server.site());
@@ -177,7 +87,7 @@ TEST(UpdateWindow, ShowsThePageBodyWithoutLoadingAnythingElse) {
 
 TEST(UpdateWindow, ATitleThatIsNotANumberGivesTheConversionError) {
     Boxes boxes;
-    HttpServer server;
+    LocalHttpServer server;
     server.titled("/updates/twersja20c.html", "ab");
     ManualClock clock;
     UpdateWindow update(clock, server.site());
@@ -191,7 +101,7 @@ TEST(UpdateWindow, ATitleThatIsNotANumberGivesTheConversionError) {
 
 TEST(UpdateWindow, NoConnectionWhenTheSiteCannotBeReached) {
     ManualClock clock;
-    UpdateWindow update(clock, refusingSite());
+    UpdateWindow update(clock, LocalHttpServer::refusingSite());
     ASSERT_TRUE(waitForDocument(update.browser()));
     EXPECT_TRUE(update.browser()->showsErrorPage());
     EXPECT_EQ(update.label()->text(), "Brak połączenia z serwerem, proszę spróbować później.");
@@ -200,7 +110,7 @@ TEST(UpdateWindow, NoConnectionWhenTheSiteCannotBeReached) {
 }
 
 TEST(UpdateWindow, TheCurrentVersionWindowHidesWithinTwoSecondsOfEveryShowing) {
-    HttpServer server;
+    LocalHttpServer server;
     server.titled("/updates/twersja20c.html", "20");
     ManualClock clock;
     UpdateWindow update(clock, server.site());
@@ -221,7 +131,7 @@ TEST(UpdateWindow, TheCurrentVersionWindowHidesWithinTwoSecondsOfEveryShowing) {
 
 // Failed loads show the web view's own error page, whose title is not two characters long.
 TEST(WebView, FailedLoadsShowTheErrorPage) {
-    HttpServer server;
+    LocalHttpServer server;
     server.page("/brak", {404, "<html><head><title>20</title></head></html>"});
     server.page("/blad", {500, "<html><head><title>20</title></head></html>"});
     server.page("/cisza", {200, {}, false, true});
@@ -233,7 +143,7 @@ TEST(WebView, FailedLoadsShowTheErrorPage) {
         {server.site() + "/brak", "Serwer odpowiedział błędem HTTP 404."},
         {server.site() + "/blad", "Serwer odpowiedział błędem HTTP 500."},
         {server.site() + "/cisza", "Serwer nie odpowiedział w wyznaczonym czasie."},
-        {refusingSite() + "/x", "Serwer odmówił połączenia."},
+        {LocalHttpServer::refusingSite() + "/x", "Serwer odmówił połączenia."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.address.toStdString());
@@ -258,7 +168,7 @@ TEST(StartupUpdateCheck, ShowsTheUpdateWindowOnlyForAnotherVersion) {
     for (const Row& row :
          {Row{"10", false}, Row{"20", true}, Row{"11", true}, Row{"010", false}, Row{"1", false}}) {
         SCOPED_TRACE(row.title);
-        HttpServer server;
+        LocalHttpServer server;
         server.titled("/updates/twersja10c.html", row.title);
         server.titled("/updates/twersja20c.html", "21");
         ManualClock clock;
@@ -279,7 +189,7 @@ TEST(StartupUpdateCheck, ShowsTheUpdateWindowOnlyForAnotherVersion) {
 TEST(StartupUpdateCheck, NothingHappensWithoutAConnectionOrWithAConversionError) {
     Boxes boxes;
     ManualClock clock;
-    const QString site = refusingSite();
+    const QString site = LocalHttpServer::refusingSite();
     UpdateWindow update(clock, site);
     QWidget page;
     StartupUpdateCheck offline(update, &page, site);
@@ -288,7 +198,7 @@ TEST(StartupUpdateCheck, NothingHappensWithoutAConnectionOrWithAConversionError)
     EXPECT_FALSE(update.isVisible());
     EXPECT_TRUE(boxes.dialogs.shown().isEmpty());
 
-    HttpServer server;
+    LocalHttpServer server;
     server.titled("/updates/twersja10c.html", "x1");
     StartupUpdateCheck garbled(update, &page, server.site());
     garbled.start();
@@ -301,8 +211,8 @@ TEST(StartupUpdateCheck, NothingHappensWithoutAConnectionOrWithAConversionError)
 // "Aktualizacje" on the more page before the update page has arrived: the window shows the
 // waiting text and changes it when the page arrives.
 TEST(UpdateWindow, AktualizacjeBeforeThePageHasLoaded) {
-    HttpServer server;
-    HttpServer::Answer held{200, HttpServer::page("21")};
+    LocalHttpServer server;
+    LocalHttpServer::Answer held{200, LocalHttpServer::page("21")};
     held.held = true;
     server.page("/updates/twersja20c.html", held);
     server.titled("/updates/twersja10c.html", "10");
@@ -340,8 +250,8 @@ TEST(UpdatePictures, SavedWhenAFolderIsGiven) {
     if (out.isEmpty())
         GTEST_SKIP() << "KELVANA_SCREENSHOT_DIR is not set";
     QDir().mkpath(out);
-    HttpServer server;
-    HttpServer::Answer held{200, HttpServer::page("21")};
+    LocalHttpServer server;
+    LocalHttpServer::Answer held{200, LocalHttpServer::page("21")};
     held.held = true;
     server.page("/updates/twersja20c.html", held);
     ManualClock clock;
@@ -358,13 +268,13 @@ TEST(UpdatePictures, SavedWhenAFolderIsGiven) {
     ASSERT_TRUE(waitForDocument(waiting.browser()));
     save(waiting, "update-outdated");
 
-    HttpServer current;
+    LocalHttpServer current;
     current.titled("/updates/twersja20c.html", "20");
     UpdateWindow upToDate(clock, current.site());
     ASSERT_TRUE(waitForDocument(upToDate.browser()));
     save(upToDate, "update-current");
 
-    UpdateWindow offline(clock, refusingSite());
+    UpdateWindow offline(clock, LocalHttpServer::refusingSite());
     ASSERT_TRUE(waitForDocument(offline.browser()));
     save(offline, "update-no-connection");
 }

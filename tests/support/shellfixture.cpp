@@ -2,7 +2,6 @@
 #include "support/shellfixture.h"
 
 #include "app/startup.h"
-#include "platform/errorhandler.h"
 #include "platform/textfile.h"
 #include "platform/widgets/picturebutton.h"
 
@@ -61,7 +60,7 @@ QString basicText(int n) {
     return QStringLiteral("Pytanie podstawowe %1").arg(n);
 }
 
-ShellFixture::ShellFixture() : userStore(userFolder.path()) {
+ShellFixture::ShellFixture() : ServicesFixture(12345) {
     QStringList basic{QStringLiteral("\"naglowek\",\"X\",\"\",\"0\"")};
     for (int n = 1; n <= 1297; ++n)
         basic << QStringLiteral("\"%1\",\"%2\",\"p.jpg\",\"%3\"")
@@ -80,12 +79,10 @@ ShellFixture::ShellFixture() : userStore(userFolder.path()) {
     program.write(QStringLiteral("obrazki_kelvac/redstar.png"), png(Qt::red));
     program.write(QStringLiteral("obrazki_kelvac/greenstar.png"), png(Qt::green));
     program.write(QStringLiteral("obrazki_kelvac/greystar.png"), png(Qt::gray));
-    ErrorHandler::install(&dialogs, QStringLiteral("Kelvana 2012"));
 }
 
 ShellFixture::~ShellFixture() {
     window_.reset();
-    ErrorHandler::install(nullptr, QStringLiteral("Kelvana 2012"));
 }
 
 MainWindow& ShellFixture::window() {

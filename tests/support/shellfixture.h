@@ -2,14 +2,9 @@
 #pragma once
 
 #include "app/mainwindow.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "state/userstore.h"
-#include "support/fakefilmplayer.h"
-#include "support/scripteddialogs.h"
+#include "support/servicesfixture.h"
 #include "support/tempfolders.h"
 
-#include <QTemporaryDir>
 #include <memory>
 
 // A whole main window on a small generated program folder and an empty user data folder, in
@@ -20,7 +15,7 @@
 // correct answer A/B/C in turn, media "s.jpg"), "02x.dll" (182), pictures "p.jpg", "s.jpg",
 // "film.wmv" (not a real film; the fake player never reads it), "empty.jpg", "empty2.jpg" and the
 // three star pictures.
-class ShellFixture {
+class ShellFixture : public ServicesFixture {
 public:
     ShellFixture();
     ~ShellFixture();
@@ -42,12 +37,6 @@ public:
     void fillRepetitionList(const QStringList& entries);
 
     TempProgramFolder program;
-    QTemporaryDir userFolder;
-    ManualClock clock;
-    ScriptedDialogs dialogs;
-    UserStore userStore;
-    FakeFilmPlayer player;
-    Random random{12345};
 
 private:
     std::unique_ptr<MainWindow> window_;

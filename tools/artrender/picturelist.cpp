@@ -45,6 +45,16 @@ const std::vector<Picture>& pictures() {
              [] {
                  return artwork::pageBackground({937, 648}).toImage();
              }},
+            // The two again for a screen at twice the scale, from which the program takes any
+            // scale above 1.
+            {QStringLiteral("window-background@2x"),
+             [] {
+                 return artwork::mainBackground({2 * 1366, 2 * 768}).toImage();
+             }},
+            {QStringLiteral("page-background@2x"),
+             [] {
+                 return artwork::pageBackgroundImage({937, 648}, 2);
+             }},
             {QStringLiteral("menu-learn"), menu(MenuIcon::Learn)},
             {QStringLiteral("menu-exam"), menu(MenuIcon::Exam)},
             {QStringLiteral("menu-code"), menu(MenuIcon::Code)},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/pagebackground.h"
 
+#include "platform/artwork.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -23,7 +25,8 @@ void paint(QPainter& p, const QWidget* widget, const QRegion& region) {
         if (page.background.isNull())
             p.fillRect(part, widget->palette().color(QPalette::Window));
         else
-            p.drawPixmap(part, page.background, part.translated(page.at));
+            p.drawPixmap(part, page.background,
+                         artwork::pixelsOf(page.background, part.translated(page.at)));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/panelgroup.h"
 
+#include "platform/artwork.h"
 #include "platform/widgets/pagebackground.h"
 
 #include <QPaintEvent>
@@ -47,7 +48,7 @@ QPixmap PanelGroup::look() {
         if (background.isNull())
             p.fillRect(rect(), palette().color(QPalette::Window));
         else
-            p.drawPixmap(rect(), background, QRect(at, size()));
+            p.drawPixmap(rect(), background, artwork::pixelsOf(background, QRect(at, size())));
         // The frame and the title, as the group box itself draws them.
         QStyleOptionGroupBox option;
         initStyleOption(&option);

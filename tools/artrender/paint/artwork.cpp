@@ -414,31 +414,44 @@ QPixmap mainBackground(const QSize& size) {
     return QPixmap::fromImage(mainBackgroundImage(size, QRect()));
 }
 
-QImage pageBackgroundImage(const QSize& size) {
-    if (size.isEmpty())
+QImage pageBackgroundImage(const QSize& size, int ratio) {
+    if (size.isEmpty() || ratio < 1)
         return QImage();
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * ratio, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
     const qreal w = size.width(), h = size.height();
-    p.fillRect(image.rect(), vertical(0, h, QColor(250, 252, 255), QColor(230, 239, 250)));
+    p.fillRect(QRectF(0, 0, w, h), vertical(0, h, QColor(250, 252, 255), QColor(230, 239, 250)));
 
     // a faint dot grid that fades out towards the middle
     const QPointF middle(w / 2, h / 2);
     const qreal far = std::hypot(w, h) / 2;
-    // Each dot is 1.6 pixels wide around a pixel corner: four pixels each 0.8 x 0.8 covered,
-    // blended here directly.
-    const int width = size.width(), height = size.height();
-    for (int y = 12; y < height; y += 18) {
-        for (int x = 12; x < width; x += 18) {
+    // Each dot is a square 1.6 pixels wide around a pixel corner (at the ratio of 1 four pixels
+    // each 0.8 x 0.8 covered), blended here directly in the image's own pixels.
+    const int width = image.width(), height = image.height();
+    const qreal half = 0.8 * ratio;
+    // How much of the pixel from `from` to `from + 1` lies within `half` of `centre`.
+    const auto within = [half](int from, qreal centre) {
+        return std::clamp(
+            std::min(from + 1.0, centre + half) - std::max(qreal(from), centre - half), 0.0, 1.0);
+    };
+    for (int y = 12; y < size.height(); y += 18) {
+        for (int x = 12; x < size.width(); x += 18) {
             const qreal d = std::hypot(x - middle.x(), y - middle.y()) / far;
             const int a = int(std::clamp((d - 0.35) * 60.0, 0.0, 34.0));
             if (a <= 0)
                 continue;
-            const int cover = int(a * 0.64 * 256 / 255 + 0.5); // of 256
-            for (int row = y - 1; row <= y && row < height; ++row) {
+            const qreal cx = x * ratio, cy = y * ratio;
+            for (int row = int(std::floor(cy - half)); row < int(std::ceil(cy + half)); ++row) {
+                if (row < 0 || row >= height)
+                    continue;
                 QRgb* const line = reinterpret_cast<QRgb*>(image.scanLine(row));
-                for (int col = x - 1; col <= x && col < width; ++col) {
+                for (int col = int(std::floor(cx - half)); col < int(std::ceil(cx + half)); ++col) {
+                    if (col < 0 || col >= width)
+                        continue;
+                    const int cover =
+                        int(a * within(row, cy) * within(col, cx) * 256 / 255 + 0.5); // of 256
                     const QRgb was = line[col];
                     auto mix = [cover](int from, int to) {
                         return from + (((to - from) * cover + 128) >> 8);
@@ -463,7 +476,7 @@ QImage pageBackgroundImage(const QSize& size) {
     QRadialGradient light(QPointF(w * 0.2, 0), w * 0.6);
     light.setColorAt(0, QColor(255, 255, 255, 150));
     light.setColorAt(1, QColor(255, 255, 255, 0));
-    fillOval(p, image.rect(), light, QPointF(w * 0.2, 0), w * 0.6, w * 0.6);
+    fillOval(p, QRect(QPoint(0, 0), size), light, QPointF(w * 0.2, 0), w * 0.6, w * 0.6);
     p.end();
     return image;
 }

@@ -27,7 +27,8 @@ QPixmap pageBackground(const QSize& size);
 QImage mainBackgroundImage(const QSize& size, const QRect& covered);
 // Paints the window's background over `size` with `p`.
 void paintMainBackground(QPainter& p, const QSize& size);
-QImage pageBackgroundImage(const QSize& size);
+// `ratio` device pixels to each of `size`: 2 draws the picture for a screen at twice the scale.
+QImage pageBackgroundImage(const QSize& size, int ratio = 1);
 
 // The program's logo with its name, about 420 x 120.
 QPixmap logo();
