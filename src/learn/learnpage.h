@@ -66,8 +66,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The current question number (pytanie): what the navigation counts from, shown in the
-    // number field and put into the holder. Only these set it.
+    // The current question number (`pytanie_`) is what the navigation counts from, shown in the
+    // number field and put into the holder; it is set in navigation.cpp only.
     // The number and the field take n; the holder follows with moveHolder().
     void takeNumber(int n);
     // The holder takes the current number.
@@ -179,7 +179,7 @@ private:
 
     ProgramState& state_;
     Services services_;
-    int pytanie_ = 0;
+    int pytanie_ = 0; // the current question number, 0 until a category is chosen
     // The question asked for could not be shown: no answer is taken.
     bool notShown_ = false;
     Shell& shell_;
