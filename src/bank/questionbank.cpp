@@ -10,6 +10,17 @@
 
 namespace bank {
 
+namespace {
+RecordReadObserver& recordReadObserver() {
+    static RecordReadObserver observer;
+    return observer;
+}
+} // namespace
+
+void setRecordReadObserver(RecordReadObserver observer) {
+    recordReadObserver() = std::move(observer);
+}
+
 QString programFolder() {
     return QDir::currentPath();
 }
@@ -50,6 +61,8 @@ QStringList readLines(const QString& fileName) {
 QStringList readRecord(const QString& fileName, int line) {
     // The file is read afresh, from its start as far as the line asked for, which alone is
     // decoded.
+    if (const RecordReadObserver& observer = recordReadObserver())
+        observer(fileName, line);
     QStringList fields;
     Split(TextFile::readLine(programFolder() + u'/' + fileName, line), &fields);
     return fields;

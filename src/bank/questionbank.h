@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The question bank: text files in the program folder (the current directory at the moment of
@@ -50,6 +51,11 @@ QStringList readLines(const QString& fileName);
 // The record at a line of a bank file, split into fields. ListIndexError for a line beyond the
 // end; FileOpenError when the file cannot be read.
 QStringList readRecord(const QString& fileName, int line);
+
+// Told the file name and line of every record readRecord() reads, before it reads it: tests count
+// the lookups a step makes with it. Set it while no lookup runs; by default nothing is told.
+using RecordReadObserver = std::function<void(const QString& fileName, int line)>;
+void setRecordReadObserver(RecordReadObserver observer);
 
 // Locates and reads question n; nullopt where locate() finds nothing.
 std::optional<QStringList> readQuestion(const QString& kategoria, int n);

@@ -153,18 +153,13 @@ qint64 ZipArchive::find(const QString& entryName) const {
     return zip_name_locate(archive_, entryName.toUtf8().constData(), ZIP_FL_ENC_GUESS);
 }
 
-bool ZipArchive::tryStream(qint64 index, qint64 limit,
-                           const std::function<bool(const char*, qint64)>& sink,
-                           QString* error) const {
+bool ZipArchive::stream(qint64 index, qint64 limit,
+                        const std::function<bool(const char*, qint64)>& sink) const {
     const QString entry = name(index);
-    auto failed = [&](const QString& reason) {
-        *error = QStringLiteral("Nie można odczytać pliku \"%1\": %2.").arg(label_, reason);
-        return false;
-    };
     zip_file_t* file = zip_fopen_index(archive_, quint64(index), 0);
     if (!file)
-        return failed(QStringLiteral("nie można otworzyć \"%1\" (%2)")
-                          .arg(entry, reasonOf(zip_error_code_zip(zip_get_error(archive_)))));
+        fail(label_, QStringLiteral("nie można otworzyć \"%1\" (%2)")
+                         .arg(entry, reasonOf(zip_error_code_zip(zip_get_error(archive_)))));
     struct Closer {
         zip_file_t* file;
         ~Closer() { zip_fclose(file); }
@@ -174,31 +169,19 @@ bool ZipArchive::tryStream(qint64 index, qint64 limit,
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
         if (got < 0)
-            return failed(QStringLiteral("\"%1\" jest uszkodzony (%2)")
-                              .arg(entry, reasonOf(zip_error_code_zip(zip_file_get_error(file)))));
+            fail(label_, QStringLiteral("\"%1\" jest uszkodzony (%2)")
+                             .arg(entry, reasonOf(zip_error_code_zip(zip_file_get_error(file)))));
         if (got == 0)
             return true;
         total += got;
         if (total > limit)
-            return failed(QStringLiteral("\"%1\" rozpakowuje się do więcej niż %2 bajtów; "
-                                         "taki plik nie może być częścią katalogu")
-                              .arg(entry)
-                              .arg(limit));
-        if (!sink(buffer, got)) {
-            error->clear();
+            fail(label_, QStringLiteral("\"%1\" rozpakowuje się do więcej niż %2 bajtów; "
+                                        "taki plik nie może być częścią katalogu")
+                             .arg(entry)
+                             .arg(limit));
+        if (!sink(buffer, got))
             return false;
-        }
     }
-}
-
-bool ZipArchive::stream(qint64 index, qint64 limit,
-                        const std::function<bool(const char*, qint64)>& sink) const {
-    QString error;
-    if (tryStream(index, limit, sink, &error))
-        return true;
-    if (!error.isEmpty())
-        throw ImportError(error);
-    return false;
 }
 
 QByteArray ZipArchive::read(qint64 index, qint64 limit) const {

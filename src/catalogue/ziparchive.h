@@ -39,14 +39,11 @@ public:
 
     // The whole entry, refused with ImportError past `limit` bytes.
     QByteArray read(qint64 index, qint64 limit) const;
-    // Streams the entry to `sink` in pieces, refused past `limit` bytes; a sink returning
-    // false stops the copy (the call then returns false).
+    // Streams the entry to `sink` in pieces, refused with ImportError past `limit` bytes or
+    // where the entry is damaged; a sink returning false stops the copy (the call then returns
+    // false).
     bool stream(qint64 index, qint64 limit,
                 const std::function<bool(const char*, qint64)>& sink) const;
-    // The same without an exception: false with the message in `error` for an entry that
-    // cannot be read, false with `error` empty when the sink stopped the copy.
-    bool tryStream(qint64 index, qint64 limit, const std::function<bool(const char*, qint64)>& sink,
-                   QString* error) const;
 
 private:
     ZipArchive(zip* archive, QString label) : archive_(archive), label_(std::move(label)) {}

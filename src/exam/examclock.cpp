@@ -48,6 +48,11 @@ void ExamPage::answerClick(PictureButton* pressed, const QString& code) {
 }
 
 void ExamPage::zegartimerTimer() {
+    // The clock belongs to a running examination: a tick after its end is stale.
+    if (!state_.testtrwa) {
+        zegartimer->stop();
+        return;
+    }
     const exam::ClockReading reading = exam::clockTick(state_.min, state_.sec);
     state_.min = reading.min;
     state_.sec = reading.sec;

@@ -104,6 +104,7 @@ void ExamPage::draw() {
     for (int k = 1; k <= ExamSheet::count; ++k) {
         sheet.odp[k].clear();
         sheet.prawodp[k].clear();
+        sheet.record[k] = SlotRecord{}; // each slot is read again when it is first shown
     }
 
     // The sheet is drawn from the bank; a bank file that is missing or too short leaves no
@@ -123,10 +124,8 @@ void ExamPage::draw() {
     numberButtons_[0]->setColor(look::lightYellow);
     AdvSmoothGauge1->setMaximum(exam::dial15.maximum);
     AdvSmoothGauge1->setValue(AdvSmoothGauge1->maximum());
-    if (numertest_->value() == sheet.pnr[1])
-        numertestChange(sheet.pnr[1]); // the same number still shows question 1 anew
-    else
-        numertest_->setValue(sheet.pnr[1]);
+    slotOnScreen_ = 1;
+    putNumber(sheet.pnr[1]);
     Taktest->setStatusVisible(false);
     Nietest->setStatusVisible(false);
 }
@@ -173,9 +172,8 @@ void ExamPage::readSheet() {
 }
 
 void ExamPage::abandonDraw() {
-    for (Timer* t : {zegartimer, Timer1, Timer2, Timer3, Timer9, Timer13})
-        t->stop();
-    endReading();
+    enterPhase(exam::Phase::Idle);
+    zegartimer->stop();
     state_.testtrwa = false;
     state_.globalint = 0;
     state_.punktow = 0;

@@ -47,11 +47,10 @@ void ExamPage::koniecClick() {
     ImageTest2->show();
     NextTestButton->setEnabled(false);
     AdvSmoothGauge1->hide();
-    // The reading time too: left running, it would cut short the first reading time of the
-    // next examination (a running timer is not restarted).
-    for (Timer* t : {Timer1, Timer2, Timer3, Timer9, Timer13, zegartimer})
-        t->stop();
-    endReading();
+    // The flow's timers stop with the phase, the reading time's too: left running, it would cut
+    // short the first reading time of the next examination (a running timer is not restarted).
+    enterPhase(exam::Phase::Ended);
+    zegartimer->stop();
     nowytest->setStatusVisible(false);
     state_.testtrwa = false;
 
@@ -141,7 +140,7 @@ void ExamPage::klin() {
     state_.punktow = 0;
     cleancaptions();
     state_.testtrwa = false;
-    Timer3->stop();
+    enterPhase(exam::Phase::Idle);
     for (PictureButton* b : {NextTestButton, Taktest, Nietest})
         b->setEnabled(false);
     AdvSmoothGauge1->show();
@@ -156,6 +155,8 @@ void ExamPage::klin() {
 
 void ExamPage::numberButtonClick(int slot) {
     const ExamSheet& sheet = state_.sheet;
+    if (!state_.testtrwa)
+        slotOnScreen_ = slot; // the review shows the record kept for the slot
     check(sheet.pnr[slot]);
     if (state_.testtrwa)
         return;

@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The question flow of an examination: one chain of timer steps per slot.
-//   numertest changes -> Timer9 (load) -> [basic: Timer13, reading time] -> Timer1 (film watch)
-//   -> Timer3 (answer countdown) -> Timer2 (advance: score the slot left, next slot or the end)
-// The same display steps show a question for the review, where no timing applies.
+// The question flow of an examination, a machine of the phases in examphase.h: each timer's
+// handler is one transition out of the phase it belongs to (the table is in the README), and a
+// tick in another phase stops its timer and does nothing else. The same display steps show a
+// question for the review, where no timing applies.
 #include "bank/questionbank.h"
-#include "bank/split.h"
 #include "exam/exampage.h"
 #include "exam/examsupport.h"
 #include "platform/errors.h"
 #include "platform/filmplayer.h"
 #include "platform/look.h"
 #include "platform/picture.h"
-#include "platform/textfile.h"
 #include "platform/timer.h"
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
@@ -23,24 +21,63 @@
 #include <QSpinBox>
 #include <QtDebug>
 #include <algorithm>
+#include <utility>
 
+using exam::Phase;
 using examsupport::KeptError;
 
-namespace {
-
-QString bankPath(const QString& fileName) {
-    return bank::programFolder() + u'/' + fileName;
+void ExamPage::enterPhase(Phase next) {
+    phase_ = next;
+    // Only the timer of the phase entered runs on: none is left to fire into a later phase.
+    const std::pair<Phase, Timer*> owners[] = {{Phase::Loading, Timer9},
+                                               {Phase::Reading, Timer13},
+                                               {Phase::Watching, Timer1},
+                                               {Phase::Answering, Timer3},
+                                               {Phase::Advancing, Timer2}};
+    for (const auto& [owner, timer] : owners)
+        if (owner != next)
+            timer->stop();
+    if (next != Phase::Reading)
+        endReading();
 }
 
-QStringList recordAt(const QString& path, int line) {
-    QStringList record;
-    Split(TextFile::readLine(path, line), &record);
+bool ExamPage::inPhase(Phase owner, Timer* timer) {
+    if (phase_ == owner)
+        return true;
+    timer->stop(); // a stale tick
+    return false;
+}
+
+void ExamPage::putNumber(int n) {
+    if (numertest_->value() == n)
+        numertestChange(n); // the same number still shows its question anew
+    else
+        numertest_->setValue(n);
+}
+
+const SlotRecord& ExamPage::readShown(int n) {
+    const int wspolnych = basicCount();
+    ExamSheet& sheet = state_.sheet;
+    const int slot = slotOnScreen_;
+    const bool ofSlot = slot >= 1 && slot <= ExamSheet::count && sheet.pnr[slot] == n;
+    // A slot's record is read the first time the slot is shown and kept with the sheet; a
+    // number that is no slot's is read each time it is shown.
+    SlotRecord& record = ofSlot ? sheet.record[slot] : looseRecord_;
+    if (!ofSlot || record.number != n) {
+        record = SlotRecord{};
+        const bool basic = n <= wspolnych;
+        QStringList fields =
+            basic ? bank::readRecord(bank::basicFileName, n)
+                  : bank::readRecord(bank::specialistFileName(state_.kategoria), n - wspolnych);
+        record = SlotRecord{n, basic, std::move(fields)};
+    }
+    shown_ = &record;
     return record;
 }
 
-} // namespace
-
 void ExamPage::numertestChange(int) {
+    shown_ = nullptr;
+    enterPhase(Phase::Loading);
     Timer9->start();
     if (state_.testtrwa) {
         loadPlaceholder(QStringLiteral("empty2.jpg"));
@@ -52,29 +89,31 @@ void ExamPage::numertestChange(int) {
 }
 
 void ExamPage::Timer9Timer() {
+    if (!inPhase(Phase::Loading, Timer9))
+        return;
     KeptError kept;
     kept.run([this] {
         services_.player.close();
         if (state_.testtrwa)
             resetAnswerButtons();
         const int n = numertest_->value();
-        if (n == 0)
+        if (n == 0) {
+            enterPhase(state_.sheet.pnr[1] > 0 ? Phase::Ended : Phase::Idle);
             return;
-        const int wspolnych = basicCount();
-        if (n <= wspolnych) {
-            state_.filename = bankPath(bank::basicFileName);
-            const QStringList record = recordAt(state_.filename, n);
+        }
+        const SlotRecord& record = readShown(n);
+        if (record.basic) {
             panelabctest->hide();
             paneltaknietest->show();
-            setBoxText(memopytanietaknietest, listItem(record, bank::basic::text));
+            setBoxText(memopytanietaknietest, listItem(record.fields, bank::basic::text));
             Panel2->hide();
             ImageTest2->show();
+            enterPhase(Phase::Reading);
             Timer13->start();
             if (state_.testtrwa)
                 beginReading();
         } else {
-            state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
-            showSpecialist(recordAt(state_.filename, n - wspolnych));
+            showSpecialist(record);
         }
     });
     // Stopped also after a failure, so a broken record is reported once, not every 100 ms.
@@ -82,21 +121,22 @@ void ExamPage::Timer9Timer() {
     kept.rethrow();
 }
 
-void ExamPage::showSpecialist(const QStringList& record) {
+void ExamPage::showSpecialist(const SlotRecord& record) {
     namespace f = bank::specialist;
     paneltaknietest->hide();
     panelabctest->show();
-    setBoxText(memopytanieabctest, listItem(record, f::text));
-    setBoxText(memoodpatest, listItem(record, f::answerA));
-    setBoxText(memoodpbtest, listItem(record, f::answerB));
-    setBoxText(memoodpctest, listItem(record, f::answerC));
-    mediaThenWatch(listItem(record, f::media));
+    setBoxText(memopytanieabctest, listItem(record.fields, f::text));
+    setBoxText(memoodpatest, listItem(record.fields, f::answerA));
+    setBoxText(memoodpbtest, listItem(record.fields, f::answerB));
+    setBoxText(memoodpctest, listItem(record.fields, f::answerC));
+    mediaThenWatch(listItem(record.fields, f::media));
 }
 
 void ExamPage::mediaThenWatch(const QString& field) {
     // A film that cannot be opened is reported, and the answer time still opens.
     KeptError kept;
     kept.run([&] { mediaStep(field); });
+    enterPhase(Phase::Watching);
     filmWatched_ = 0;
     Timer1->start();
     kept.rethrow();
@@ -167,14 +207,22 @@ void ExamPage::showReadingLeft() {
 }
 
 void ExamPage::readingTimerTimer() {
+    if (!inPhase(Phase::Reading, readingTimer))
+        return;
     --readingLeft_;
     showReadingLeft();
 }
 
 void ExamPage::startButtonClick() {
-    // The reading time ends now: its end runs at once, and its timer is stopped by it.
-    if (Timer13->isActive())
+    // The reading time ends now: its end runs at once.
+    if (phase_ == Phase::Reading)
         Timer13Timer();
+}
+
+void ExamPage::stopReadingTime() {
+    // Outside an examination a reading time left unfinished shows nothing more.
+    if (phase_ == Phase::Reading && !state_.testtrwa)
+        enterPhase(Phase::Review);
 }
 
 int ExamPage::basicCount() {
@@ -192,25 +240,23 @@ void ExamPage::showAnswerWords(const bank::AnswerWords& words) {
 }
 
 void ExamPage::Timer13Timer() {
+    if (!inPhase(Phase::Reading, Timer13))
+        return;
     endReading();
     KeptError kept;
     kept.run([this] {
         services_.player.close();
         if (state_.testtrwa)
             resetAnswerButtons();
-        const int n = numertest_->value();
-        if (n == 0)
+        if (!shown_)
             return;
-        const int wspolnych = basicCount();
-        if (n <= wspolnych) {
-            state_.filename = bankPath(bank::basicFileName);
-            const QStringList record = recordAt(state_.filename, n);
+        const SlotRecord& record = *shown_;
+        if (record.basic) {
             panelabctest->hide();
             paneltaknietest->show();
-            mediaThenWatch(listItem(record, bank::basic::media));
+            mediaThenWatch(listItem(record.fields, bank::basic::media));
         } else {
-            state_.filename = bankPath(bank::specialistFileName(state_.kategoria));
-            showSpecialist(recordAt(state_.filename, n - wspolnych));
+            showSpecialist(record);
         }
     });
     Timer13->stop();
@@ -218,6 +264,8 @@ void ExamPage::Timer13Timer() {
 }
 
 void ExamPage::Timer1Timer() {
+    if (!inPhase(Phase::Watching, Timer1))
+        return;
     // A film given up no longer plays; one that plays past the cap is answered meanwhile.
     if (services_.player.isPlaying() &&
         !(state_.testtrwa && ++filmWatched_ >= exam::filmWatchCapSeconds)) {
@@ -227,15 +275,19 @@ void ExamPage::Timer1Timer() {
     setDial(exam::dialFor(state_.globalint));
     for (PictureButton* b : {NextTestButton, Taktest, Nietest})
         b->setEnabled(true);
-    Timer3->start();
+    // Outside an examination the question stays on screen; no countdown runs.
+    enterPhase(state_.testtrwa ? Phase::Answering : Phase::Review);
+    if (state_.testtrwa)
+        Timer3->start();
     Timer1->stop();
 }
 
 void ExamPage::Timer3Timer() {
-    if (!state_.testtrwa)
+    if (!inPhase(Phase::Answering, Timer3))
         return;
     AdvSmoothGauge1->setValue(AdvSmoothGauge1->value() - 1);
     if (AdvSmoothGauge1->value() == 0) {
+        enterPhase(Phase::Advancing);
         Timer2->start();
         AdvSmoothGauge1->setValue(AdvSmoothGauge1->maximum());
         Timer3->stop();
@@ -243,19 +295,24 @@ void ExamPage::Timer3Timer() {
 }
 
 void ExamPage::NextTestButtonClick() {
+    // During an examination "Dalej" leaves the answer time; in the advance window it starts
+    // nothing anew (the advance step is already due).
+    if (state_.testtrwa && phase_ != Phase::Answering && phase_ != Phase::Advancing)
+        return;
     AdvSmoothGauge1->setValue(AdvSmoothGauge1->maximum());
     Timer2->setInterval(100);
     Timer3->stop();
-    Timer2->start();
+    if (phase_ == Phase::Answering) {
+        enterPhase(Phase::Advancing);
+        Timer2->start();
+    }
     for (PictureButton* b : {NextTestButton, Taktest, Nietest})
         b->setEnabled(false);
 }
 
 void ExamPage::Timer2Timer() {
-    if (!state_.testtrwa) {
-        Timer2->stop();
+    if (!inPhase(Phase::Advancing, Timer2))
         return;
-    }
     KeptError kept;
     kept.run([&] { advanceFrom(state_.globalint); });
     for (PictureButton* b : {NextTestButton, Taktest, Nietest})
@@ -265,23 +322,25 @@ void ExamPage::Timer2Timer() {
 
 void ExamPage::advanceFrom(int k) {
     ExamSheet& sheet = state_.sheet;
-    // The slot being left is scored from its record, read again from the file it was shown
-    // from. A record that cannot be read or a points field that is not a whole number is
-    // reported once the flow has moved on; the slot then earns nothing.
+    // The slot being left is scored from the record kept when it was shown. A points field
+    // that is not a whole number is reported once the flow has moved on; the slot then earns
+    // nothing.
     KeptError kept;
     auto score = [&] {
         kept.run([&] {
-            const bool basic = k <= exam::basicSlots;
-            const int line = basic ? sheet.pnr[k] : sheet.pnr[k] - basicCount();
-            const QStringList record = recordAt(state_.filename, line);
+            const SlotRecord& record = sheet.record[k];
+            if (record.number == 0 || record.number != sheet.pnr[k])
+                return; // never shown: its load step has reported why
             const QString& points =
-                listItem(record, basic ? bank::basic::points : bank::specialist::points);
+                listItem(record.fields,
+                         k <= exam::basicSlots ? bank::basic::points : bank::specialist::points);
             state_.punktow += exam::slotPoints(sheet.odp[k], sheet.prawodp[k], points);
         });
     };
 
     if (k >= 1 && k < exam::slotCount) {
-        numertest_->setValue(sheet.pnr[k + 1]);
+        slotOnScreen_ = k + 1;
+        putNumber(sheet.pnr[k + 1]);
         numberButtons_[k]->setColor(look::lightYellow);
         showPoints(words_.points(sheet.pktza[k + 1], true));
         score();

@@ -385,11 +385,6 @@ void ExamPage::showClockName() {
                                 QStringLiteral(":") + labelsec->text());
 }
 
-void ExamPage::stopReadingTime() {
-    Timer13->stop();
-    endReading();
-}
-
 void ExamPage::cleancaptions() {
     for (PictureButton* b : numberButtons_)
         b->setStatusVisible(false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bank/numbering.h"
+#include "exam/examphase.h"
 #include "platform/widgets/answerkeys.h"
 #include "state/programstate.h"
 #include "state/services.h"
@@ -61,6 +62,8 @@ public:
 
     // The hidden number holder of the question on screen, and the number button of slot 1..32.
     QSpinBox* numertest() const { return numertest_; }
+    // The phase of the question flow (examphase.h).
+    exam::Phase phase() const { return phase_; }
     PictureButton* numberButton(int slot) const { return numberButtons_[slot - 1]; }
 
 protected:
@@ -129,8 +132,15 @@ private:
     void readSheet();
     void abandonDraw();
 
-    // Question flow helpers.
-    void showSpecialist(const QStringList& record);
+    // The question flow: the phase entered (only its own timer runs on), whether a timer's tick
+    // belongs to the phase (a stale one stops its timer), and the number put into numertest.
+    void enterPhase(exam::Phase next);
+    bool inPhase(exam::Phase owner, Timer* timer);
+    void putNumber(int n);
+    // The record of question n on screen: its slot's kept record, read the first time the slot
+    // is shown; a number that is no slot's, read now.
+    const SlotRecord& readShown(int n);
+    void showSpecialist(const SlotRecord& record);
     void mediaStep(const QString& field);
     // The media area with the empty picture (a question without media, or whose picture fails).
     void showEmptyPicture();
@@ -211,6 +221,12 @@ private:
     QLabel* readingLabel = nullptr;
     PictureButton* startButton = nullptr;
     int readingLeft_ = 0; // seconds
+
+    exam::Phase phase_ = exam::Phase::Idle;
+    // The slot whose question numertest holds (the slot on screen, or the one reviewed).
+    int slotOnScreen_ = 0;
+    SlotRecord looseRecord_;            // the record of a number that is no slot's
+    const SlotRecord* shown_ = nullptr; // the record of the question on screen, once read
 
     Timer* Timer9 = nullptr;
     Timer* Timer13 = nullptr;

@@ -4,15 +4,25 @@
 #include "bank/numbering.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
+
+// The bank record of a slot's question, read once, when the slot is first shown, and kept with
+// the sheet: its picture or film, its score and its review take it from here, not from the bank.
+struct SlotRecord {
+    int number = 0;     // the bank number it was read for; 0 while it has not been read
+    bool basic = true;  // basic layout, else specialist
+    QStringList fields; // the record split into its fields
+};
 
 // The 32 slots of one examination, indexed by slot 1..32 (index 0 unused).
 struct ExamSheet {
     static constexpr int count = 32;
-    std::array<int, count + 1> pnr{};       // bank number of the slot's question; 0 before a draw
-    std::array<QString, count + 1> pktza;   // points field of the record, as read
-    std::array<QString, count + 1> prawodp; // correct answer code
-    std::array<QString, count + 1> odp;     // answer given; empty when none
+    std::array<int, count + 1> pnr{};         // bank number of the slot's question; 0 before a draw
+    std::array<QString, count + 1> pktza;     // points field of the record, as read
+    std::array<QString, count + 1> prawodp;   // correct answer code
+    std::array<QString, count + 1> odp;       // answer given; empty when none
+    std::array<SlotRecord, count + 1> record; // the slot's record, once it has been shown
 };
 
 // The program's global state, under the names the whole program uses for it. The main window
@@ -30,7 +40,6 @@ struct ProgramState {
     bool testtrwa = false;     // an examination is in progress
     int globalint = 0;         // slot on screen during an examination, 1-based
     int punktow = 0;           // points gathered in the examination
-    QString filename;          // bank file of the examination question on screen
     int min = 0;               // minutes left on the exam clock
     int sec = 0;               // seconds left on the exam clock
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/progressbar.h"
 #include "platform/widgets/toggleswitch.h"
 #include "stats/piechart.h"
+#include "support/keyboard.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -162,25 +163,15 @@ TEST(Accessibility, StatesAndValuesThatArePaintedAreSaidToo) {
     EXPECT_FALSE(chart->legendTexts().isEmpty());
 }
 
-// The focus widget, after Tab has been pressed until `target` has it (false when it never
-// does).
-bool tabTo(QWidget* target) {
-    for (int i = 0; i < 300 && QApplication::focusWidget() != target; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
-}
-void press(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
+using keyboard::press;
+using keyboard::tabTo;
 
 // A button shows its focus ring when the keyboard brought the focus, not when a page change
 // handed it over (a mouse user sees no ring).
 TEST(Keyboard, TheFocusRingShowsWhenTheKeyboardBringsTheFocus) {
     ShellFixture f;
     MainWindow& w = f.window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(keyboard::activate(&w));
     auto* button = f.find<PictureButton>("AdvSmoothButton26");
     button->clearFocus();
     const QImage plain = button->grab().toImage();
@@ -195,9 +186,7 @@ TEST(Keyboard, TheFocusRingShowsWhenTheKeyboardBringsTheFocus) {
 TEST(Keyboard, ALearningRoundWithKeysAlone) {
     ShellFixture f;
     MainWindow& w = f.window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(keyboard::activate(&w));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     ASSERT_TRUE(tabTo(f.find<QWidget>("AdvSmoothButton26")));
     press(Qt::Key_Return); // "Kategoria C"
@@ -243,9 +232,7 @@ TEST(Keyboard, ALearningRoundWithKeysAlone) {
 TEST(Keyboard, AnExaminationWithKeysAlone) {
     ExamFixture f;
     MainWindow& w = f.window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(keyboard::activate(&w));
     ASSERT_TRUE(tabTo(f.button("nowytest")));
     press(Qt::Key_Space);
     ASSERT_TRUE(f.state().testtrwa);

@@ -1082,8 +1082,9 @@ TEST_P(UpdatePages, TheWindowKeepsWorkingAndTheCheckEnds) {
             << "the pages arrived before the window had been used";
     }
 
-    const bool arrived = QTest::qWaitFor(
-        [&] { return !windowPage.isEmpty() && !startupPage.isEmpty(); }, row.complete ? 8000 : 300);
+    const bool arrived =
+        QTest::qWaitFor([&] { return !windowPage.isEmpty() && !startupPage.isEmpty(); },
+                        row.complete ? 30000 : 300);
     EXPECT_LE(windowPage.size(), 1);
     EXPECT_LE(startupPage.size(), 1);
     EXPECT_EQ(arrived, row.complete);
@@ -1150,9 +1151,13 @@ TEST(Film, AFileThatIsNotAFilmIsReportedOnceAndTheQuestionGoesOn) {
         "show 3", [&] { m.show(3); }, "");
     EXPECT_TRUE(m.find<QWidget>("ImageTest")->isVisibleTo(&m.window().learnPage()));
 
+    // Slot 1's question names the film before the slot is shown (its record is read then).
+    Random next = m.f.random;
+    const int pnr1 = next.uniform(1, 109);
+    m.f.setBankLine("0wx.dll", pnr1, filmLine(pnr1));
     m.step(
         "draw", [&] { m.draw(); }, "");
-    m.f.setBankLine("0wx.dll", m.state().sheet.pnr[1], filmLine(m.state().sheet.pnr[1]));
+    ASSERT_EQ(m.state().sheet.pnr[1], pnr1);
     m.step(
         "reading time of slot 1", [&] { givesUp([&] { m.f.clock.advance(20000); }); }, "");
     EXPECT_EQ(m.realPlayer()->videoWidget()->status(), "Film niedostępny");

@@ -3,6 +3,7 @@
 // breaking off, the page reset and the failures the draw and the flow meet.
 #include "examfixture.h"
 #include "platform/errors.h"
+#include "support/hostilepictures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -425,19 +426,7 @@ TEST(Failures, FilmThatCannotBeOpenedStillOpensTheAnswerTime) {
 // that promises the question, and the answer time opens.
 TEST(Failures, APictureThatCannotBeReadLeavesTheEmptyPictureNotTheLastSlots) {
     ExamFixture f;
-    QImage small(64, 48, QImage::Format_RGB32);
-    small.fill(Qt::darkRed);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(small.save(&buffer, "JPG"));
-    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
-    ASSERT_GT(frame, 0);
-    for (int i : {5, 7}) { // height, then width: 30000 = 0x7530
-        jpeg[frame + i] = char(0x75);
-        jpeg[frame + i + 1] = char(0x30);
-    }
-    f.program.write("obrazki_kelvac/filmy/bomba.jpg", jpeg);
+    f.program.write("obrazki_kelvac/filmy/bomba.jpg", jpegBomb());
     f.draw();
     for (int slot = 1; slot <= 20; ++slot)
         f.passSlot(f.sheet().prawodp[slot]);

@@ -4,6 +4,7 @@
 // a control that would.
 #include "examfixture.h"
 #include "platform/messageboxdialogs.h"
+#include "support/keyboard.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,25 +17,8 @@
 
 namespace {
 
-// A key to the focus widget, as the keyboard gives it; what it started (a window's activation)
-// then happens.
-void press(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-    QCoreApplication::processEvents();
-}
-
-bool tabTo(QWidget* target) {
-    for (int i = 0; i < 300 && QApplication::focusWidget() != target; ++i)
-        press(Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
-}
-
-void activate(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-}
+using keyboard::press;
+using keyboard::tabTo;
 
 Qt::Key answerKey(const QString& code) {
     return code == "T"   ? Qt::Key_T
@@ -60,7 +44,7 @@ QList<QWidget*> tabChain() {
 TEST(ExamKeys, StraySpaceAndEnterOnEveryControlNeverEndOrRestartTheExam) {
     ExamFixture f;
     MainWindow& w = f.window();
-    activate(&w);
+    ASSERT_TRUE(keyboard::activate(&w));
     ASSERT_TRUE(tabTo(f.button("nowytest")));
     press(Qt::Key_Space);
     ASSERT_TRUE(f.state().testtrwa);
@@ -102,7 +86,7 @@ TEST(ExamKeys, StraySpaceAndEnterOnEveryControlNeverEndOrRestartTheExam) {
             ++rulesShown;
             press(Qt::Key_Escape);
             EXPECT_FALSE(active->isVisible());
-            activate(&w);
+            ASSERT_TRUE(keyboard::activate(&w));
         }
         // The end comes from the advance step 100 ms after "Dalej", never from a key itself.
         ASSERT_TRUE(f.state().testtrwa) << "a key on " << target->objectName().toStdString();
@@ -165,7 +149,7 @@ TEST(ExamKeys, StraySpaceAndEnterOnEveryControlNeverEndOrRestartTheExam) {
 TEST(ExamKeys, TheFocusStaysOnThePageWhenItsControlIsDisabled) {
     ExamFixture f;
     MainWindow& w = f.window();
-    activate(&w);
+    ASSERT_TRUE(keyboard::activate(&w));
     f.draw();
     f.waitForAnswerTime();
     ASSERT_TRUE(tabTo(f.button("NextTestButton")));
@@ -193,7 +177,7 @@ TEST(ExamKeys, TheFocusStaysOnThePageWhenItsControlIsDisabled) {
 TEST(ExamKeys, TheRulesWindowTakesTheFocusAndEscClosesIt) {
     ExamFixture f;
     MainWindow& w = f.window();
-    activate(&w);
+    ASSERT_TRUE(keyboard::activate(&w));
     f.draw();
     ASSERT_TRUE(tabTo(f.button("AdvSmoothButton80")));
     press(Qt::Key_Return); // Enter means "Dalej" during the exam, not the rules

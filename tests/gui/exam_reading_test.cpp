@@ -3,6 +3,7 @@
 // page, "Start" (and Enter) ending it early, and a full 20 s for every question, also for the
 // first one after an examination that ended during a reading time.
 #include "examfixture.h"
+#include "support/keyboard.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -45,9 +46,7 @@ TEST(Reading, TheSecondsCountDownAndStartShowsThePictureAtOnce) {
 TEST(Reading, EnterEndsItAndAFilmStartsAtOnce) {
     ExamFixture f;
     MainWindow& w = f.window();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(keyboard::activate(&w));
     f.draw();
     // Slot 2 gets a film.
     f.makeFilm(f.sheet().pnr[2]);

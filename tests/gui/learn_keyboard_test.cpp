@@ -4,6 +4,7 @@
 // work on the page again.
 #include "learn/learnpage.h"
 #include "platform/widgets/picturebutton.h"
+#include "support/keyboard.h"
 #include "support/shellfixture.h"
 
 #include <QApplication>
@@ -17,24 +18,14 @@
 
 namespace {
 
-void press(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-    QCoreApplication::processEvents();
-}
-
-bool tabTo(QWidget* target) {
-    for (int i = 0; i < 300 && QApplication::focusWidget() != target; ++i)
-        press(Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
-}
+using keyboard::press;
+using keyboard::tabTo;
 
 class LearnKeys : public ::testing::Test {
 protected:
     void SetUp() override {
         MainWindow& w = f.window();
-        w.show();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(keyboard::activate(&w));
         ASSERT_TRUE(tabTo(f.find<QWidget>("AdvSmoothButton26")));
         press(Qt::Key_Return); // "Kategoria C"
         ASSERT_EQ(w.activePage(), Page::Learn);

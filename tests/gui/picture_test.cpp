@@ -5,6 +5,7 @@
 
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
+#include "support/hostilepictures.h"
 #include "support/scripteddialogs.h"
 
 #include <QBuffer>
@@ -111,44 +112,6 @@ TEST(Picture, AnAreaPaintsItsPictureOneToOneWhiteWhenEmptyAndItsRimOverTheEdge) 
     const QImage half = area->grab().toImage();
     EXPECT_EQ(half.size(), QSize(240, 180));
     EXPECT_NEAR(half.pixelColor(120, 2).red(), image.pixelColor(240, 4).red(), 12);
-}
-
-// A picture's file with the size its header declares changed: a JPEG's frame header, a PNG's
-// header chunk (with its checksum made anew).
-QByteArray declaring(QByteArray bytes, QSize size) {
-    if (bytes.startsWith("\xFF\xD8")) {
-        const qsizetype frame = bytes.indexOf("\xFF\xC0");
-        EXPECT_GT(frame, 0);
-        bytes[frame + 5] = char(size.height() >> 8);
-        bytes[frame + 6] = char(size.height() & 0xff);
-        bytes[frame + 7] = char(size.width() >> 8);
-        bytes[frame + 8] = char(size.width() & 0xff);
-        return bytes;
-    }
-    auto put32 = [&](qsizetype at, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = char(v >> (24 - 8 * i));
-    };
-    put32(16, quint32(size.width()));
-    put32(20, quint32(size.height()));
-    quint32 crc = 0xffffffffu; // over the chunk's type and data
-    for (qsizetype i = 12; i < 29; ++i) {
-        crc ^= uchar(bytes[i]);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    put32(29, ~crc);
-    return bytes;
-}
-
-qint64 peakMemoryKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 // A small file that declares a huge picture is refused from its header: nothing is decoded

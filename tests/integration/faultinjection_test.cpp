@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/errorhandler.h"
 #include "platform/widgets/picturebutton.h"
+#include "support/hostilepictures.h"
 #include "support/samplecatalogue.h"
 #include "support/shellfixture.h"
 
@@ -389,34 +390,12 @@ TEST(HostileUserFiles, NulBytesInTheRepetitionFileLoseNoEntry) {
     EXPECT_TRUE(f.dialogs.errors().isEmpty());
 }
 
-qint64 peakMemoryKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 // A JPEG of a few kilobytes declaring 30000×30000 points in a program folder: refused from its
 // header with a message, the question shown with the empty picture; nothing near its 3.6 GB is
 // ever taken.
 TEST(HostileMedia, APictureBombIsRefusedBeforeDecoding) {
     ShellFixture f;
-    QImage small(64, 48, QImage::Format_RGB32);
-    small.fill(Qt::darkRed);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(small.save(&buffer, "JPG"));
-    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
-    ASSERT_GT(frame, 0);
-    for (int i : {5, 7}) { // height, then width: 30000 = 0x7530
-        jpeg[frame + i] = char(0x75);
-        jpeg[frame + i + 1] = char(0x30);
-    }
-    f.program.write("obrazki_kelvac/filmy/bomba.jpg", jpeg);
+    f.program.write("obrazki_kelvac/filmy/bomba.jpg", jpegBomb());
     f.setBankLine("0wx.dll", 5, "\"Bomba\",\"T\",\"bomba.jpg\",\"3\"");
     f.chooseC();
     f.find<QSpinBox>("numer")->setValue(4);

@@ -13,6 +13,7 @@
 #include "platform/widgets/answergauge.h"
 #include "platform/widgets/picturebutton.h"
 #include "support/films.h"
+#include "support/hostilepictures.h"
 #include "support/shellfixture.h"
 
 #include "support/leakchecks.h"
@@ -68,20 +69,6 @@ void runEvents(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-// A value from /proc/<pid>/status in KiB ("VmRSS", "VmHWM"); -1 when the process is gone.
-long statusKiB(qint64 pid, const char* field) {
-    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid)
-                     : QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    }
-    return -1;
 }
 
 bool processExists(qint64 pid) {
@@ -696,7 +683,7 @@ TEST_F(ProcessFilmPlayerTest, AKilledHelperGivesTheFilmUpAndTheNextOpenStartsANe
 // given up once it has been silent for the answer timeout, the helper is killed, the panel
 // says so, and the next film gets a new helper. Nothing waits for it meanwhile.
 TEST_F(ProcessFilmPlayerTest, AStoppedHelperIsGivenUpAndTheNextFilmGetsANewOne) {
-    player.setAnswerTimeout(300);
+    const int answerTimeout = player.answerTimeout();
     struct Case {
         const char* name;
         std::function<void()> beforeStop; // on a film loaded and standing
@@ -719,10 +706,13 @@ TEST_F(ProcessFilmPlayerTest, AStoppedHelperIsGivenUpAndTheNextFilmGetsANewOne) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The helper answers in its own time until it is stopped; then its silence is short.
+        player.setAnswerTimeout(answerTimeout);
         openFilm();
         c.beforeStop();
         const qint64 helper = player.helperPid();
         QSignalSpy failed(&player, &FilmPlayer::failed);
+        player.setAnswerTimeout(300);
         {
             Stopped stopped(helper);
             c.afterStop();
@@ -748,7 +738,7 @@ TEST_F(ProcessFilmPlayerTest, AStoppedHelperIsGivenUpAndTheNextFilmGetsANewOne) 
 // A film that owes no answer is never given up, however long it stands: loaded, moved, played
 // to its end, moved while playing.
 TEST_F(ProcessFilmPlayerTest, AStandingFilmIsNeverGivenUp) {
-    player.setAnswerTimeout(300);
+    const int answerTimeout = player.answerTimeout();
     struct Case {
         const char* name;
         std::function<void()> act;
@@ -766,9 +756,13 @@ TEST_F(ProcessFilmPlayerTest, AStandingFilmIsNeverGivenUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The helper answers in its own time; once the film stands, owing nothing, a short
+        // silence would give it up if it were counted.
+        player.setAnswerTimeout(answerTimeout);
         openFilm();
         c.act();
         ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
+        player.setAnswerTimeout(300);
         runEvents(800);
         EXPECT_TRUE(player.isShown());
         EXPECT_FALSE(player.isGivenUp());
@@ -885,8 +879,8 @@ TEST_F(ProcessFilmPlayerTest, TheHelperEndsWhenIdleAndStartsAgainForTheNextFilm)
     EXPECT_TRUE(ended.isEmpty());
 
     player.close();
-    runEvents(0);
-    EXPECT_TRUE(ended.isEmpty()); // not at once: only after the idle time
+    QCoreApplication::sendPostedEvents(); // what close() queued, but no timer
+    EXPECT_TRUE(ended.isEmpty());         // not at once: only after the idle time
     EXPECT_EQ(player.helperPid(), helper);
     ASSERT_TRUE(waitFor([&] { return !ended.isEmpty(); }));
     EXPECT_EQ(player.helperPid(), 0);
@@ -903,24 +897,25 @@ TEST_F(ProcessFilmPlayerTest, TheHelperEndsWhenIdleAndStartsAgainForTheNextFilm)
 // film takes is measured in bench/filmplayer_bench); the helper's memory is its own.
 TEST_F(ProcessFilmPlayerTest, AFilmPlayedThroughLeavesTheWindowProcessMemoryAsItWas) {
     runEvents(50);
-    const long before = statusKiB(0, "VmRSS");
+    const qint64 before = processStatusKb(0, "VmRSS");
     openFilm(kBankFilm);
     const qint64 helper = player.helperPid();
     player.play();
-    long helperPeak = 0;
+    qint64 helperPeak = 0;
     QTimer sample;
     QObject::connect(&sample, &QTimer::timeout,
-                     [&] { helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM")); });
+                     [&] { helperPeak = std::max(helperPeak, processStatusKb(helper, "VmHWM")); });
     sample.start(50);
     ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }));
     sample.stop();
-    helperPeak = std::max(helperPeak, statusKiB(helper, "VmHWM"));
+    helperPeak = std::max(helperPeak, processStatusKb(helper, "VmHWM"));
     player.close();
     runEvents(50);
-    const long after = statusKiB(0, "VmRSS");
-    std::printf("helper peak RSS (VmHWM): %ld KiB; test process RSS: %ld KiB before the first "
-                "film, %ld KiB after (+%ld KiB)\n",
-                helperPeak, before, after, after - before);
+    const qint64 after = processStatusKb(0, "VmRSS");
+    std::printf("helper peak RSS (VmHWM): %lld KiB; test process RSS: %lld KiB before the first "
+                "film, %lld KiB after (+%lld KiB)\n",
+                static_cast<long long>(helperPeak), static_cast<long long>(before),
+                static_cast<long long>(after), static_cast<long long>(after - before));
     EXPECT_GT(helperPeak, 0);
 #if !KELVANA_LEAK_CHECKS
     EXPECT_LT(after - before, 20 * 1024);
@@ -964,13 +959,16 @@ public:
         QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton);
     }
     // Draws an examination whose slot 1 is a film question.
+    // Slot 1's question names the film before the draw: its record is read when it is shown.
     void drawWithAFilmAtSlot1() {
-        window->AdvSmoothButton37Click();
-        click(QStringLiteral("nowytest"));
-        f.clock.advance(100); // the load step shows slot 1
-        const int n = window->state().sheet.pnr[1];
+        Random next = f.random;
+        const int n = next.uniform(1, 109);
         f.setBankLine(QStringLiteral("0wx.dll"), n,
                       QStringLiteral("\"Film %1\",\"T\",\"f.wmv\",\"3\"").arg(n));
+        window->AdvSmoothButton37Click();
+        click(QStringLiteral("nowytest"));
+        ASSERT_EQ(window->state().sheet.pnr[1], n);
+        f.clock.advance(100); // the load step shows slot 1
     }
     bool answerTimeOpen() {
         return find<PictureButton>(QStringLiteral("NextTestButton"))->isEnabled() &&
@@ -1008,10 +1006,10 @@ TEST(FilmOnThePage, TheLearningPagePlaysABankFilmThroughTheHelper) {
 // is not available and one box names the question's film.
 TEST(FilmOnThePage, AStoppedHelperLeavesTheLearningQuestionShownAndNamesItsFilm) {
     FilmWindow w;
-    w.player.setAnswerTimeout(300);
     w.f.setBankLine(QStringLiteral("0wx.dll"), 1,
                     QStringLiteral("\"Film 1\",\"T\",\"f.wmv\",\"3\""));
     w.startHelper();
+    w.player.setAnswerTimeout(300);
     Stopped stopped(w.player.helperPid());
     w.click(QStringLiteral("AdvSmoothButton26"));
     EXPECT_EQ(w.find<QPlainTextEdit>(QStringLiteral("Memo2"))->toPlainText(), "Film 1");
@@ -1028,8 +1026,8 @@ TEST(FilmOnThePage, AStoppedHelperLeavesTheLearningQuestionShownAndNamesItsFilm)
 // is shown, and the answer time opens as after a film's end. The examination goes on.
 TEST(FilmOnThePage, AStoppedHelperInAnExamOpensTheAnswerTimeAndShowsNoBox) {
     FilmWindow w;
-    w.player.setAnswerTimeout(300);
     w.startHelper();
+    w.player.setAnswerTimeout(300);
     Stopped stopped(w.player.helperPid());
     w.drawWithAFilmAtSlot1();
     w.f.clock.advance(20000); // the reading time: the film is opened
