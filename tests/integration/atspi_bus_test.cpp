@@ -234,7 +234,7 @@ TEST_F(AtSpiBus, TheResultTheMasteryAndTheChanceReadAsPainted) {
     showActive(w);
     f.chooseC();
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton31"), Qt::LeftButton); // "Nauka testów"
-    w.learnPage().showQuestion(1);                                              // answer T
+    w.learnPage().showQuestion(1);                                           // answer T
     QCoreApplication::processEvents();
     auto* odplabel = f.find<QLabel>("odplabel");
     auto* mastery = f.find<QLabel>("opanowanelabel");
@@ -342,7 +342,7 @@ TEST_F(AtSpiBus, TheListsMenuAndTheVerdictWindowAreOnTheBus) {
     showActive(w);
     f.chooseC();
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton31"), Qt::LeftButton); // "Nauka testów"
-    w.learnPage().showQuestion(1);                                              // answer T
+    w.learnPage().showQuestion(1);                                           // answer T
     QCoreApplication::processEvents();
     press(Qt::Key_N); // wrong: question 1 goes on the list
     auto* list = f.find<QListWidget>("dopowtorkilistbox1");
