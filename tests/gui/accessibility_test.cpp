@@ -179,7 +179,7 @@ TEST(Accessibility, TheListsMenuIsAWindowAndTheListsEntryIsCurrentOnlyWithTheFoc
     QApplication::setActiveWindow(&w);
     f.chooseC();
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton31"), Qt::LeftButton); // "Nauka testów"
-    w.learnPage().setNumber(1);                                              // answer T
+    w.learnPage().showQuestion(1);                                           // answer T
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton33"), Qt::LeftButton); // wrong: listed
     auto* list = f.find<QListWidget>("dopowtorkilistbox1");
     ASSERT_EQ(list->count(), 1);
