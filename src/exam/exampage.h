@@ -33,7 +33,8 @@ struct Dial;
 // One class over the shared program state, in several files by concern:
 //   exampage.cpp   construction and layout
 //   examdraw.cpp   "Nowy Test" and the draw
-//   examflow.cpp   the question flow: load step, reading time, film watch, countdown, advance
+//   examflow.cpp   the question flow, a machine of the phases of examphase.h: load step,
+//                  reading time, film watch, countdown, advance
 //   examclock.cpp  answer buttons, the exam clock, the exam rules button
 //   examend.cpp    the end of an examination, the page reset and the review
 class ExamPage : public QWidget {

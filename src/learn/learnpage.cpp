@@ -265,6 +265,8 @@ void LearnPage::buildRepetition() {
     dopowtorkilistbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     dopowtorkilistbox1->setFont(look::sans(12));
     dopowtorkilistbox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Its chosen entry is a focused object only while the list has the focus.
+    accessibility::currentItemOnlyWithFocus(dopowtorkilistbox1);
 
     AdvSmoothButton77 = new PictureButton(QStringLiteral("AdvSmoothButton77"),
                                           QStringLiteral(" Powtórka"), repetitionGroup);
@@ -290,6 +292,7 @@ void LearnPage::buildRepetition() {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setAccessibleName(QStringLiteral("Menu listy pytań do powtórki"));
     auto addItem = [this](const char* name, const QString& caption) {
         QAction* action = PopupMenu1->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));

@@ -6,11 +6,17 @@
 #include "platform/widgets/progressbar.h"
 #include "platform/widgets/toggleswitch.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QMenu>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -48,11 +54,16 @@ public:
                                            [](QChar c) { return c.isLetterOrNumber(); });
             return words ? caption : button()->toolTip();
         }
-        case QAccessible::Description:
+        case QAccessible::Description: {
+            // A description that tells the badge's text already ("Szansa na zdanie egzaminu
+            // dziś: 26 %" beside the badge "26 %") does not have it said twice.
+            const QString own = button()->accessibleDescription();
+            const QString badge = button()->statusCaption().trimmed();
+            const bool badgeTold = !badge.isEmpty() && own.contains(badge);
             return joined(
-                {button()->accessibleDescription(),
-                 button()->isStatusVisible() ? button()->statusCaption() : QString(),
+                {own, button()->isStatusVisible() && !badgeTold ? badge : QString(),
                  button()->toolTip() == text(QAccessible::Name) ? QString() : button()->toolTip()});
+        }
         default:
             return QAccessibleWidget::text(t);
         }
@@ -171,13 +182,101 @@ public:
     }
 };
 
+// The application: its windows as Qt lists them, and after them every menu that is open. Qt
+// leaves pop-up windows out of the application's children (and menus out of their parent
+// widget's), so an open menu would be reachable only through the events of its entries and a
+// screen reader walking the tree would never find it; its parent is the application already.
+class AccessibleApplication : public QAccessibleApplication {
+public:
+    static QList<QMenu*> openMenus() {
+        QList<QMenu*> menus;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible())
+                menus << menu;
+        }
+        return menus;
+    }
+
+    int childCount() const override {
+        return QAccessibleApplication::childCount() + int(openMenus().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows)
+            return QAccessibleApplication::child(index);
+        const QList<QMenu*> menus = openMenus();
+        return index - windows < menus.size()
+                   ? QAccessible::queryAccessibleInterface(menus[index - windows])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int index = QAccessibleApplication::indexOfChild(child);
+        if (index >= 0 || !child)
+            return index;
+        const int at = int(openMenus().indexOf(qobject_cast<QMenu*>(child->object())));
+        return at < 0 ? -1 : QAccessibleApplication::childCount() + at;
+    }
+};
+
 const char* const hiddenProperty = "kelvanaHiddenFromScreenReaders";
+const char* const notificationProperty = "kelvanaNotification";
+
+// Keeps a view's current index to the time the view has the focus.
+class CurrentWithFocus : public QObject {
+public:
+    explicit CurrentWithFocus(QAbstractItemView* view) : QObject(view), view_(view) {
+        view->installEventFilter(this);
+        watch();
+    }
+
+    // A model or selection model set later is watched too.
+    void watch() {
+        QItemSelectionModel* model = view_->selectionModel();
+        if (!model || model == watched_)
+            return;
+        watched_ = model;
+        connect(model, &QItemSelectionModel::currentChanged, this, [this] {
+            if (!view_->hasFocus())
+                drop();
+        });
+        drop();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        watch();
+        if (event->type() == QEvent::FocusOut) {
+            drop();
+        } else if (event->type() == QEvent::FocusIn) {
+            // Before the view's own handling, which would make the first item current.
+            QItemSelectionModel* model = view_->selectionModel();
+            const QModelIndexList selected = model ? model->selectedIndexes() : QModelIndexList();
+            if (model && !model->currentIndex().isValid() && !selected.isEmpty())
+                model->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+        }
+        return false;
+    }
+
+private:
+    void drop() {
+        QItemSelectionModel* model = view_->selectionModel();
+        if (model && model->currentIndex().isValid() && !view_->hasFocus())
+            model->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+
+    QAbstractItemView* view_;
+    QItemSelectionModel* watched_ = nullptr;
+};
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
+    if (object && object == qApp)
+        return new AccessibleApplication;
     if (!object || !object->isWidgetType())
         return nullptr;
     if (object->property(hiddenProperty).toBool())
         return new AccessibleHidden(static_cast<QWidget*>(object));
+    if (object->property(notificationProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (auto* label = qobject_cast<QLabel*>(object)) {
         if (qobject_cast<QGroupBox*>(label->parentWidget()) && label->pixmap().isNull() &&
             label->movie() == nullptr)
@@ -202,8 +301,13 @@ QAccessibleInterface* factory(const QString&, QObject* object) {
 
 void install() {
     static bool installed = false;
-    if (!installed)
+    if (!installed) {
         QAccessible::installFactory(factory);
+        // The application's interface, if Qt made one before, is made again by the factory.
+        QAccessibleInterface* made = qApp ? QAccessible::queryAccessibleInterface(qApp) : nullptr;
+        if (made && !dynamic_cast<AccessibleApplication*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
     installed = true;
 }
 
@@ -212,6 +316,16 @@ void hideFromScreenReaders(QWidget* widget) {
     // An interface made before (by an event of its text) is made again, by the factory.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void showAsNotification(QWidget* window) {
+    window->setProperty(notificationProperty, true);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(window))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void currentItemOnlyWithFocus(QAbstractItemView* view) {
+    new CurrentWithFocus(view);
 }
 
 void valueChanged(QWidget* widget) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/messagewindow.h"
 
+#include "platform/accessibility.h"
 #include "platform/look.h"
 #include "platform/timer.h"
 #include "windows/windowart.h"
@@ -46,6 +47,8 @@ MessageWindow::MessageWindow(Clock& clock, QWidget* parent)
     timer1_ = new Timer(clock, QStringLiteral("Timer1"), 800, this);
     timer1_->setHandler([this] { timer1Timer(); });
 
+    // A screen reader reads the verdict out when the window appears, as the eye sees it.
+    accessibility::showAsNotification(this);
     windowart::centreOnScreen(this);
 }
 
@@ -58,6 +61,7 @@ void MessageWindow::showResult(bool right) {
     palette.setColor(QPalette::WindowText, right ? QColor(0, 90, 0) : QColor(170, 0, 0));
     verdict_->setPalette(palette);
     setAccessibleName(verdict_->text());
+    setAccessibleDescription((right ? imagetak_ : imagenie_)->accessibleName());
     show();
     raise();
 }

@@ -57,101 +57,98 @@ TEST(Phases, AnExaminationAndItsReviewStepByStep) {
     ExamFixture f;
     EXPECT_EQ(phaseOf(f), "Idle");
     EXPECT_EQ(running(f), "");
-    walk(f, {
-                {"Nowy Test",
-                 [](ExamFixture& f) {
-                     f.draw();
-                     f.makeFilm(f.sheet().pnr[2]); // slot 2 is a film question
-                 },
-                 Phase::Loading, "Timer9"},
-                {"Timer9, a basic question", [](ExamFixture& f) { advance(f, 100); },
-                 Phase::Reading, "Timer13"},
-                {"19.9 s of reading", [](ExamFixture& f) { advance(f, 19900); }, Phase::Reading,
-                 "Timer13"},
-                {"Timer13 after 20 s", [](ExamFixture& f) { advance(f, 100); }, Phase::Watching,
-                 "Timer1"},
-                {"Timer1, no film playing", [](ExamFixture& f) { advance(f, 1000); },
-                 Phase::Answering, "Timer3"},
-                {"Timer3, 14 s", [](ExamFixture& f) { advance(f, 14000); }, Phase::Answering,
-                 "Timer3"},
-                {"Timer3 brings the gauge to 0", [](ExamFixture& f) { advance(f, 1000); },
-                 Phase::Advancing, "Timer2"},
-                {"Dalej in the advance window", [](ExamFixture& f) { f.click("NextTestButton"); },
-                 Phase::Advancing, "Timer2"},
-                {"Timer2, slot 1",
-                 [](ExamFixture& f) {
-                     advance(f, 100);
-                     EXPECT_EQ(f.state().globalint, 2);
-                 },
-                 Phase::Loading, "Timer9"},
-                {"Timer9, the film question", [](ExamFixture& f) { advance(f, 100); },
-                 Phase::Reading, "Timer13"},
-                {"Start", [](ExamFixture& f) { f.click("startButton"); }, Phase::Watching,
-                 "Timer1"},
-                {"Timer1, the film playing",
-                 [](ExamFixture& f) {
-                     ASSERT_TRUE(f.player.isPlaying());
-                     advance(f, 1000);
-                 },
-                 Phase::Watching, "Timer1"},
-                {"Timer1, the film ended",
-                 [](ExamFixture& f) {
-                     f.player.setPlaying(false);
-                     advance(f, 1000);
-                 },
-                 Phase::Answering, "Timer3"},
-                {"Dalej", [](ExamFixture& f) { f.click("NextTestButton"); }, Phase::Advancing,
-                 "Timer2"},
-                {"Timer2, slot 2", [](ExamFixture& f) { advance(f, 100); }, Phase::Loading,
-                 "Timer9"},
-                {"slots 3 to 20 left",
-                 [](ExamFixture& f) {
-                     while (f.state().globalint <= 20)
-                         f.passSlot(f.sheet().prawodp[f.state().globalint]);
-                 },
-                 Phase::Loading, "Timer9"},
-                {"Timer9, a specialist question", [](ExamFixture& f) { advance(f, 100); },
-                 Phase::Watching, "Timer1"},
-                {"Timer1, its answer time", [](ExamFixture& f) { advance(f, 1000); },
-                 Phase::Answering, "Timer3"},
-                {"slots 21 to 31 left",
-                 [](ExamFixture& f) {
-                     while (f.state().globalint < 32)
-                         f.passSlot(f.sheet().prawodp[f.state().globalint]);
-                     f.waitForAnswerTime();
-                 },
-                 Phase::Answering, "Timer3"},
-                {"Dalej at slot 32", [](ExamFixture& f) { f.click("NextTestButton"); },
-                 Phase::Advancing, "Timer2"},
-                {"Timer2, slot 32: the end puts 0 into the number",
-                 [](ExamFixture& f) {
-                     advance(f, 100);
-                     EXPECT_FALSE(f.state().testtrwa);
-                     EXPECT_EQ(f.numertest(), 0);
-                 },
-                 Phase::Loading, "Timer9"},
-                {"Timer9, no question", [](ExamFixture& f) { advance(f, 100); }, Phase::Ended,
-                 ""},
-                {"review of slot 2", [](ExamFixture& f) { f.clickSlot(2); }, Phase::Loading,
-                 "Timer9"},
-                {"Timer9", [](ExamFixture& f) { advance(f, 100); }, Phase::Reading, "Timer13"},
-                {"Timer13 after 100 ms", [](ExamFixture& f) { advance(f, 100); },
-                 Phase::Watching, "Timer1"},
-                {"Timer1, the film ended",
-                 [](ExamFixture& f) {
-                     f.player.setPlaying(false);
-                     advance(f, 1000);
-                 },
-                 Phase::Review, ""},
-                {"Dalej in the review", [](ExamFixture& f) { f.click("NextTestButton"); },
-                 Phase::Review, ""},
-                {"review of slot 21", [](ExamFixture& f) { f.clickSlot(21); }, Phase::Loading,
-                 "Timer9"},
-                {"Timer9, a specialist question", [](ExamFixture& f) { advance(f, 100); },
-                 Phase::Watching, "Timer1"},
-                {"Zmień kategorię", [](ExamFixture& f) { f.window().AdvSmoothButton41Click(); },
-                 Phase::Idle, ""},
-            });
+    walk(
+        f,
+        {
+            {"Nowy Test",
+             [](ExamFixture& f) {
+                 f.draw();
+                 f.makeFilm(f.sheet().pnr[2]); // slot 2 is a film question
+             },
+             Phase::Loading, "Timer9"},
+            {"Timer9, a basic question", [](ExamFixture& f) { advance(f, 100); }, Phase::Reading,
+             "Timer13"},
+            {"19.9 s of reading", [](ExamFixture& f) { advance(f, 19900); }, Phase::Reading,
+             "Timer13"},
+            {"Timer13 after 20 s", [](ExamFixture& f) { advance(f, 100); }, Phase::Watching,
+             "Timer1"},
+            {"Timer1, no film playing", [](ExamFixture& f) { advance(f, 1000); }, Phase::Answering,
+             "Timer3"},
+            {"Timer3, 14 s", [](ExamFixture& f) { advance(f, 14000); }, Phase::Answering, "Timer3"},
+            {"Timer3 brings the gauge to 0", [](ExamFixture& f) { advance(f, 1000); },
+             Phase::Advancing, "Timer2"},
+            {"Dalej in the advance window", [](ExamFixture& f) { f.click("NextTestButton"); },
+             Phase::Advancing, "Timer2"},
+            {"Timer2, slot 1",
+             [](ExamFixture& f) {
+                 advance(f, 100);
+                 EXPECT_EQ(f.state().globalint, 2);
+             },
+             Phase::Loading, "Timer9"},
+            {"Timer9, the film question", [](ExamFixture& f) { advance(f, 100); }, Phase::Reading,
+             "Timer13"},
+            {"Start", [](ExamFixture& f) { f.click("startButton"); }, Phase::Watching, "Timer1"},
+            {"Timer1, the film playing",
+             [](ExamFixture& f) {
+                 ASSERT_TRUE(f.player.isPlaying());
+                 advance(f, 1000);
+             },
+             Phase::Watching, "Timer1"},
+            {"Timer1, the film ended",
+             [](ExamFixture& f) {
+                 f.player.setPlaying(false);
+                 advance(f, 1000);
+             },
+             Phase::Answering, "Timer3"},
+            {"Dalej", [](ExamFixture& f) { f.click("NextTestButton"); }, Phase::Advancing,
+             "Timer2"},
+            {"Timer2, slot 2", [](ExamFixture& f) { advance(f, 100); }, Phase::Loading, "Timer9"},
+            {"slots 3 to 20 left",
+             [](ExamFixture& f) {
+                 while (f.state().globalint <= 20)
+                     f.passSlot(f.sheet().prawodp[f.state().globalint]);
+             },
+             Phase::Loading, "Timer9"},
+            {"Timer9, a specialist question", [](ExamFixture& f) { advance(f, 100); },
+             Phase::Watching, "Timer1"},
+            {"Timer1, its answer time", [](ExamFixture& f) { advance(f, 1000); }, Phase::Answering,
+             "Timer3"},
+            {"slots 21 to 31 left",
+             [](ExamFixture& f) {
+                 while (f.state().globalint < 32)
+                     f.passSlot(f.sheet().prawodp[f.state().globalint]);
+                 f.waitForAnswerTime();
+             },
+             Phase::Answering, "Timer3"},
+            {"Dalej at slot 32", [](ExamFixture& f) { f.click("NextTestButton"); },
+             Phase::Advancing, "Timer2"},
+            {"Timer2, slot 32: the end puts 0 into the number",
+             [](ExamFixture& f) {
+                 advance(f, 100);
+                 EXPECT_FALSE(f.state().testtrwa);
+                 EXPECT_EQ(f.numertest(), 0);
+             },
+             Phase::Loading, "Timer9"},
+            {"Timer9, no question", [](ExamFixture& f) { advance(f, 100); }, Phase::Ended, ""},
+            {"review of slot 2", [](ExamFixture& f) { f.clickSlot(2); }, Phase::Loading, "Timer9"},
+            {"Timer9", [](ExamFixture& f) { advance(f, 100); }, Phase::Reading, "Timer13"},
+            {"Timer13 after 100 ms", [](ExamFixture& f) { advance(f, 100); }, Phase::Watching,
+             "Timer1"},
+            {"Timer1, the film ended",
+             [](ExamFixture& f) {
+                 f.player.setPlaying(false);
+                 advance(f, 1000);
+             },
+             Phase::Review, ""},
+            {"Dalej in the review", [](ExamFixture& f) { f.click("NextTestButton"); },
+             Phase::Review, ""},
+            {"review of slot 21", [](ExamFixture& f) { f.clickSlot(21); }, Phase::Loading,
+             "Timer9"},
+            {"Timer9, a specialist question", [](ExamFixture& f) { advance(f, 100); },
+             Phase::Watching, "Timer1"},
+            {"Zmień kategorię", [](ExamFixture& f) { f.window().AdvSmoothButton41Click(); },
+             Phase::Idle, ""},
+        });
 }
 
 // Every way an examination ends leads to Ended with no flow timer left, from each phase.
@@ -231,14 +228,15 @@ std::string snapshot(ExamFixture& f) {
         s << QStringLiteral("%1 %2").arg(name).arg(f.enabled(name));
     for (const char* name : {"memopytanietaknietest", "memopytanieabctest", "memoodpatest"})
         s << QStringLiteral("%1 %2").arg(name, f.box(name)->toPlainText());
-    for (const char* name : {"ImageTest2", "Panel2", "paneltaknietest", "panelabctest",
-                             "readingPanel", "labelmin"})
+    for (const char* name :
+         {"ImageTest2", "Panel2", "paneltaknietest", "panelabctest", "readingPanel", "labelmin"})
         s << QStringLiteral("%1 shown %2").arg(name).arg(f.visible(name));
     s << "picture " + f.picture();
     s << "reading " + f.label("readingLabel")->text();
     s << "clock " + f.clockText() + " points label " + f.label("pktylabel")->text();
     s << "result " + f.label("Label2")->text();
-    s << "film " + f.player.calls().join(u' ') + QStringLiteral(" playing %1").arg(f.player.isPlaying());
+    s << "film " + f.player.calls().join(u' ') +
+             QStringLiteral(" playing %1").arg(f.player.isPlaying());
     QStringList timers;
     for (const QString& name : flowTimers + QStringList{"zegartimer", "readingTimer"})
         if (f.timer(name)->isActive())
@@ -298,16 +296,21 @@ TEST(Phases, AStaleTimerChangesNothing) {
         int ms; // the stale timer's period; the phase's own steps do not fall due in it
     };
     const Case cases[] = {
-        {idle, "Timer9", 100},       {idle, "Timer13", 20000},     {idle, "Timer1", 1000},
-        {idle, "Timer3", 1000},      {idle, "Timer2", 100},        {idle, "readingTimer", 1000},
-        {idle, "zegartimer", 1000},  {reading, "Timer9", 100},     {reading, "Timer1", 1000},
-        {reading, "Timer3", 1000},   {reading, "Timer2", 100},     {film, "Timer9", 100},
-        {film, "Timer13", 20000},    {film, "Timer3", 1000},       {film, "Timer2", 100},
-        {film, "readingTimer", 1000}, {answering, "Timer9", 100},  {answering, "Timer1", 1000},
-        {answering, "Timer2", 100},  {answering, "readingTimer", 1000}, {ended, "Timer9", 100},
-        {ended, "Timer13", 20000},   {ended, "Timer1", 1000},      {ended, "Timer3", 1000},
-        {ended, "Timer2", 100},      {ended, "readingTimer", 1000}, {ended, "zegartimer", 1000},
-        {review, "Timer9", 100},     {review, "Timer13", 100},     {review, "Timer1", 1000},
+        {idle, "Timer9", 100},       {idle, "Timer13", 20000},
+        {idle, "Timer1", 1000},      {idle, "Timer3", 1000},
+        {idle, "Timer2", 100},       {idle, "readingTimer", 1000},
+        {idle, "zegartimer", 1000},  {reading, "Timer9", 100},
+        {reading, "Timer1", 1000},   {reading, "Timer3", 1000},
+        {reading, "Timer2", 100},    {film, "Timer9", 100},
+        {film, "Timer13", 20000},    {film, "Timer3", 1000},
+        {film, "Timer2", 100},       {film, "readingTimer", 1000},
+        {answering, "Timer9", 100},  {answering, "Timer1", 1000},
+        {answering, "Timer2", 100},  {answering, "readingTimer", 1000},
+        {ended, "Timer9", 100},      {ended, "Timer13", 20000},
+        {ended, "Timer1", 1000},     {ended, "Timer3", 1000},
+        {ended, "Timer2", 100},      {ended, "readingTimer", 1000},
+        {ended, "zegartimer", 1000}, {review, "Timer9", 100},
+        {review, "Timer13", 100},    {review, "Timer1", 1000},
         {review, "Timer3", 1000},    {review, "Timer2", 100},
     };
     for (const Case& c : cases) {
@@ -358,8 +361,9 @@ TEST(Phases, AReadingTimerLeftRunningDoesNotShortenTheNextReadingTime) {
 class ReadCount {
 public:
     ReadCount() {
-        bank::setRecordReadObserver(
-            [this](const QString& file, int line) { ++reads_[file + u':' + QString::number(line)]; });
+        bank::setRecordReadObserver([this](const QString& file, int line) {
+            ++reads_[file + u':' + QString::number(line)];
+        });
     }
     ~ReadCount() { bank::setRecordReadObserver({}); }
     ReadCount(const ReadCount&) = delete;
@@ -368,7 +372,8 @@ public:
     int of(const ExamSheet& sheet, int slot) const {
         const bool basic = slot <= 20;
         return reads_.value((basic ? QStringLiteral("0wx.dll") : QStringLiteral("02xc.dll")) +
-                            u':' + QString::number(basic ? sheet.pnr[slot] : sheet.pnr[slot] - 1297));
+                            u':' +
+                            QString::number(basic ? sheet.pnr[slot] : sheet.pnr[slot] - 1297));
     }
     int total() const {
         int n = 0;
@@ -390,7 +395,11 @@ TEST(Phases, EachSlotsLineIsReadOnce) {
         int shownInTheExam;
     };
     const Case cases[] = {
-        {"a whole examination", [](ExamFixture& f) { f.runExam({}, {3, 25}); }, 32},
+        {"a whole examination",
+         [](ExamFixture& f) {
+             f.runExam({}, {3, 25});
+         },
+         32},
         {"broken off at slot 3",
          [](ExamFixture& f) {
              f.passSlot(f.sheet().prawodp[1]);

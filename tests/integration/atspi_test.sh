@@ -10,10 +10,18 @@ for tool in dbus-run-session xvfb-run /usr/bin/python3 "$launcher"; do
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 77; }
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
-exec dbus-run-session -- sh -c '
+# A runtime folder of this run's own: the launcher puts the accessibility bus's socket there
+# (without one, in the shared ~/.cache/at-spi/bus, which the launcher of any other run removes
+# when it ends, and the next client of this run finds no bus).
+runtime="$(mktemp -d "${TMPDIR:-/tmp}/kelvana-atspi.XXXXXX")"
+export XDG_RUNTIME_DIR="$runtime"
+status=0
+dbus-run-session -- sh -c '
     '"$launcher"' --launch-immediately &
     launcher=$!
     xvfb-run -a -s "-screen 0 1366x768x24" "$@"
     status=$?
     kill "$launcher" 2>/dev/null || true
-    exit $status' sh "$@"
+    exit $status' sh "$@" || status=$?
+rm -rf "$runtime"
+exit "$status"

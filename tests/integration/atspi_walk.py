@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Prints what a screen reader reads of one program over the AT-SPI bus: every showing object
 # of the application with the given process id, one a line, as
-# role<TAB>name<TAB>description<TAB>states (the states as names, comma separated); with "all"
-# after the process id, the objects not showing too.
+# role<TAB>name<TAB>description<TAB>states<TAB>place (the states as names, comma separated; the
+# place as the child indexes from the application down, "2/0/5", so that an object's own
+# parts are the lines whose place starts with its place and "/"); with "all" after the process
+# id, the objects not showing too.
 import sys
 
 import pyatspi
 
 
-def walk(node, out, everything, depth=0):
+def walk(node, out, everything, place, depth=0):
     if node is None or depth > 60:
         return
     try:
@@ -17,12 +19,12 @@ def walk(node, out, everything, depth=0):
         if not everything and not states.contains(pyatspi.STATE_SHOWING):
             return
         names = ",".join(sorted(pyatspi.stateToString(s) for s in states.getStates()))
-        fields = [node.getRoleName(), node.name or "", node.description or "", names]
+        fields = [node.getRoleName(), node.name or "", node.description or "", names, place]
         out.append("\t".join(f.replace("\t", " ").replace("\n", " ") for f in fields))
         for i in range(node.childCount):
-            walk(node.getChildAtIndex(i), out, everything, depth + 1)
+            walk(node.getChildAtIndex(i), out, everything, "%s/%d" % (place, i), depth + 1)
     except Exception as error:  # an object gone while it is read
-        out.append("error\t%s\t\t" % error)
+        out.append("error\t%s\t\t\t%s" % (error, place))
 
 
 def main():
@@ -35,7 +37,7 @@ def main():
             continue
         lines = []
         for j in range(application.childCount):
-            walk(application.getChildAtIndex(j), lines, everything)
+            walk(application.getChildAtIndex(j), lines, everything, str(j))
         print("\n".join(lines))
         return 0
     print("no application with process id %d on the bus" % pid, file=sys.stderr)

@@ -180,8 +180,11 @@ TEST(ScreenFit, EveryPageFitsTheScreenAndLargeScreensAreFilled) {
     if (device.width() >= 1920 && device.height() >= 1080) {
         EXPECT_GE(std::max(across, down), 0.9) << across << " " << down;
     }
-    // The menu shown, as once a category is chosen.
-    w.showLeftMenu();
+    // The category page as the program starts, then every page with the category chosen, as
+    // the learner sees them (the menu shown, the learning page's labels filled).
+    expectPageFits(w, area, QStringLiteral("start"));
+    f.chooseC();
+    QCoreApplication::processEvents();
 
     for (Page page : {Page::Category, Page::Learn, Page::CodeViewer, Page::CodeMenu, Page::Exam,
                       Page::Statistics, Page::SignMenu, Page::SignViewer, Page::VehicleMenu,
