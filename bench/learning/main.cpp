@@ -28,6 +28,9 @@ int learners = 200;
 double priorOffset = 0.0;
 double firstHalfLife = 1.0;
 double gain = 8.0;
+// The seeds of the learners on which the trainer's model was chosen, and of those held out.
+constexpr int fitSeeds = 0;
+constexpr int heldOutSeeds = 1000000;
 
 // The bank: the 32 slot ranges of category C grown in proportion to 1946 questions, a few
 // numbers between them that no slot draws, points by slot (3 3 ... 2 ... 1), the first 1574
@@ -133,8 +136,9 @@ enum class Scheduler { Memory, InOrder, Random };
 const char* names[] = {"pamięć pytań („Na dziś”)", "po kolei z listą powtórek", "losowo"};
 
 struct Outcome {
-    int answersToPass = -1;                           // -1: not within the days
-    std::vector<std::pair<double, bool>> predictions; // chance predicted, exam passed
+    int answersToPass = -1;                             // -1: not within the days
+    std::vector<std::pair<double, double>> predictions; // chance predicted, exam passed (1 or 0)
+    std::vector<std::pair<double, double>> truth;       // chance predicted, exact chance
 };
 
 Outcome run(Scheduler scheduler, int seed, const practice::ExamLayout& layout,
@@ -173,7 +177,9 @@ Outcome run(Scheduler scheduler, int seed, const practice::ExamLayout& layout,
         auto answer = [&](int n) {
             const QDateTime at = session.addSecs(20 * done);
             const bool right = learner.answer(n, d + (20.0 * done) / 86400.0 + 17.0 / 24.0);
-            memory.review(n, right, at);
+            memory.review(n, right, at,
+                          layout.specialist[size_t(n)] ? memory::Choices::Three
+                                                       : memory::Choices::Two);
             ++done;
             ++answers;
             return right;
@@ -206,6 +212,13 @@ Outcome run(Scheduler scheduler, int seed, const practice::ExamLayout& layout,
         const double examDay = d + 21.0 / 24.0;
         const QDateTime evening = session.addSecs(4 * 3600);
         const double predicted = practice::chanceToday(memory, evening, layout).pass;
+        // The learner's exact chance of passing now (known only to the simulation): the same
+        // examination, each question with the learner's true chance of a right answer.
+        std::vector<practice::Slot> truth = practice::examSlots(memory, evening, layout);
+        for (size_t k = 0; k < truth.size(); ++k)
+            for (size_t i = 0; i < truth[k].size(); ++i)
+                truth[k][i].recall = learner.rightChance(layout.ranges[k].low + int(i), examDay);
+        outcome.truth.emplace_back(predicted, practice::passProbability(truth, exam::passMark));
         outcome.predictions.emplace_back(predicted, simulatedExam(learner, layout, examDay, exams));
         if (outcome.answersToPass < 0) {
             int passed = 0;
@@ -225,7 +238,8 @@ struct Calibration {
     std::array<double, 10> predicted{}, observed{};
 };
 
-Calibration calibrate(const std::vector<std::pair<double, bool>>& pairs) {
+// Predictions against what came of them (an examination passed, 1 or 0, or the exact chance).
+Calibration calibrate(const std::vector<std::pair<double, double>>& pairs) {
     Calibration c;
     for (const auto& [p, passed] : pairs) {
         c.brier += (p - passed) * (p - passed);
@@ -247,11 +261,84 @@ Calibration calibrate(const std::vector<std::pair<double, bool>>& pairs) {
     return c;
 }
 
+// The learners of one range of seeds through the three ways of practising.
+struct SetResult {
+    std::array<std::vector<int>, 3> answers;
+    std::array<int, 3> notPassed{};
+    std::array<std::vector<std::pair<double, double>>, 3> predictions, truth;
+};
+
+SetResult runSet(int firstSeed, const practice::ExamLayout& layout,
+                 const std::vector<double>& difficulty, const std::vector<int>& newOrder) {
+    SetResult set;
+    for (size_t s = 0; s < 3; ++s) {
+        for (int l = 0; l < learners; ++l) {
+            const Outcome o = run(Scheduler(s), firstSeed + l, layout, difficulty, newOrder);
+            if (o.answersToPass < 0)
+                ++set.notPassed[s];
+            set.answers[s].push_back(o.answersToPass < 0 ? days * answersADay : o.answersToPass);
+            set.predictions[s].insert(set.predictions[s].end(), o.predictions.begin(),
+                                      o.predictions.end());
+            set.truth[s].insert(set.truth[s].end(), o.truth.begin(), o.truth.end());
+        }
+    }
+    return set;
+}
+
+int median(std::vector<int> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Goals {
+    double ratio = 0;
+    double gap = 0;
+};
+
+Goals report(const char* title, int firstSeed, const SetResult& set) {
+    std::printf("== %s: uczniowie o ziarnach %d..%d ==\n\n", title, firstSeed,
+                firstSeed + learners - 1);
+    std::printf(
+        "Odpowiedzi do zdania 9 z 10 symulowanych egzaminów (mediana; nie zdali w %d dniach):\n",
+        days);
+    const int inOrder = median(set.answers[1]);
+    for (size_t s = 0; s < 3; ++s)
+        std::printf("  %-30s %6d  (%.2f x po kolei; nie zdało: %d)\n", names[s],
+                    median(set.answers[s]), double(median(set.answers[s])) / inOrder,
+                    set.notPassed[s]);
+    Goals goals;
+    goals.ratio = double(median(set.answers[0])) / inOrder;
+    std::printf("  cel: najwyżej 0,70 x po kolei -> %.2f: %s\n\n", goals.ratio,
+                goals.ratio <= 0.7 ? "spełniony" : "NIESPEŁNIONY");
+
+    std::printf(
+        "Kalibracja szansy na zdanie (przewidziana wieczorem, potem jeden symulowany egzamin;\n"
+        "obok: dokładna szansa ucznia w tej chwili, znana tylko symulacji):\n");
+    for (size_t s = 0; s < 3; ++s) {
+        const Calibration c = calibrate(set.predictions[s]);
+        const Calibration exact = calibrate(set.truth[s]);
+        std::printf("  %-30s Brier %.4f, największa różnica %.3f (wobec dokładnej szansy %.3f)\n",
+                    names[s], c.brier, c.gap, exact.gap);
+        std::printf("    przedział  egzaminów  przewidziana  zdane  dokładna szansa\n");
+        for (size_t b = 0; b < 10; ++b)
+            if (c.counts[b] > 0)
+                std::printf("    %3zu-%3zu %%  %9d  %12.3f  %5.3f  %15.3f%s\n", b * 10, b * 10 + 10,
+                            c.counts[b], c.predicted[b], c.observed[b], exact.observed[b],
+                            c.counts[b] < 50 ? "  (za mało)" : "");
+        if (s == 0)
+            goals.gap = c.gap;
+    }
+    std::printf("  cel: różnica najwyżej 0,05 -> %.3f: %s\n\n", goals.gap,
+                goals.gap <= 0.05 ? "spełniony" : "NIESPEŁNIONY");
+    return goals;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    bool fitOnly = false;
     for (const QString& a : args) {
         if (a.startsWith("--answers="))
             answersADay = a.mid(10).toInt();
@@ -263,6 +350,8 @@ int main(int argc, char** argv) {
             gain = a.mid(7).toDouble();
         if (a.startsWith("--first="))
             firstHalfLife = a.mid(8).toDouble();
+        if (a == "--fit-only")
+            fitOnly = true;
     }
     const practice::ExamLayout layout = makeLayout();
     const std::vector<int> newOrder = practice::newQuestionOrder(layout);
@@ -272,55 +361,21 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= bankSize; ++n)
         difficulty[size_t(n)] = difficultyDist(bankRandom);
 
-    std::printf("Symulacja: %d uczniów, %d pytań, %d dni, %d odpowiedzi dziennie\n\n", learners,
-                bankSize, days, answersADay);
-    std::array<std::vector<int>, 3> answers;
-    std::array<std::vector<std::pair<double, bool>>, 3> predictions;
-    std::array<int, 3> notPassed{};
-    for (int s = 0; s < 3; ++s) {
-        for (int l = 0; l < learners; ++l) {
-            const Outcome o = run(Scheduler(s), l, layout, difficulty, newOrder);
-            if (o.answersToPass < 0)
-                ++notPassed[size_t(s)];
-            answers[size_t(s)].push_back(o.answersToPass < 0 ? days * answersADay
-                                                             : o.answersToPass);
-            predictions[size_t(s)].insert(predictions[size_t(s)].end(), o.predictions.begin(),
-                                          o.predictions.end());
-        }
-    }
-    auto median = [](std::vector<int> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     std::printf(
-        "Odpowiedzi do zdania 9 z 10 symulowanych egzaminów (mediana; nie zdali w %d dniach):\n",
-        days);
-    const int inOrder = median(answers[1]);
-    for (int s = 0; s < 3; ++s)
-        std::printf("  %-30s %6d  (%.2f x po kolei; nie zdało: %d)\n", names[s],
-                    median(answers[size_t(s)]), double(median(answers[size_t(s)])) / inOrder,
-                    notPassed[size_t(s)]);
-    const double ratio = double(median(answers[0])) / inOrder;
-    std::printf("  cel: najwyżej 0,70 x po kolei -> %.2f: %s\n\n", ratio,
-                ratio <= 0.7 ? "spełniony" : "NIESPEŁNIONY");
-
-    std::printf(
-        "Kalibracja szansy na zdanie (przewidziana wieczorem, potem jeden symulowany egzamin):\n");
-    bool calibrated = true;
-    for (int s = 0; s < 3; ++s) {
-        const Calibration c = calibrate(predictions[size_t(s)]);
-        std::printf("  %-30s Brier %.4f, największa różnica %.3f\n", names[s], c.brier, c.gap);
-        std::printf("    przedział  egzaminów  przewidziana  zdane\n");
-        for (size_t b = 0; b < 10; ++b)
-            if (c.counts[b] > 0)
-                std::printf("    %3zu-%3zu %%  %9d  %12.3f  %5.3f%s\n", b * 10, b * 10 + 10,
-                            c.counts[b], c.predicted[b], c.observed[b],
-                            c.counts[b] < 50 ? "  (za mało)" : "");
-        if (s == 0)
-            calibrated = c.gap <= 0.05;
-    }
-    const Calibration mine = calibrate(predictions[0]);
-    std::printf("  cel: różnica najwyżej 0,05 -> %.3f: %s\n", mine.gap,
-                calibrated ? "spełniony" : "NIESPEŁNIONY");
+        "Symulacja: %d uczniów w każdym zbiorze, %d pytań, %d dni, %d odpowiedzi dziennie\n\n",
+        learners, bankSize, days, answersADay);
+    // Whatever the trainer's model takes from this bench is chosen on the fitting learners; the
+    // held-out learners, of seeds far from them, say how well it does.
+    const Goals fit =
+        report("Zbiór dopasowania", fitSeeds, runSet(fitSeeds, layout, difficulty, newOrder));
+    if (fitOnly)
+        return 0;
+    const Goals test = report("Zbiór sprawdzający (odłożony)", heldOutSeeds,
+                              runSet(heldOutSeeds, layout, difficulty, newOrder));
+    std::printf("Podsumowanie: x po kolei %.2f (dopasowanie %.2f), różnica kalibracji %.3f "
+                "(dopasowanie %.3f) na zbiorze odłożonym: %s\n",
+                test.ratio, fit.ratio, test.gap, fit.gap,
+                test.ratio <= 0.7 && test.gap <= 0.05 ? "oba cele spełnione"
+                                                      : "NIE wszystkie cele spełnione");
     return 0;
 }

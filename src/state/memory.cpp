@@ -20,10 +20,11 @@ namespace {
 
 const QString heading = QStringLiteral("kelvana-pamiec 1");
 const QString dailyKey = QStringLiteral("nowych-dziennie");
+// The bins of all reviews (read by earlier versions too), then those by the number of choices
+// (lines an earlier version drops as unknown).
 const QString calibrationKey = QStringLiteral("kalibracja");
-// How many answers' worth of trust the model's own prediction keeps against the learner's
-// answers (chosen with bench/learning: less moved the predictions too far with few answers).
-constexpr double calibrationTrust = 2000;
+const QString calibration2Key = QStringLiteral("kalibracja-2");
+const QString calibration3Key = QStringLiteral("kalibracja-3");
 
 constexpr int maxNumber = 99999;
 constexpr int maxCount = 1000000000;
@@ -116,6 +117,41 @@ std::optional<Record> parseRecord(const QString& line) {
     return r;
 }
 
+// "<key> " and ten bins of three numbers each: count, sum of predictions, right answers.
+std::optional<Memory::Calibration> parseBins(const QString& line) {
+    const QStringList f = line.split(u' ');
+    if (f.size() != 31)
+        return std::nullopt;
+    Memory::Calibration bins{};
+    for (size_t b = 0; b < 10; ++b) {
+        const auto count = parseCount(f[int(1 + 3 * b)], 0, maxCount);
+        const auto right = parseCount(f[int(3 + 3 * b)], 0, maxCount);
+        if (!count || !right || *right > *count)
+            return std::nullopt;
+        const auto predicted = parseNumber(f[int(2 + 3 * b)], 0, double(*count));
+        if (!predicted && !(*count == 0 && f[int(2 + 3 * b)] == u"0"))
+            return std::nullopt;
+        bins[b] = {*count, predicted ? *predicted : 0.0, *right};
+    }
+    return bins;
+}
+
+QString binsLine(const QString& key, const Memory::Calibration& calibration) {
+    QStringList f{key};
+    for (const Memory::CalibrationBin& bin : calibration)
+        f << QString::number(bin.count) << number(bin.predicted) << QString::number(bin.right);
+    return f.join(u' ');
+}
+
+void addToBins(Memory::Calibration& calibration, double predicted, bool right) {
+    Memory::CalibrationBin& bin = calibration[size_t(std::clamp(int(predicted * 10), 0, 9))];
+    if (bin.count < maxCount) {
+        ++bin.count;
+        bin.predicted += predicted;
+        bin.right += right ? 1 : 0;
+    }
+}
+
 QString recordLine(const Record& r) {
     return QStringList{QString::number(r.number),
                        QString::number(int(r.state)),
@@ -154,24 +190,12 @@ Memory Memory::parse(const QStringList& lines) {
             }
             continue;
         }
-        if (line.startsWith(calibrationKey + u' ')) {
-            const QStringList f = line.split(u' ');
-            if (f.size() != 31)
-                continue;
-            std::array<CalibrationBin, 10> bins{};
-            bool ok = true;
-            for (size_t b = 0; b < 10 && ok; ++b) {
-                const auto count = parseCount(f[int(1 + 3 * b)], 0, maxCount);
-                const auto right = parseCount(f[int(3 + 3 * b)], 0, maxCount);
-                ok = count && right && *right <= *count;
-                if (!ok)
-                    break;
-                const auto predicted = parseNumber(f[int(2 + 3 * b)], 0, double(*count));
-                ok = predicted.has_value() || (*count == 0 && f[int(2 + 3 * b)] == u"0");
-                bins[b] = {*count, predicted ? *predicted : 0.0, *right};
-            }
-            if (ok)
-                memory.calibration_ = bins;
+        const QString key = line.section(u' ', 0, 0);
+        if (key == calibrationKey || key == calibration2Key || key == calibration3Key) {
+            if (const auto bins = parseBins(line))
+                (key == calibrationKey    ? memory.calibration_
+                 : key == calibration2Key ? memory.calibration2_
+                                          : memory.calibration3_) = *bins;
             continue;
         }
         const std::optional<Record> record = parseRecord(line);
@@ -187,10 +211,8 @@ Memory Memory::parse(const QStringList& lines) {
 
 QStringList Memory::lines() const {
     QStringList lines{heading, dailyKey + u' ' + QString::number(dailyNew_)};
-    QStringList bins{calibrationKey};
-    for (const CalibrationBin& bin : calibration_)
-        bins << QString::number(bin.count) << number(bin.predicted) << QString::number(bin.right);
-    lines << bins.join(u' ');
+    lines << binsLine(calibrationKey, calibration_) << binsLine(calibration2Key, calibration2_)
+          << binsLine(calibration3Key, calibration3_);
     for (const auto& [n, record] : records_)
         lines << recordLine(record);
     return lines;
@@ -201,7 +223,7 @@ const Record* Memory::find(int number) const {
     return at == records_.end() ? nullptr : &at->second;
 }
 
-void Memory::review(int number, bool right, const QDateTime& when) {
+void Memory::review(int number, bool right, const QDateTime& when, Choices choices) {
     const QDateTime now = wholeSeconds(when);
     const fsrs::Rating rating = right ? fsrs::Rating::Good : fsrs::Rating::Again;
     auto [at, inserted] = records_.try_emplace(number);
@@ -211,12 +233,8 @@ void Memory::review(int number, bool right, const QDateTime& when) {
     if (!inserted) {
         // The model's prediction for this answer, against the answer.
         const double predicted = recall(r, now);
-        CalibrationBin& bin = calibration_[size_t(std::clamp(int(predicted * 10), 0, 9))];
-        if (bin.count < maxCount) {
-            ++bin.count;
-            bin.predicted += predicted;
-            bin.right += right ? 1 : 0;
-        }
+        addToBins(calibration_, predicted, right);
+        addToBins(choices == Choices::Three ? calibration3_ : calibration2_, predicted, right);
         before = fsrs::Memory{r.stability, r.difficulty};
         // Whole days since the last review; a clock set back counts as none.
         elapsed = int(std::max<qint64>(0, r.last.secsTo(now) / 86400));
@@ -247,12 +265,6 @@ std::optional<double> Memory::recall(int number, const QDateTime& now) const {
     if (!record)
         return std::nullopt;
     return recall(*record, now);
-}
-
-double Memory::calibratedRecall(double recall) const {
-    const CalibrationBin& bin = calibration_[size_t(std::clamp(int(recall * 10), 0, 9))];
-    const double surplus = (bin.right - bin.predicted) / (bin.count + calibrationTrust);
-    return std::clamp(recall + surplus, 0.0, 1.0);
 }
 
 void Memory::setDailyNew(int count) {
@@ -360,13 +372,23 @@ void write(const UserStore& store, const QString& kategoria, const QString& bank
                          TextEncoding::Ansi);
 }
 
+Choices choicesOf(const QString& kategoria, int number) {
+    try {
+        const auto location = bank::locate(kategoria, number);
+        return location && location->layout == bank::Layout::Specialist ? Choices::Three
+                                                                        : Choices::Two;
+    } catch (...) {
+        return Choices::Two;
+    }
+}
+
 void recordAnswer(const UserStore& store, const QString& kategoria, int number, bool right,
                   const QDateTime& when) {
     if (number <= 0)
         return;
     const QString id = bankId(kategoria);
     Memory memory = read(store, kategoria, id);
-    memory.review(number, right, when);
+    memory.review(number, right, when, choicesOf(kategoria, number));
     write(store, kategoria, id, memory);
 }
 

@@ -44,13 +44,23 @@ inline constexpr double knownRecall = 0.9;
 
 inline constexpr int defaultDailyNew = 20;
 
+// How many answers a question offers: TAK/NIE (a basic question) or A/B/C (a specialist one).
+enum class Choices { Two = 2, Three = 3 };
+// The chance of a right answer by a blind guess: 1/2 or 1/3.
+inline double guessChance(Choices choices) {
+    return 1.0 / double(int(choices));
+}
+
 class Memory {
 public:
     // Lines of a memory file. A line that is not a whole, valid question line (or the daily
-    // number) is dropped; the rest is kept. Of two lines for one question the one with more
-    // answers is kept (the first on a tie).
+    // number, or a line of calibration bins) is dropped; the rest is kept. Of two lines for one
+    // question the one with more answers is kept (the first on a tie); of two valid lines of the
+    // same bins, the last.
     static Memory parse(const QStringList& lines);
-    // The file's lines: a heading, the daily number, then one line a question by number:
+    // The file's lines: a heading, the daily number, the calibration bins ("kalibracja" of all
+    // reviews, then "kalibracja-2" and "kalibracja-3" by the number of choices; a reader that
+    // knows only the first drops the others as junk), then one line a question by number:
     // number, state (2 last answer right, 3 wrong), stability (days), difficulty (1..10), due
     // and last review (UTC), the day of the first answer, last answer (1 right, 0 wrong), first
     // answer, right answers, wrong answers.
@@ -59,8 +69,8 @@ public:
     const std::map<int, Record>& records() const { return records_; }
     const Record* find(int number) const;
 
-    // A review of question `number` at `when`.
-    void review(int number, bool right, const QDateTime& when);
+    // A review of question `number`, of `choices` answers to choose from, at `when`.
+    void review(int number, bool right, const QDateTime& when, Choices choices = Choices::Two);
 
     // Predicted recall now; nullopt for a question never answered.
     std::optional<double> recall(int number, const QDateTime& now) const;
@@ -81,25 +91,28 @@ public:
 
     // How the predicted recall has fared against this learner's answers: reviews of questions
     // answered before, in ten bins of the recall predicted at the time (0-10 %, ..., 90-100 %),
-    // with the sum of the predictions and the right answers.
+    // with the sum of the predictions and the right answers. All reviews together, and by the
+    // number of choices of the question.
     struct CalibrationBin {
         int count = 0;
         double predicted = 0;
         int right = 0;
         bool operator==(const CalibrationBin&) const = default;
     };
-    const std::array<CalibrationBin, 10>& calibration() const { return calibration_; }
-    // A recall as this learner's answers so far say it: the prediction moved by the bin's
-    // surplus of right answers over predicted ones, weighed against 2000 answers' worth of
-    // trust in the model.
-    double calibratedRecall(double recall) const;
+    using Calibration = std::array<CalibrationBin, 10>;
+    const Calibration& calibration() const { return calibration_; }
+    const Calibration& calibration(Choices choices) const {
+        return choices == Choices::Three ? calibration3_ : calibration2_;
+    }
 
     bool operator==(const Memory&) const = default;
 
 private:
     std::map<int, Record> records_;
     int dailyNew_ = defaultDailyNew;
-    std::array<CalibrationBin, 10> calibration_{};
+    Calibration calibration_{};
+    Calibration calibration2_{};
+    Calibration calibration3_{};
 };
 
 inline bool isKnown(const Record& record, const QDateTime& now) {
@@ -129,6 +142,10 @@ Memory read(const UserStore& store, const QString& kategoria, const QString& ban
 // Replaces the file atomically; FileWriteError when it cannot be written.
 void write(const UserStore& store, const QString& kategoria, const QString& bankId,
            const Memory& memory);
+
+// The choices of question `number` of the program folder's bank: three for a specialist
+// question, two otherwise (and when the bank cannot be read).
+Choices choicesOf(const QString& kategoria, int number);
 
 // Reads, reviews, writes: each checked answer goes through here. Does nothing for question 0.
 void recordAnswer(const UserStore& store, const QString& kategoria, int number, bool right,

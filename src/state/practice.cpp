@@ -5,6 +5,7 @@
 #include "bank/split.h"
 #include "platform/textfile.h"
 #include "state/examrules.h"
+#include "state/fsrs.h"
 #include "state/programstate.h"
 #include "state/userstore.h"
 
@@ -167,6 +168,92 @@ double priorRecall(const memory::Memory::FirstTries& tries) {
     return (tries.right + 5.0) / (tries.total + 10.0);
 }
 
+std::array<memory::Memory::FirstTries, 2> firstTriesByChoices(const memory::Memory& memory,
+                                                              const ExamLayout& layout) {
+    std::array<memory::Memory::FirstTries, 2> tries{};
+    for (const auto& [n, record] : memory.records()) {
+        const bool three = size_t(n) < layout.specialist.size() && layout.specialist[size_t(n)];
+        memory::Memory::FirstTries& t = tries[three ? 1 : 0];
+        ++t.total;
+        t.right += record.firstRight ? 1 : 0;
+    }
+    return tries;
+}
+
+namespace {
+
+double logistic(double x) {
+    return 1.0 / (1.0 + std::exp(-x));
+}
+
+double logit(double p) {
+    const double q = std::clamp(p, 1e-9, 1.0 - 1e-9);
+    return std::log(q / (1.0 - q));
+}
+
+// The chance of knowing the answer (rightChance).
+double knowing(double recall, double shift) {
+    if (!(recall > 0))
+        return 0;
+    if (recall >= 1)
+        return 1;
+    const double pivot = logit(fsrs::desiredRetention);
+    return logistic(pivot + shift + recallSlope * (logit(recall) - pivot));
+}
+
+} // namespace
+
+double rightChance(double recall, double shift, memory::Choices choices) {
+    const double g = memory::guessChance(choices);
+    return g + (1.0 - g) * knowing(recall, shift);
+}
+
+double learnerShift(const memory::Memory& memory, memory::Choices choices) {
+    const memory::Memory::Calibration& bins = memory.calibration(choices);
+    if (std::all_of(bins.begin(), bins.end(),
+                    [](const memory::Memory::CalibrationBin& bin) { return bin.count == 0; }))
+        return 0;
+    const double g = memory::guessChance(choices);
+    // The log of the posterior at a shift, but for a constant: -shift^2 / 2 plus, for each bin
+    // of n reviews with y right at mean recall r, y log p + (n - y) log(1 - p) with
+    // p = rightChance(r, shift).
+    auto logPosterior = [&](double shift) {
+        double sum = -shift * shift / 2;
+        for (const memory::Memory::CalibrationBin& bin : bins) {
+            if (bin.count == 0)
+                continue;
+            const double p = g + (1.0 - g) * knowing(bin.predicted / bin.count, shift);
+            const double wrong = bin.count - bin.right;
+            if (bin.right > 0)
+                sum += bin.right * std::log(std::max(p, 1e-300));
+            if (wrong > 0)
+                sum += wrong * std::log(std::max(1.0 - p, 1e-300));
+        }
+        return sum;
+    };
+    // The guess makes the posterior not always single-peaked: the best of a grid over the whole
+    // range first, then the peak near it by golden sections.
+    constexpr double step = 0.05;
+    double best = 0, bestValue = logPosterior(0);
+    for (double shift = -maxShift; shift <= maxShift; shift += step) {
+        const double value = logPosterior(shift);
+        if (value > bestValue) {
+            best = shift;
+            bestValue = value;
+        }
+    }
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double low = std::max(-maxShift, best - step), high = std::min(maxShift, best + step);
+    for (int i = 0; i < 60; ++i) {
+        const double left = high - ratio * (high - low), right = low + ratio * (high - low);
+        if (logPosterior(left) < logPosterior(right))
+            low = left;
+        else
+            high = right;
+    }
+    return (low + high) / 2;
+}
+
 double passProbability(const std::vector<Slot>& exam, int passMark) {
     // dist[v]: the chance of v points after the slots so far.
     std::vector<double> dist{1.0};
@@ -202,14 +289,21 @@ double passProbability(const std::vector<Slot>& exam, int passMark) {
 
 std::vector<Slot> examSlots(const memory::Memory& memory, const QDateTime& now,
                             const ExamLayout& layout) {
-    const double prior = priorRecall(memory.firstTries());
+    const auto tries = firstTriesByChoices(memory, layout);
+    const std::array<double, 2> prior{priorRecall(tries[0]), priorRecall(tries[1])};
+    const std::array<double, 2> shift{learnerShift(memory, memory::Choices::Two),
+                                      learnerShift(memory, memory::Choices::Three)};
     std::vector<Slot> drawn;
     for (const exam::Range& range : layout.ranges) {
         Slot slot;
         for (int n = std::max(range.low, 1); n <= range.high && range.low > 0; ++n) {
             const std::optional<double> recall = memory.recall(n, now);
             const int p = size_t(n) < layout.points.size() ? layout.points[size_t(n)] : 0;
-            slot.push_back({p, recall ? memory.calibratedRecall(*recall) : prior});
+            const bool three = size_t(n) < layout.specialist.size() && layout.specialist[size_t(n)];
+            slot.push_back(
+                {p, recall ? rightChance(*recall, shift[three ? 1 : 0],
+                                         three ? memory::Choices::Three : memory::Choices::Two)
+                           : prior[three ? 1 : 0]});
         }
         drawn.push_back(std::move(slot));
     }
@@ -367,7 +461,7 @@ void recordExam(const UserStore& store, const QString& kategoria, const ExamShee
     for (int k = 1; k <= ExamSheet::count; ++k)
         if (sheet.pnr[size_t(k)] > 0 && !sheet.odp[size_t(k)].isEmpty())
             memory.review(sheet.pnr[size_t(k)], sheet.odp[size_t(k)] == sheet.prawodp[size_t(k)],
-                          now);
+                          now, memory::choicesOf(kategoria, sheet.pnr[size_t(k)]));
     memory::write(store, kategoria, id, memory);
     History history = readHistory(store, kategoria);
     history.addExam({QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), Qt::UTC),

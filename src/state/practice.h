@@ -67,6 +67,27 @@ std::array<int, groupCount> knownByGroup(const memory::Memory& memory, const QDa
 // What a never-answered question is right with: the first-try accuracy so far, shrunk towards
 // 0.5 by ten answers' weight: (right + 5) / (tries + 10).
 double priorRecall(const memory::Memory::FirstTries& tries);
+// First answers so far by the number of choices of the question (TAK/NIE, A/B/C).
+std::array<memory::Memory::FirstTries, 2> firstTriesByChoices(const memory::Memory& memory,
+                                                              const ExamLayout& layout);
+
+// The chance of a right answer to a question answered before. The model's recall R is taken as
+// the chance of knowing the answer; an answer not known is still right by a guess (g = 1/2 for
+// TAK/NIE, 1/3 for A/B/C). The chance of knowing is the recall recalibrated on the logit scale
+// around the desired retention (0.9, where the reviews of "Na dziś" fall):
+//   k = 1 / (1 + e^-(logit 0.9 + shift + slope (logit R - logit 0.9))), p = g + (1 - g) k,
+// with the learner's own shift (learnerShift) and a slope below 1: the model's recall of one
+// question is uncertain, so its distance from 0.9 tells less than it says. The learner's reviews
+// all fall near 0.9 and cannot show the slope; it was chosen on the fitting learners of
+// bench/learning (their README) and checked on held-out ones.
+inline constexpr double recallSlope = 0.8;
+double rightChance(double recall, double shift, memory::Choices choices);
+// The learner's shift for questions of `choices` answers: the most probable shift given this
+// learner's reviews of such questions answered before (the calibration bins, each bin's reviews
+// at its mean recall) and a standard normal belief before any review (0: the model as it is).
+// Within -20..20.
+inline constexpr double maxShift = 20;
+double learnerShift(const memory::Memory& memory, memory::Choices choices);
 
 // One slot of an examination: the questions its range draws from, uniformly, each with its
 // points and its chance of a right answer.
@@ -80,8 +101,9 @@ using Slot = std::vector<Candidate>;
 // point totals; slots are drawn and answered independently.
 double passProbability(const std::vector<Slot>& exam, int passMark);
 
-// The slots of one examination drawn today, with the learner's recall (as calibrated by the
-// learner's answers so far; a question never answered with priorRecall).
+// The slots of one examination drawn today, each question with its chance of a right answer
+// (rightChance with the learner's shift; a question never answered with priorRecall of the
+// first tries of its kind).
 std::vector<Slot> examSlots(const memory::Memory& memory, const QDateTime& now,
                             const ExamLayout& layout);
 

@@ -40,7 +40,8 @@ std::optional<int> repetitionVersion(const QString& path) {
 }
 
 // The memory version (k mod 5) the file holds whole: 3000 questions each answered right
-// k mod 5 + 1 times; nullopt when torn.
+// k mod 5 + 1 times (a line each, after the heading, the daily number and three lines of
+// calibration bins); nullopt when torn.
 std::optional<int> memoryVersion(const UserStore& store) {
     const memory::Memory m = memory::read(store, QStringLiteral("C"), crash::memoryBank());
     if (m.records().size() != 3000)
@@ -51,7 +52,7 @@ std::optional<int> memoryVersion(const UserStore& store) {
             return std::nullopt;
     const QByteArray bytes =
         TextFile::readBytes(store.path(memory::fileName(QStringLiteral("C"), crash::memoryBank())));
-    if (!bytes.endsWith("\r\n") || bytes.count("\r\n") != 3003)
+    if (!bytes.endsWith("\r\n") || bytes.count("\r\n") != 3005)
         return std::nullopt;
     return right - 1;
 }

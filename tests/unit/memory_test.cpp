@@ -9,8 +9,10 @@
 #include "state/userstore.h"
 #include "support/tempfolders.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -32,9 +34,9 @@ TEST(MemoryFile, RoundTripKeepsEveryValue) {
     const QStringList lines = memory.lines();
     EXPECT_EQ(lines.value(0), "kelvana-pamiec 1");
     EXPECT_EQ(lines.value(1), "nowych-dziennie 35");
-    EXPECT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines.size(), 8);
     EXPECT_TRUE(lines.value(2).startsWith("kalibracja "));
-    EXPECT_TRUE(lines.value(3).startsWith("7 2 2.3065 "));
+    EXPECT_TRUE(lines.value(5).startsWith("7 2 2.3065 "));
     EXPECT_EQ(Memory::parse(lines), memory);
 
     QTemporaryDir folder;
@@ -44,7 +46,7 @@ TEST(MemoryFile, RoundTripKeepsEveryValue) {
     // Every line ends with CR LF; the file is plain ASCII.
     const QByteArray bytes = readAll(store.path("pamiec-c-ab12.txt"));
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), 6);
+    EXPECT_EQ(bytes.count("\r\n"), 8);
     // A missing file is an empty memory with the default daily number.
     EXPECT_EQ(memory::read(store, "C", "other"), Memory());
     EXPECT_EQ(Memory().dailyNew(), 20);
@@ -75,8 +77,8 @@ TEST(MemoryFile, JunkLinesAreDroppedAndTheRestKept) {
     good.review(3, true, at(0));
     good.review(4, false, at(0));
     const QStringList valid = good.lines();
-    const QString line3 = valid[3];
-    QString line4 = valid[4];
+    const QString line3 = valid[5];
+    QString line4 = valid[6];
     QStringList mixed{"", "śmieci", "3", line3 + " 9", "nowych-dziennie 0", "nowych-dziennie x"};
     mixed << line3;
     // Each field spoilt in turn.
@@ -97,28 +99,60 @@ TEST(MemoryFile, JunkLinesAreDroppedAndTheRestKept) {
     EXPECT_EQ(read.dailyNew(), 20);
 }
 
-TEST(MemoryFile, PredictionsAreWeighedAgainstTheLearnersAnswers) {
+TEST(MemoryFile, ReviewsAreBinnedByTheirPredictionAllTogetherAndByKind) {
     Memory memory;
-    EXPECT_DOUBLE_EQ(memory.calibratedRecall(0.85), 0.85);
-    // Question 1 answered right at once, then wrong each time it is due (recall near 0.9).
+    // Question 1 (TAK/NIE) answered right at once, then each time it is due (recall near 0.9),
+    // right and wrong in turn; question 2 (A/B/C) answered a day after a wrong first answer.
     memory.review(1, true, at(0));
-    QDateTime when = at(0);
-    for (int i = 0; i < 500; ++i) {
-        when = memory.find(1)->due;
-        memory.review(1, i % 2 == 0, when);
-    }
-    int counted = 0;
-    for (const Memory::CalibrationBin& bin : memory.calibration())
-        counted += bin.count;
-    EXPECT_EQ(counted, 500);
-    // Half right where the model said more: the calibrated recall is lower, and the bins read back.
-    const double r = 0.95;
-    EXPECT_LT(memory.calibratedRecall(r), r);
-    EXPECT_GT(memory.calibratedRecall(r), 0.5);
+    for (int i = 0; i < 500; ++i)
+        memory.review(1, i % 2 == 0, memory.find(1)->due);
+    memory.review(2, false, at(0), memory::Choices::Three);
+    memory.review(2, true, at(1), memory::Choices::Three); // recall 0.766 predicted
+    auto total = [](const Memory::Calibration& bins) {
+        int count = 0, right = 0;
+        for (const Memory::CalibrationBin& bin : bins) {
+            count += bin.count;
+            right += bin.right;
+        }
+        return std::pair{count, right};
+    };
+    EXPECT_EQ(total(memory.calibration()), std::pair(501, 251));
+    EXPECT_EQ(total(memory.calibration(memory::Choices::Two)), std::pair(500, 250));
+    EXPECT_EQ(total(memory.calibration(memory::Choices::Three)), std::pair(1, 1));
+    EXPECT_EQ(memory.calibration(memory::Choices::Three)[7].count, 1);
+    EXPECT_NEAR(memory.calibration(memory::Choices::Three)[7].predicted, 0.76619573, 1e-7);
     EXPECT_EQ(Memory::parse(memory.lines()), memory);
-    QStringList lines = memory.lines();
-    lines[2] = "kalibracja 1 0.5 2" + QString(" 0 0 0").repeated(9); // more right than answers
-    EXPECT_EQ(Memory::parse(lines).calibration(), Memory().calibration());
+
+    const QStringList lines = memory.lines();
+    ASSERT_TRUE(lines.value(3).startsWith("kalibracja-2 "));
+    ASSERT_TRUE(lines.value(4).startsWith("kalibracja-3 "));
+    // A file of the layout before the bins by kind (one bins line) reads with them empty; the
+    // lines by kind never count as the line of all reviews, nor one kind as the other.
+    QStringList before = lines;
+    before.removeAt(4);
+    before.removeAt(3);
+    const Memory old = Memory::parse(before);
+    EXPECT_EQ(old.calibration(), memory.calibration());
+    EXPECT_EQ(old.calibration(memory::Choices::Two), Memory::Calibration{});
+    EXPECT_EQ(old.records(), memory.records());
+    const Memory kindsOnly = Memory::parse({lines[0], lines[3]});
+    EXPECT_EQ(kindsOnly.calibration(), Memory::Calibration{});
+    EXPECT_EQ(kindsOnly.calibration(memory::Choices::Two),
+              memory.calibration(memory::Choices::Two));
+    EXPECT_EQ(kindsOnly.calibration(memory::Choices::Three), Memory::Calibration{});
+    // Bins that cannot be: more right than answers, a sum of predictions above the count.
+    for (const QString& key : {QString("kalibracja"), QString("kalibracja-3")}) {
+        const QString empty = QString(" 0 0 0").repeated(9);
+        for (const QString& bins : QStringList{" 1 0.5 2" + empty, " 1 1.5 1" + empty}) {
+            QStringList spoilt = lines;
+            spoilt[key == "kalibracja" ? 2 : 4] = key + bins;
+            const Memory read = Memory::parse(spoilt);
+            EXPECT_EQ(key == "kalibracja" ? read.calibration()
+                                          : read.calibration(memory::Choices::Three),
+                      Memory::Calibration{})
+                << key.toStdString() << bins.toStdString();
+        }
+    }
 }
 
 TEST(MemoryFile, OfTwoLinesForAQuestionTheOneWithMoreAnswersStays) {
@@ -126,7 +160,7 @@ TEST(MemoryFile, OfTwoLinesForAQuestionTheOneWithMoreAnswersStays) {
     once.review(9, true, at(0));
     twice.review(9, true, at(0));
     twice.review(9, false, at(2));
-    const Memory read = Memory::parse({once.lines()[3], twice.lines()[3], once.lines()[3]});
+    const Memory read = Memory::parse({once.lines()[5], twice.lines()[5], once.lines()[5]});
     ASSERT_NE(read.find(9), nullptr);
     EXPECT_EQ(read.find(9)->wrong, 1);
 }
@@ -298,6 +332,115 @@ TEST(PassChance, NewQuestionsCountWithShrunkFirstTryAccuracy) {
     EXPECT_DOUBLE_EQ(practice::priorRecall({0, 0}), 0.5);
     EXPECT_DOUBLE_EQ(practice::priorRecall({10, 10}), 0.75);
     EXPECT_NEAR(practice::priorRecall({900, 1000}), 905.0 / 1010.0, 1e-12);
+}
+
+TEST(PassChance, RightChanceWorkedByHand) {
+    // k = logistic(ln 9 + shift + 0.8 (logit R - ln 9)), p = g + (1 - g) k.
+    struct Case {
+        double recall, shift;
+        memory::Choices choices;
+        double right;
+    };
+    const auto two = memory::Choices::Two, three = memory::Choices::Three;
+    for (const Case& c : {
+             // At the desired retention the slope does nothing: k = 0.9, 0.5 + 0.45.
+             Case{0.9, 0, two, 0.95},
+             // A shift of -ln 9 there: k = 1/2, 1/3 + 2/3 * 1/2.
+             Case{0.9, -std::log(9.0), three, 2.0 / 3.0},
+             // R = 1/2: odds 9^0.2 = 1.5518456, k = 0.6081268, 0.5 + 0.3040634.
+             Case{0.5, 0, two, 0.80406338},
+             // R = 0.99: odds 9 * 11^0.8 = 61.285348, k = 0.9839449, 1/3 + 2/3 k.
+             Case{0.99, 0, three, 0.98929657},
+             // Forgotten or not, a guess stays: R = 0 gives g, R = 1 gives 1.
+             Case{0.0, 0, two, 0.5},
+             Case{0.0, 3, three, 1.0 / 3.0},
+             Case{1.0, -3, two, 1.0},
+         })
+        EXPECT_NEAR(practice::rightChance(c.recall, c.shift, c.choices), c.right, 1e-8)
+            << c.recall << " " << c.shift << " " << int(c.choices);
+}
+
+TEST(PassChance, TheLearnersShiftFromTheirReviewsWorkedByHand) {
+    // A million reviews in one bin at mean recall R: the shift is where the model's chance meets
+    // the share right (the prior's pull is below 1e-4 there).
+    struct Case {
+        int bin;
+        double recall, share;
+        memory::Choices choices;
+        double shift;
+    };
+    const auto two = memory::Choices::Two, three = memory::Choices::Three;
+    for (const Case& c : {
+             // 0.95 right at R = 0.9 of TAK/NIE is the model as it is.
+             Case{9, 0.9, 0.95, two, 0.0},
+             // 0.75 right there: k = 1/2, shift = -ln 9.
+             Case{9, 0.9, 0.75, two, -2.19722458},
+             // A/B/C 0.9 right at R = 0.9: k = 0.85, shift = ln(0.85 / 0.15) - ln 9.
+             Case{9, 0.9, 0.9, three, -0.46262352},
+             // TAK/NIE 0.75 right at R = 1/2: k = 1/2, shift = -0.2 ln 9.
+             Case{5, 0.5, 0.75, two, -0.43944492},
+         }) {
+        Memory::Calibration bins{};
+        bins[size_t(c.bin)] = {1000000, c.recall * 1000000, int(std::lround(c.share * 1000000))};
+        QStringList lines{"kelvana-pamiec 1"};
+        QStringList f{c.choices == three ? "kalibracja-3" : "kalibracja-2"};
+        for (const Memory::CalibrationBin& bin : bins)
+            f << QString::number(bin.count)
+              << QString::number(bin.predicted, 'g', QLocale::FloatingPointShortest)
+              << QString::number(bin.right);
+        lines << f.join(' ');
+        const Memory memory = Memory::parse(lines);
+        ASSERT_EQ(memory.calibration(c.choices), bins);
+        EXPECT_NEAR(practice::learnerShift(memory, c.choices), c.shift, 1e-4)
+            << c.recall << " " << c.share;
+        // The other kind has no reviews: no shift.
+        EXPECT_EQ(practice::learnerShift(memory, c.choices == two ? three : two), 0.0);
+    }
+    // Few reviews are weighed against the belief that the model is right: the same share of ten
+    // reviews moves the shift less, and all right or all wrong stays finite.
+    Memory few;
+    few.review(1, true, at(0));
+    for (int i = 0; i < 10; ++i)
+        few.review(1, i % 2 == 0, few.find(1)->due); // half right where the model says 0.95
+    const double shift = practice::learnerShift(few, two);
+    EXPECT_LT(shift, 0.0);
+    EXPECT_GT(shift, -2.19722458 - 1.0);
+    Memory allRight;
+    allRight.review(1, true, at(0));
+    for (int i = 0; i < 50; ++i)
+        allRight.review(1, true, allRight.find(1)->due);
+    EXPECT_GT(practice::learnerShift(allRight, two), 0.0);
+    EXPECT_LT(practice::learnerShift(allRight, two), practice::maxShift);
+}
+
+TEST(PassChance, EachQuestionOfAnExaminationWithTheChanceOfItsKind) {
+    // Two drawn: questions 1-2 TAK/NIE for 3 points, 3-4 A/B/C for 1 point.
+    practice::ExamLayout layout;
+    layout.total = 4;
+    layout.points = {0, 3, 3, 1, 1};
+    layout.specialist = {false, false, false, true, true};
+    layout.ranges[0] = {1, 2};
+    layout.ranges[1] = {3, 4};
+    Memory memory;
+    memory.review(1, true, at(0));
+    memory.review(3, false, at(0), memory::Choices::Three);
+    const auto tries = practice::firstTriesByChoices(memory, layout);
+    EXPECT_EQ(tries[0].right, 1);
+    EXPECT_EQ(tries[0].total, 1);
+    EXPECT_EQ(tries[1].right, 0);
+    EXPECT_EQ(tries[1].total, 1);
+    const QDateTime now = at(2); // no reviews after a first answer yet: no shift
+    const std::vector<practice::Slot> drawn = practice::examSlots(memory, now, layout);
+    ASSERT_GE(drawn.size(), 2u);
+    ASSERT_EQ(drawn[0].size(), 2u);
+    ASSERT_EQ(drawn[1].size(), 2u);
+    EXPECT_EQ(drawn[0][0].points, 3);
+    EXPECT_NEAR(drawn[0][0].recall,
+                practice::rightChance(*memory.recall(1, now), 0, memory::Choices::Two), 1e-12);
+    EXPECT_DOUBLE_EQ(drawn[0][1].recall, 6.0 / 11.0); // (1 + 5) / (1 + 10)
+    EXPECT_NEAR(drawn[1][0].recall,
+                practice::rightChance(*memory.recall(3, now), 0, memory::Choices::Three), 1e-12);
+    EXPECT_DOUBLE_EQ(drawn[1][1].recall, 5.0 / 11.0); // (0 + 5) / (1 + 10)
 }
 
 TEST(PassChance, Texts) {
