@@ -13,22 +13,16 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# A display whose number another server still answers on (one that lost its lock file) would
-# turn this run's clients away: the server is taken only once a client of ours got through.
+# -noreset: a bare X server resets whenever its last client leaves, and a client connecting in
+# that moment may be turned away (seen on a loaded machine as "could not connect to display").
+# The program keeps its first look at the screen connected until the toolkit has connected;
+# the tests' servers do not reset at all.
 unset XAUTHORITY WAYLAND_DISPLAY || true
-for attempt in 1 2 3 4 5; do
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    server=$!
-    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-    [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    echo "xvfb.sh: the X server on $DISPLAY takes no client (attempt $attempt)" >&2
-    { kill "$server" && wait "$server"; } 2>/dev/null || true
-    server=
-    [[ $attempt == 5 ]] && exit 1
-done
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+server=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
 status=0
 "$@" || status=$?
 exit "$status"
