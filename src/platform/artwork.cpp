@@ -5,9 +5,11 @@
 #include <utility>
 
 // The pictures are compiled into this static library, whose resources a program registers by
-// name (outside any namespace, as the macro asks).
+// the names of their lists, the drawn pictures' and the hand-made ones' (outside any namespace,
+// as the macro asks).
 static void registerPictures() {
     Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(handmade);
 }
 
 namespace artwork {

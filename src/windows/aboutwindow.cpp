@@ -23,15 +23,12 @@ AboutWindow::AboutWindow(QWidget* parent)
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(rect());
-    image1_->setScaledContents(true);
-    image1_->setPixmap(windowart::aboutBackground(size()));
 
     image2_ = new QLabel(this);
     image2_->setObjectName(QStringLiteral("Image2"));
     image2_->setGeometry(336, 50, 344, 257);
-    image2_->setScaledContents(true);
     image2_->setAttribute(Qt::WA_TranslucentBackground);
-    image2_->setPixmap(windowart::aboutPicture());
+    showPictures();
 
     memo1_ = new QPlainTextEdit(this);
     memo1_->setObjectName(QStringLiteral("Memo1"));
@@ -52,6 +49,21 @@ AboutWindow::AboutWindow(QWidget* parent)
     connect(ok_, &PictureButton::clicked, this, guarded([this] { accept(); }));
 
     windowart::centreOnScreen(this);
+}
+
+// The pictures in the pixels of the window's screen, not stretched: above a scale of 1 from the
+// pictures drawn for twice the scale.
+void AboutWindow::showPictures() {
+    const qreal ratio = devicePixelRatioF();
+    if (image1_->pixmap().devicePixelRatio() == ratio && !image1_->pixmap().isNull())
+        return;
+    image1_->setPixmap(windowart::aboutBackground(size(), ratio));
+    image2_->setPixmap(windowart::aboutPicture(ratio));
+}
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    showPictures();
+    QDialog::showEvent(event);
 }
 
 QStringList AboutWindow::lines() {

@@ -24,7 +24,12 @@ public:
     QPlainTextEdit* memo() const { return memo1_; }
     PictureButton* okButton() const { return ok_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void showPictures();
+
     QLabel* image1_;
     QLabel* image2_;
     QPlainTextEdit* memo1_;

@@ -35,12 +35,12 @@ QPixmap scaledTo(const QString& name, const QSize& size, qreal ratio = 1) {
 
 } // namespace
 
-QPixmap aboutBackground(const QSize& size) {
-    return scaledTo(QStringLiteral("about-background"), size);
+QPixmap aboutBackground(const QSize& size, qreal ratio) {
+    return scaledTo(QStringLiteral("about-background"), size, ratio);
 }
 
-QPixmap aboutPicture() {
-    return artwork::pixmap(QStringLiteral("about-picture"));
+QPixmap aboutPicture(qreal ratio) {
+    return artwork::pixmap(QStringLiteral("about-picture"), ratio);
 }
 
 QPixmap updatePicture() {

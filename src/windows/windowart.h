@@ -22,11 +22,13 @@ inline const QColor splashKey{0, 176, 80};
 // category caption.
 QImage splash();
 
-// Background of the about window (688 x 380), scaled to the size asked.
-QPixmap aboutBackground(const QSize& size);
-// A lorry on a road under a warning sign, 344 x 257, on a transparent background. The left
-// 110 pixels are kept nearly empty (the about text lies over them).
-QPixmap aboutPicture();
+// Background of the about window (688 x 380), scaled to the size asked, in the pixels of a
+// screen of `ratio` (from the picture drawn for twice the size above a ratio of 1).
+QPixmap aboutBackground(const QSize& size, qreal ratio = 1);
+// A lorry on a road under a warning sign, 344 x 257, on a transparent background (above a
+// `ratio` of 1 in twice the pixels). The left 110 pixels are kept nearly empty (the about text
+// lies over them).
+QPixmap aboutPicture(qreal ratio = 1);
 
 // The update window's picture, 137 x 135, on a transparent background: two arrows chasing each
 // other round a green disc, over a small lorry (above a scale of 1 in twice the pixels).

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/artwork.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
@@ -253,6 +254,29 @@ TEST(UpdateWindow, StartsHiddenWithItsTimerStopped) {
     ASSERT_NE(timer1, nullptr);
     EXPECT_EQ(timer1->interval(), 2000);
     EXPECT_FALSE(timer1->isActive());
+}
+
+// Above a scale of 1 the about window's pictures are those drawn for twice the scale, taken in
+// the screen's pixels as stored, not the ordinary ones stretched.
+TEST(AboutWindow, TakesItsPicturesDrawnForTwiceTheScaleAboveAScaleOfOne) {
+    const struct {
+        QPixmap shown;
+        QString stored;
+        QSizeF size;
+    } cases[] = {
+        {windowart::aboutBackground({688, 380}, 2), "about-background@2x", {688, 380}},
+        {windowart::aboutPicture(2), "about-picture@2x", {344, 257}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        EXPECT_EQ(c.shown.devicePixelRatio(), 2);
+        EXPECT_EQ(c.shown.deviceIndependentSize(), c.size);
+        const QImage stored = artwork::image(c.stored);
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_EQ(c.shown.toImage().convertToFormat(stored.format()), stored);
+    }
+    EXPECT_EQ(windowart::aboutBackground({688, 380}).devicePixelRatio(), 1);
+    EXPECT_EQ(windowart::aboutPicture(1).size(), QSize(344, 257));
 }
 
 // The update window's picture and background are among the program's stored pictures: a lorry

@@ -30,11 +30,18 @@ const std::vector<Picture>& pictures() {
     static const std::vector<Picture> all = [&] {
         std::vector<Picture> list = {
             {QStringLiteral("splash"), windowart::splash},
-            {QStringLiteral("about-picture"), image(windowart::aboutPicture)},
+            {QStringLiteral("about-picture"), [] { return windowart::aboutPicture().toImage(); }},
             // The about window is 688 x 380.
             {QStringLiteral("about-background"),
              [] {
                  return windowart::aboutBackground({688, 380}).toImage();
+             }},
+            // The about window's two again for a screen at twice the scale.
+            {QStringLiteral("about-picture@2x"),
+             [] { return windowart::aboutPicture(2).toImage(); }},
+            {QStringLiteral("about-background@2x"),
+             [] {
+                 return windowart::aboutBackground({688, 380}, 2).toImage();
              }},
             {QStringLiteral("tick"), image(windowart::tick)},
             {QStringLiteral("cross"), image(windowart::cross)},

@@ -323,8 +323,9 @@ QImage splash() {
     return drawnSplash();
 }
 
-QPixmap aboutBackground(const QSize& size) {
-    QPixmap pixmap(size);
+QPixmap aboutBackground(const QSize& size, int ratio) {
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(QPointF(0, 0), QSizeF(size));
@@ -363,8 +364,9 @@ QPixmap aboutBackground(const QSize& size) {
     return pixmap;
 }
 
-static QPixmap drawnAboutPicture() {
-    QPixmap pixmap(344, 257);
+static QPixmap drawnAboutPicture(int ratio) {
+    QPixmap pixmap(QSize(344, 257) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -379,7 +381,8 @@ static QPixmap drawnAboutPicture() {
     p.drawEllipse(QPointF(236, 222), 150, 36);
 
     const QRectF road(96, 206, 248, 38);
-    QImage roadImage(road.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage roadImage(road.size().toSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+    roadImage.setDevicePixelRatio(ratio);
     roadImage.fill(Qt::transparent);
     {
         QPainter q(&roadImage);
@@ -424,8 +427,8 @@ static QPixmap drawnAboutPicture() {
     return pixmap;
 }
 
-QPixmap aboutPicture() {
-    return drawnAboutPicture();
+QPixmap aboutPicture(int ratio) {
+    return drawnAboutPicture(ratio);
 }
 
 static QPixmap drawnTick() {

@@ -19,11 +19,13 @@ inline const QColor splashKey{0, 176, 80};
 // category caption.
 QImage splash();
 
-// Background of the about window, drawn for the size asked.
-QPixmap aboutBackground(const QSize& size);
-// A lorry on a road under a warning sign, 344 x 257, on a transparent background. The left
-// 110 pixels are kept nearly empty (the about text lies over them).
-QPixmap aboutPicture();
+// Background of the about window, drawn for the size asked in `ratio` device pixels to each
+// (2 draws it for twice the scale).
+QPixmap aboutBackground(const QSize& size, int ratio = 1);
+// A lorry on a road under a warning sign, 344 x 257, on a transparent background, in `ratio`
+// device pixels to each. The left 110 pixels are kept nearly empty (the about text lies over
+// them).
+QPixmap aboutPicture(int ratio = 1);
 
 // Answer pictures of the message window, on transparent backgrounds: a green tick (105 x 105)
 // and a red cross (73 x 73).
