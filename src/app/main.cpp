@@ -16,9 +16,11 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    // The drawing's scale is read when the application object is made.
-    chooseScaleFactor();
+    // The drawing's scale is read when the application object is made; the screen's server is
+    // kept connected until the application has connected to it too.
+    HeldXConnection screenProbe = chooseScaleFactor();
     Application app(argc, argv);
+    screenProbe = HeldXConnection();
     const QString title = Application::applicationName();
 
     MessageBoxDialogs dialogs;

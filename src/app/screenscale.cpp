@@ -22,7 +22,12 @@ double scaleFactorForScreen(QSize screen) {
     return std::clamp(factor, 1.0, 4.0);
 }
 
-QSize xScreenSize() {
+HeldXConnection::~HeldXConnection() {
+    if (connection_)
+        xcb_disconnect(connection_);
+}
+
+QSize xScreenSize(HeldXConnection* held) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     QSize size;
@@ -33,24 +38,29 @@ QSize xScreenSize() {
         if (it.rem > 0)
             size = QSize(it.data->width_in_pixels, it.data->height_in_pixels);
     }
-    xcb_disconnect(connection);
+    if (held && !xcb_connection_has_error(connection))
+        *held = HeldXConnection(connection);
+    else
+        xcb_disconnect(connection);
     return size;
 }
 
-void chooseScaleFactor() {
+HeldXConnection chooseScaleFactor() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
         qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
-        return;
+        return {};
     // Only the X platform is asked; elsewhere (Wayland, offscreen) the toolkit's own choice
     // stands.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return;
+        return {};
     if (platform.isEmpty() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        return;
+        return {};
     if (!qEnvironmentVariableIsSet("DISPLAY"))
-        return;
-    const double factor = scaleFactorForScreen(xScreenSize());
+        return {};
+    HeldXConnection held;
+    const double factor = scaleFactorForScreen(xScreenSize(&held));
     if (factor != 1.0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 4));
+    return held;
 }

@@ -20,7 +20,7 @@ constexpr int maxRows = 1048576;
 // of empty items could take.
 constexpr qsizetype maxSharedStrings = 4'000'000;
 
-[[noreturn]] void fail(const QString& label, const QString& reason) {
+[[noreturn]] void failMalformed(const QString& label, const QString& reason) {
     throw ImportError(QStringLiteral("Plik \"%1\" nie jest poprawnym skoroszytem katalogu: %2.")
                           .arg(label, reason));
 }
@@ -38,17 +38,17 @@ public:
             return false;
         const auto token = xml_.readNext();
         if (token == QXmlStreamReader::DTD)
-            fail(label_, QStringLiteral("część \"%1\" zawiera deklarację DTD").arg(part_));
+            failMalformed(label_, QStringLiteral("część \"%1\" zawiera deklarację DTD").arg(part_));
         if (token == QXmlStreamReader::Invalid)
             check();
         return token != QXmlStreamReader::Invalid && !xml_.atEnd();
     }
     void check() const {
         if (xml_.hasError())
-            fail(label_, QStringLiteral("uszkodzony XML w części \"%1\" (wiersz %2: %3)")
-                             .arg(part_)
-                             .arg(xml_.lineNumber())
-                             .arg(xml_.errorString()));
+            failMalformed(label_, QStringLiteral("uszkodzony XML w części \"%1\" (wiersz %2: %3)")
+                                      .arg(part_)
+                                      .arg(xml_.lineNumber())
+                                      .arg(xml_.errorString()));
     }
     bool isStart(QStringView name) const { return xml_.isStartElement() && xml_.name() == name; }
     bool isEnd(QStringView name) const { return xml_.isEndElement() && xml_.name() == name; }
@@ -183,7 +183,7 @@ struct Package {
         const qint64 index = zip.find(name);
         if (index < 0) {
             if (required)
-                fail(label, QStringLiteral("brak części \"%1\"").arg(name));
+                failMalformed(label, QStringLiteral("brak części \"%1\"").arg(name));
             return {};
         }
         return zip.read(index, xmlPartLimit);
@@ -255,7 +255,7 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
         xml.check();
     }
     if (visible.empty())
-        fail(label, QStringLiteral("brak widocznego arkusza"));
+        failMalformed(label, QStringLiteral("brak widocznego arkusza"));
     SheetEntry sheet = visible.front();
     for (const auto& entry : visible)
         if (entry.name.trimmed().compare(QLatin1String("katalog"), Qt::CaseInsensitive) == 0) {
@@ -282,7 +282,7 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
             while (xml.next())
                 if (xml.isStart(u"si")) {
                     if (shared.size() >= maxSharedStrings)
-                        fail(label, QStringLiteral("za dużo tekstów we wspólnej tabeli"));
+                        failMalformed(label, QStringLiteral("za dużo tekstów we wspólnej tabeli"));
                     shared << unescape(xml.stringItem());
                 }
             xml.check();
@@ -320,7 +320,7 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
             bool ok = true;
             row.number = r.isEmpty() ? lastRow + 1 : r.toInt(&ok);
             if (!ok || row.number <= lastRow || row.number > maxRows)
-                fail(label, QStringLiteral("zły numer wiersza \"%1\"").arg(r));
+                failMalformed(label, QStringLiteral("zły numer wiersza \"%1\"").arg(r));
             lastRow = row.number;
             int nextColumn = 0;
             while (xml.next() && !xml.isEnd(u"row")) {
@@ -330,9 +330,10 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
                 const QString ref = xml.attribute(u"r");
                 if (!ref.isEmpty() && (!parseReference(ref, column, cellRow) ||
                                        cellRow != row.number || column < nextColumn))
-                    fail(label, QStringLiteral("zły adres komórki \"%1\"").arg(ref));
+                    failMalformed(label, QStringLiteral("zły adres komórki \"%1\"").arg(ref));
                 if (column >= maxColumns)
-                    fail(label, QStringLiteral("za dużo kolumn w wierszu %1").arg(row.number));
+                    failMalformed(label,
+                                  QStringLiteral("za dużo kolumn w wierszu %1").arg(row.number));
                 nextColumn = column + 1;
                 const QString type = xml.attribute(u"t");
                 QString value, inlineText;
@@ -374,9 +375,9 @@ QString readCatalogueSheet(const QByteArray& xlsx, const QString& label,
                 bool ok = false;
                 const int index = cell.text.trimmed().toInt(&ok);
                 if (!ok || index < 0 || index >= shared.size())
-                    fail(label,
-                         QStringLiteral("komórka %1 wskazuje nieistniejący tekst")
-                             .arg(cell.ref.isEmpty() ? QString::number(raw.number) : cell.ref));
+                    failMalformed(label, QStringLiteral("komórka %1 wskazuje nieistniejący tekst")
+                                             .arg(cell.ref.isEmpty() ? QString::number(raw.number)
+                                                                     : cell.ref));
                 out.cells.emplace_back(cell.column, shared.at(index));
             } else {
                 out.cells.emplace_back(cell.column, std::move(cell.text));

@@ -53,7 +53,7 @@ const char16_t cp852[128] = {
     0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,
 };
 
-[[noreturn]] void fail(const QString& label, const QString& reason) {
+[[noreturn]] void failUnreadable(const QString& label, const QString& reason) {
     throw ImportError(QStringLiteral("Nie można odczytać pliku \"%1\": %2.").arg(label, reason));
 }
 
@@ -72,17 +72,17 @@ QString fromCodePage852(const QByteArray& bytes) {
 ZipArchive ZipArchive::openFile(const QString& path, const QString& label) {
     // libzip takes an empty file for an empty archive; to the learner it is no zip at all.
     if (QFileInfo(path).size() == 0)
-        fail(label, reasonOf(ZIP_ER_NOZIP));
+        failUnreadable(label, reasonOf(ZIP_ER_NOZIP));
     int code = 0;
     zip* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!archive)
-        fail(label, reasonOf(code));
+        failUnreadable(label, reasonOf(code));
     return ZipArchive(archive, label);
 }
 
 ZipArchive ZipArchive::openBytes(const QByteArray& bytes, const QString& label) {
     if (bytes.isEmpty())
-        fail(label, reasonOf(ZIP_ER_NOZIP));
+        failUnreadable(label, reasonOf(ZIP_ER_NOZIP));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source =
@@ -90,14 +90,14 @@ ZipArchive ZipArchive::openBytes(const QByteArray& bytes, const QString& label) 
     if (!source) {
         const int code = zip_error_code_zip(&error);
         zip_error_fini(&error);
-        fail(label, reasonOf(code));
+        failUnreadable(label, reasonOf(code));
     }
     zip* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!archive) {
         const int code = zip_error_code_zip(&error);
         zip_source_free(source);
         zip_error_fini(&error);
-        fail(label, reasonOf(code));
+        failUnreadable(label, reasonOf(code));
     }
     zip_error_fini(&error);
     return ZipArchive(archive, label);
@@ -158,8 +158,9 @@ bool ZipArchive::stream(qint64 index, qint64 limit,
     const QString entry = name(index);
     zip_file_t* file = zip_fopen_index(archive_, quint64(index), 0);
     if (!file)
-        fail(label_, QStringLiteral("nie można otworzyć \"%1\" (%2)")
-                         .arg(entry, reasonOf(zip_error_code_zip(zip_get_error(archive_)))));
+        failUnreadable(label_,
+                       QStringLiteral("nie można otworzyć \"%1\" (%2)")
+                           .arg(entry, reasonOf(zip_error_code_zip(zip_get_error(archive_)))));
     struct Closer {
         zip_file_t* file;
         ~Closer() { zip_fclose(file); }
@@ -169,16 +170,17 @@ bool ZipArchive::stream(qint64 index, qint64 limit,
     for (;;) {
         const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
         if (got < 0)
-            fail(label_, QStringLiteral("\"%1\" jest uszkodzony (%2)")
-                             .arg(entry, reasonOf(zip_error_code_zip(zip_file_get_error(file)))));
+            failUnreadable(label_,
+                           QStringLiteral("\"%1\" jest uszkodzony (%2)")
+                               .arg(entry, reasonOf(zip_error_code_zip(zip_file_get_error(file)))));
         if (got == 0)
             return true;
         total += got;
         if (total > limit)
-            fail(label_, QStringLiteral("\"%1\" rozpakowuje się do więcej niż %2 bajtów; "
-                                        "taki plik nie może być częścią katalogu")
-                             .arg(entry)
-                             .arg(limit));
+            failUnreadable(label_, QStringLiteral("\"%1\" rozpakowuje się do więcej niż %2 bajtów; "
+                                                  "taki plik nie może być częścią katalogu")
+                                       .arg(entry)
+                                       .arg(limit));
         if (!sink(buffer, got))
             return false;
     }

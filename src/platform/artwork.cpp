@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/artwork.h"
 
+#include <QGuiApplication>
+#include <utility>
+
 // The pictures are compiled into this static library, whose resources a program registers by
 // name (outside any namespace, as the macro asks).
 static void registerPictures() {
@@ -39,8 +42,19 @@ QImage image(const QString& name) {
     return QImage(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
 }
 
-QPixmap pixmap(const QString& name) {
+QPixmap pixmap(const QString& name, qreal ratio) {
+    if (ratio > 1) {
+        QImage twice = image(name + QStringLiteral("@2x"));
+        if (!twice.isNull()) {
+            twice.setDevicePixelRatio(2);
+            return QPixmap::fromImage(std::move(twice));
+        }
+    }
     return QPixmap::fromImage(image(name));
+}
+
+QPixmap pixmap(const QString& name) {
+    return pixmap(name, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
 QPixmap mainBackground(const QSize& size, qreal ratio) {

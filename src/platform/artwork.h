@@ -16,6 +16,10 @@ namespace artwork {
 
 // The picture `name` as stored; a null image when the program holds none by that name.
 QImage image(const QString& name);
+// As a pixmap for a screen of `ratio` device pixels to each: above 1 the picture drawn for twice
+// the scale (NAME@2x, with a device pixel ratio of 2) where the program holds one, so that it
+// is drawn sharp; without `ratio`, for the application's screens.
+QPixmap pixmap(const QString& name, qreal ratio);
 QPixmap pixmap(const QString& name);
 
 enum class MenuIcon { Learn, Exam, Code, Vehicles, Signs, Category, More };

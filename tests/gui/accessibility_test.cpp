@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -168,6 +169,47 @@ using keyboard::tabTo;
 
 // A button shows its focus ring when the keyboard brought the focus, not when a page change
 // handed it over (a mouse user sees no ring).
+// The repetition list's menu, while open, is among the application's windows, as its parent
+// says; the list's entry is the current one (a focused object to a screen reader) only while
+// the list has the focus, and stays selected throughout.
+TEST(Accessibility, TheListsMenuIsAWindowAndTheListsEntryIsCurrentOnlyWithTheFocus) {
+    ShellFixture f;
+    MainWindow& w = f.window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    f.chooseC();
+    QTest::mouseClick(f.find<QWidget>("AdvSmoothButton31"), Qt::LeftButton); // "Nauka testów"
+    w.learnPage().setNumber(1);                                              // answer T
+    QTest::mouseClick(f.find<QWidget>("AdvSmoothButton33"), Qt::LeftButton); // wrong: listed
+    auto* list = f.find<QListWidget>("dopowtorkilistbox1");
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_TRUE(list->item(0)->isSelected());
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->currentRow(), 0);
+    w.learnPage().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_TRUE(list->item(0)->isSelected());
+
+    QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    const int windows = application->childCount();
+    auto* menu = f.find<QMenu>("PopupMenu1");
+    menu->popup(list->mapToGlobal(list->rect().center()));
+    ASSERT_TRUE(menu->isVisible());
+    QAccessibleInterface* opened = iface(menu);
+    ASSERT_EQ(application->childCount(), windows + 1);
+    EXPECT_EQ(application->child(windows), opened);
+    EXPECT_EQ(application->indexOfChild(opened), windows);
+    EXPECT_EQ(opened->parent(), application);
+    EXPECT_EQ(opened->text(QAccessible::Name), "Menu listy pytań do powtórki");
+    menu->hide();
+    EXPECT_EQ(application->childCount(), windows);
+    EXPECT_EQ(application->indexOfChild(opened), -1);
+}
+
 TEST(Keyboard, TheFocusRingShowsWhenTheKeyboardBringsTheFocus) {
     ShellFixture f;
     MainWindow& w = f.window();

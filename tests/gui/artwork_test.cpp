@@ -171,6 +171,40 @@ TEST(Artwork, BackgroundsForAScaledScreenAreDrawnInItsPixels) {
     }
 }
 
+// On a scaled screen the logo and the buttons' pictures come drawn for twice the scale: twice
+// the pixels, the same size on the screen, the same picture; the others as stored.
+TEST(Artwork, PicturesForAScaledScreenHaveTwiceThePixels) {
+    for (const char* name :
+         {"logo", "menu-learn", "category-C", "more-statistics", "glyph-close", "glyph-rewind"}) {
+        SCOPED_TRACE(name);
+        const QPixmap plain = artwork::pixmap(QLatin1String(name), 1);
+        const QPixmap sharp = artwork::pixmap(QLatin1String(name), 1.55);
+        ASSERT_FALSE(plain.isNull());
+        EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+        EXPECT_EQ(sharp.size(), plain.size() * 2);
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+        EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(plain.size()));
+        // Scaled down to the plain one's pixels, within a few levels of it on average.
+        const QImage a = plain.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage b = sharp.toImage()
+                             .scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+        double difference = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                              std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+            }
+        }
+        EXPECT_LT(difference / (4.0 * a.width() * a.height()), 6.0);
+    }
+    // Pictures without a version for twice the scale.
+    const QPixmap tick = artwork::pixmap(QStringLiteral("tick"), 2);
+    EXPECT_EQ(tick.devicePixelRatio(), 1.0);
+    EXPECT_EQ(tick.size(), artwork::pixmap(QStringLiteral("tick"), 1).size());
+}
+
 // Parts of a picture of a scaled screen are taken in its own pixels.
 TEST(Artwork, APartOfAScaledPictureIsTakenInItsPixels) {
     QPixmap picture(200, 100);

@@ -9,6 +9,7 @@
 #include "windows/updatewindow.h"
 #include "windows/windowart.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -197,6 +198,22 @@ TEST(MessageWindow, ShowsTheLatestAnswerAndHides800msAfterItFirstAppeared) {
     EXPECT_TRUE(message.isVisible());
     clock.advance(1);
     EXPECT_FALSE(message.isVisible());
+}
+
+// A screen reader reads the verdict out when the window appears: a notification named with the
+// word under the picture and described by the picture shown.
+TEST(MessageWindow, IsANotificationNamedWithItsVerdict) {
+    ManualClock clock;
+    MessageWindow message(clock);
+    for (const bool right : {false, true}) {
+        message.showResult(right);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&message);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Notification);
+        EXPECT_EQ(window->text(QAccessible::Name), right ? "Dobrze!" : "Źle!");
+        EXPECT_EQ(window->text(QAccessible::Description),
+                  right ? "Odpowiedź prawidłowa" : "Odpowiedź błędna");
+    }
 }
 
 TEST(AboutWindow, ShowsNameAndVersionAndOkEndsItsModalLoop) {

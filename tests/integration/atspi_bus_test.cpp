@@ -7,6 +7,7 @@
 #include "gui/examfixture.h"
 #include "learn/learnpage.h"
 #include "platform/look.h"
+#include "platform/widgets/progressbar.h"
 #include "support/shellfixture.h"
 
 #include <QAccessible>
@@ -31,6 +32,7 @@ struct BusObject {
     QString role, name, description;
     QStringList states;
     QString place; // child indexes from the application down: "0/3/12"
+    QString value; // a progress bar's, else empty
 
     bool is(const char* state) const { return states.contains(QLatin1String(state)); }
 };
@@ -53,8 +55,9 @@ QList<BusObject> walk(bool everything = false) {
     const QStringList lines = QString::fromUtf8(walker.readAllStandardOutput()).split('\n');
     for (const QString& line : lines) {
         const QStringList fields = line.split('\t');
-        if (fields.size() == 5)
-            objects.append({fields[0], fields[1], fields[2], fields[3].split(','), fields[4]});
+        if (fields.size() == 6)
+            objects.append(
+                {fields[0], fields[1], fields[2], fields[3].split(','), fields[4], fields[5]});
     }
     return objects;
 }
@@ -180,13 +183,27 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
     f.chooseC();
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton31"), Qt::LeftButton); // "Nauka testów"
     f.find<QCheckBox>("autoCheckBox")->setChecked(false);
+    // The position bar's value on the bus is the share it paints.
+    auto* bar = f.find<ProgressBar>("AdvSmoothProgressBar1");
+    const auto positionAgrees = [bar](const QList<BusObject>& objects, const char* moment) {
+        int found = 0;
+        for (const BusObject& o : withRole(objects, QStringLiteral("progress bar"))) {
+            if (o.name == "Postęp nauki") {
+                ++found;
+                EXPECT_EQ(QString::asprintf("%.0f%%", o.value.toDouble()), bar->text()) << moment;
+            }
+        }
+        EXPECT_EQ(found, 1) << moment;
+    };
     w.learnPage().setNumber(1); // answer T in the generated bank
     QCoreApplication::processEvents();
-    ASSERT_EQ(describedAs(walkAfter("question 1 shown"), "zaznaczona"), "");
+    QList<BusObject> objects = walkAfter("question 1 shown");
+    ASSERT_EQ(describedAs(objects, "zaznaczona"), "");
+    positionAgrees(objects, "question 1 shown");
 
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton33"), Qt::LeftButton); // NIE: wrong
     QTest::mouseClick(f.find<QWidget>("sprawdzbutton"), Qt::LeftButton);
-    QList<BusObject> objects = walkAfter("question 1 checked");
+    objects = walkAfter("question 1 checked");
     EXPECT_NE(describedAs(objects, "zaznaczona"), "") << objects.size();
     EXPECT_NE(describedAs(objects, "prawidłowa"), "");
     // The result in words and the cross on the chosen answer, as painted.
@@ -199,6 +216,7 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton30"), Qt::LeftButton); // next question
     ASSERT_EQ(w.learnPage().numer()->value(), 2);
     objects = walkAfter("question 2 shown");
+    positionAgrees(objects, "question 2 shown");
     EXPECT_EQ(describedAs(objects, "zaznaczona"), "");
     EXPECT_EQ(describedAs(objects, "prawidłowa"), "");
     EXPECT_NE(named(objects, QStringLiteral("Następne pytanie")), nullptr);
@@ -220,6 +238,7 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
     EXPECT_NE(describedAs(walkAfter("question 1300 checked"), "zaznaczona"), "");
     w.learnPage().setNumber(1298);
     objects = walkAfter("question 1298 shown");
+    positionAgrees(objects, "question 1298 shown");
     EXPECT_EQ(describedAs(objects, "zaznaczona"), "");
     EXPECT_EQ(describedAs(objects, "prawidłowa"), "");
     EXPECT_EQ(named(objects, QStringLiteral("źle")), nullptr);
@@ -457,6 +476,10 @@ TEST_F(AtSpiBus, TheExamAnswerButtonsSayWhatTheyShow) {
         EXPECT_EQ(points, QStringList{QStringLiteral("Punkty za pytanie: ") + painted}) << moment;
         EXPECT_FALSE(painted.isEmpty()) << moment;
         EXPECT_EQ(clocks, QStringList{QStringLiteral("Pozostało ") + f.clockText()}) << moment;
+        // The answer-time gauge's value is the seconds it paints.
+        const BusObject* gauge = named(objects, QStringLiteral("Czas na odpowiedź"));
+        ASSERT_NE(gauge, nullptr) << moment;
+        EXPECT_EQ(gauge->value, QString::number(f.gauge()->value())) << moment;
     };
     f.draw();
     agree("question 1 in its reading time");

@@ -5,10 +5,11 @@
 # atspi_test.sh PROGRAM [ARGUMENTS...]; exit 77 (skipped) where a part is missing.
 set -eu
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in dbus-run-session xvfb-run /usr/bin/python3 "$launcher"; do
+for tool in dbus-run-session Xvfb /usr/bin/python3 "$launcher"; do
     command -v "$tool" >/dev/null 2>&1 || { echo "missing: $tool" >&2; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing: python3-pyatspi" >&2; exit 77; }
+xserver="$(cd "$(dirname "$0")" && pwd)/xvfb.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 # A runtime folder of this run's own: the launcher puts the accessibility bus's socket there
 # (without one, in the shared ~/.cache/at-spi/bus, which the launcher of any other run removes
@@ -19,7 +20,7 @@ status=0
 dbus-run-session -- sh -c '
     '"$launcher"' --launch-immediately &
     launcher=$!
-    xvfb-run -a -s "-screen 0 1366x768x24" "$@"
+    bash "'"$xserver"'" 1366x768x24 "$@"
     status=$?
     kill "$launcher" 2>/dev/null || true
     exit $status' sh "$@" || status=$?

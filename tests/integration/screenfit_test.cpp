@@ -223,8 +223,9 @@ TEST(ScreenFit, EveryPageFitsTheScreenAndLargeScreensAreFilled) {
 
 int main(int argc, char** argv) {
     // The factor is chosen before the application object exists, as in the program.
-    chooseScaleFactor();
+    HeldXConnection screenProbe = chooseScaleFactor();
     Application app(argc, argv);
+    screenProbe = HeldXConnection();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

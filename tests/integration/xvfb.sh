@@ -13,7 +13,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: a bare X server resets whenever its last client leaves, and a client connecting in
+# that moment may be turned away (seen on a loaded machine as "could not connect to display").
+# The program keeps its first look at the screen connected until the toolkit has connected;
+# the tests' servers do not reset at all.
+unset XAUTHORITY WAYLAND_DISPLAY || true
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 server=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }

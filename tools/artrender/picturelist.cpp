@@ -2,8 +2,12 @@
 #include "picturelist.h"
 
 #include "paint/artwork.h"
+#include "paint/artworkpaint.h"
 #include "paint/referenceart.h"
 #include "paint/windowart.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace artrender {
 
@@ -79,6 +83,23 @@ const std::vector<Picture>& pictures() {
         for (int number = 1; number <= 21; ++number)
             list.push_back({QStringLiteral("reference-%1").arg(number),
                             [number] { return referenceart::buttonPicture(number).toImage(); }});
+        // The logo and the buttons' pictures again for a screen at twice the scale.
+        const QStringList twice = {QStringLiteral("logo"), QStringLiteral("menu-"),
+                                   QStringLiteral("category-"), QStringLiteral("more-"),
+                                   QStringLiteral("glyph-")};
+        std::vector<Picture> doubled;
+        for (const Picture& picture : list) {
+            if (std::none_of(twice.begin(), twice.end(),
+                             [&](const QString& start) { return picture.name.startsWith(start); }))
+                continue;
+            doubled.push_back({picture.name + QStringLiteral("@2x"), [draw = picture.draw] {
+                                   artwork::paint::setPictureRatio(2);
+                                   const QImage image = draw();
+                                   artwork::paint::setPictureRatio(1);
+                                   return image;
+                               }});
+        }
+        list.insert(list.end(), doubled.begin(), doubled.end());
         return list;
     }();
     return all;

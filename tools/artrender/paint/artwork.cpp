@@ -212,8 +212,17 @@ void groundShadow(QPainter& p, const QPointF& center, qreal rx, qreal ry) {
     p.restore();
 }
 
+namespace {
+int pictureRatio = 1;
+} // namespace
+
+void setPictureRatio(int ratio) {
+    pictureRatio = ratio;
+}
+
 QPixmap picture(const QSize& size, const std::function<void(QPainter&)>& draw) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * pictureRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pictureRatio);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -34,7 +34,10 @@ void shadow(QPainter& p, const QPainterPath& path, QPointF offset = {0, 1.5}, in
             int strength = 80);
 // A soft oval shadow on the ground under a vehicle.
 void groundShadow(QPainter& p, const QPointF& center, qreal rx, qreal ry);
-// A transparent picture of the given size painted by `draw`, antialiased.
+// A transparent picture of the given size painted by `draw`, antialiased, in the pixels of the
+// ratio set below (the size in device-independent pixels, as `draw` paints it).
 QPixmap picture(const QSize& size, const std::function<void(QPainter&)>& draw);
+// Device pixels to each of a picture's (1 unless set; 2 draws the pictures for twice the scale).
+void setPictureRatio(int ratio);
 
 } // namespace artwork::paint
