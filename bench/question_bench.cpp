@@ -128,15 +128,16 @@ void BM_Draw(benchmark::State& state) {
     shell.window->AdvSmoothButton37Click(); // Wylosuj test
     QCoreApplication::processEvents();
     ExamPage& page = shell.window->examPage();
+    QAbstractButton* nowytest = shell.button("nowytest");
     std::vector<double> ms;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        page.nowytestClick();
+        nowytest->click();
         QCoreApplication::processEvents();
         const double elapsed = Ms(std::chrono::steady_clock::now() - start).count();
         ms.push_back(elapsed);
         state.SetIterationTime(elapsed / 1000.0);
-        page.koniecClick(); // ended, so that the next click draws without asking
+        page.breakOff(); // ended, so that the next click draws without asking
         QCoreApplication::processEvents();
     }
     report(state, std::move(ms), 5.0);
@@ -146,11 +147,10 @@ void BM_Draw(benchmark::State& state) {
 // as it is waited for.
 void runExam(Shell& shell) {
     ProgramState& state = shell.window->state();
-    ExamPage& page = shell.window->examPage();
     // Found once: a search of the window's widgets at every step of the clock cost a third of
     // the examination's time.
     QAbstractButton* next = shell.button("NextTestButton");
-    page.nowytestClick();
+    shell.button("nowytest")->click();
     while (state.testtrwa) {
         for (int i = 0; i < 1000 && !next->isEnabled(); ++i) {
             if (shell.player.isPlaying())
@@ -197,11 +197,13 @@ BENCHMARK(BM_WholeExam)->Iterations(10)->UseManualTime()->Unit(benchmark::kMilli
         showQuestion(numer, picker.next(numer->value()));
 }
 
-[[gnu::noinline]] void drawExams(ExamPage& page, int count) {
+[[gnu::noinline]] void drawExams(Shell& shell, int count) {
+    ExamPage& page = shell.window->examPage();
+    QAbstractButton* nowytest = shell.button("nowytest");
     for (int i = 0; i < count; ++i) {
-        page.nowytestClick();
+        nowytest->click();
         QCoreApplication::processEvents();
-        page.koniecClick();
+        page.breakOff();
         QCoreApplication::processEvents();
     }
 }
@@ -224,8 +226,8 @@ int countedRun(const char* what, int count) {
         shell.window->AdvSmoothButton37Click();
         QCoreApplication::processEvents();
         if (std::strcmp(what, "draws") == 0) {
-            drawExams(shell.window->examPage(), 1);
-            drawExams(shell.window->examPage(), count);
+            drawExams(shell, 1);
+            drawExams(shell, count);
         } else {
             runExams(shell, 1);
             runExams(shell, count);

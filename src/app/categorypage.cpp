@@ -4,14 +4,11 @@
 #include "app/mainwindow.h"
 #include "bank/numbering.h"
 #include "catalogue/bankchoice.h"
-#include "exam/exampage.h"
-#include "learn/learnpage.h"
 #include "platform/artwork.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
-#include "state/userstore.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -70,7 +67,7 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent) : QWidget(parent
         button->setVisible(code == offered);
         button->setEnabled(code == offered);
         connect(button, &PictureButton::clicked, this,
-                guarded([this, code] { chooseCategory(code); }));
+                guarded([this, code] { categoryClick(code); }));
         buttons_[i] = button;
     }
 
@@ -91,36 +88,11 @@ CategoryPage::CategoryPage(MainWindow& window, QWidget* parent) : QWidget(parent
         QTimer::singleShot(0, this, [problem] { ErrorHandler::report(problem); });
 }
 
-void CategoryPage::chooseCategory(const QString& code) {
-    ProgramState& state = window_.state();
-    LearnPage& learn = window_.learnPage();
-    ExamPage& exam = window_.examPage();
-    UserStore& store = window_.services().store;
+void CategoryPage::categoryClick(const QString& code) {
+    window_.categoryChosen(code);
+}
 
-    state.kategoria = code;
-    window_.showPage(Page::Learn);
+void CategoryPage::showChosen(const QString& code) {
     for (int i = 0; i < 5; ++i)
         buttons_[i]->setEnabled(QString::fromLatin1(rows[i].code) != code);
-    exam.clearPointsLabel();
-    window_.setWindowTitle(QStringLiteral("Kelvana 2013 - Zanbor - Kategoria ") + code);
-    window_.showLeftMenu();
-    learn.loadRepetitionList(store.readRepetition(code).value_or(QStringList()));
-    const QString stored = store.readini(UserStore::statsFile(code), QStringLiteral("last"),
-                                         QStringLiteral("pytanie"), QStringLiteral("1"));
-    try {
-        state.pytanie = StrToInt(stored);
-    } catch (const ConvertError&) {
-        state.pytanie = 1;
-    }
-    learn.setNumberText(QString::number(state.pytanie));
-    learn.clearTexts();
-    learn.resetAnswerButtons();
-    learn.clearAnswerLabel();
-    state.canadd = false;
-    window_.highlight(window_.menuButton(0));
-    learn.showCategoryLabel(QStringLiteral("kategoria ") + code);
-    learn.showPicturePanel();
-    learn.applyNumbering();
-    learn.setNumber(state.pytanie);
-    exam.gwiazdki();
 }

@@ -15,16 +15,15 @@ class CategoryPage : public QWidget {
 public:
     explicit CategoryPage(MainWindow& window, QWidget* parent = nullptr);
 
-    // Chooses category `code` ("A", "B", "C", "D" or "T") for the rest of the run.
-    void chooseCategory(const QString& code);
-
-    void AdvSmoothButton24Click() { chooseCategory(QStringLiteral("A")); }
-    void AdvSmoothButton25Click() { chooseCategory(QStringLiteral("B")); }
-    void AdvSmoothButton26Click() { chooseCategory(QStringLiteral("C")); }
-    void AdvSmoothButton27Click() { chooseCategory(QStringLiteral("D")); }
-    void AdvSmoothButton28Click() { chooseCategory(QStringLiteral("T")); }
+    // Category `code` was chosen: its button is disabled and the other four enabled (their
+    // visibility does not change).
+    void showChosen(const QString& code);
 
 private:
+    // The click of a category button (AdvSmoothButton24Click .. AdvSmoothButton28Click, one
+    // handler a button but for its code): the main window takes the choice.
+    void categoryClick(const QString& code);
+
     MainWindow& window_;
     std::array<PictureButton*, 5> buttons_{};
     QLabel* Label7 = nullptr;

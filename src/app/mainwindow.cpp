@@ -34,7 +34,7 @@
 
 namespace {
 
-const QString kelvana = QStringLiteral("Kelvana");
+const QString& kelvana = edition::title;
 
 // The page host draws one light background behind every page.
 class PageHost : public QStackedWidget {
@@ -300,7 +300,6 @@ void MainWindow::resetFlags() {
     state_.globalint = 0;
     state_.testtrwa = false;
     state_.powtorkatrwa = false;
-    state_.pytanie = 0;
     state_.canadd = true;
     state_.SliderState = true;
 }
@@ -349,15 +348,28 @@ void MainWindow::showLeftMenu() {
     leftpanel->show();
 }
 
-int MainWindow::lastQuestion() const {
-    const QString stored =
-        services_.store.readini(UserStore::statsFile(state_.kategoria), QStringLiteral("last"),
-                                QStringLiteral("pytanie"), QStringLiteral("1"));
-    try {
-        return StrToInt(stored);
-    } catch (const ConvertError&) {
-        return 1;
-    }
+void MainWindow::highlightMenu(Page page) {
+    const std::pair<Page, PictureButton*> buttons[] = {
+        {Page::Learn, AdvSmoothButton31},    {Page::Exam, AdvSmoothButton37},
+        {Page::CodeMenu, AdvSmoothButton38}, {Page::VehicleMenu, AdvSmoothButton39},
+        {Page::SignMenu, AdvSmoothButton40}, {Page::Category, AdvSmoothButton41},
+        {Page::More, AdvSmoothButton79},
+    };
+    for (const auto& [shows, button] : buttons)
+        if (shows == page)
+            highlight(button);
+}
+
+void MainWindow::categoryChosen(const QString& code) {
+    ensurePages();
+    state_.kategoria = code;
+    showPage(Page::Learn);
+    categoryPage_->showChosen(code);
+    examPage_->categoryChosen();
+    setWindowTitle(edition::categoryCaption(code));
+    showLeftMenu();
+    learnPage_->categoryChosen(code);
+    examPage_->gwiazdki();
 }
 
 void MainWindow::AdvSmoothButton31Click() {
@@ -367,18 +379,12 @@ void MainWindow::AdvSmoothButton31Click() {
                                         QStringLiteral("Przerwać test i przejść do trybu nauki?"),
                                         DialogIcon::Question, DialogButton::No))
             return;
-        // The examination may have ended while the box was open: it is recorded once.
-        if (state_.testtrwa)
-            examPage_->koniecClick();
-        examPage_->hideRunningBadge();
+        examPage_->breakOff();
     }
     showPage(Page::Learn);
     highlight(AdvSmoothButton31);
-    state_.pytanie = lastQuestion();
-    learnPage_->setNumberText(QString::number(state_.pytanie));
-    learnPage_->setNumber(state_.pytanie);
-    learnPage_->resumeFilm();
-    examPage_->stopReadingTime();
+    learnPage_->learningResumed();
+    examPage_->learningResumed();
 }
 
 void MainWindow::AdvSmoothButton37Click() {
@@ -408,17 +414,14 @@ void MainWindow::AdvSmoothButton41Click() {
                 kelvana, QStringLiteral("Przerwać test i przejść do wyboru kategorii?"),
                 DialogIcon::Question, DialogButton::No))
             return;
-        if (state_.testtrwa)
-            examPage_->koniecClick();
-        state_.testtrwa = false;
-        examPage_->hideRunningBadge();
+        examPage_->breakOff();
     }
     showPage(Page::Category);
     leftpanel->hide();
     highlight(AdvSmoothButton41);
     savebox();
     services_.player.close();
-    examPage_->klin();
+    examPage_->leaveForCategoryChoice();
 }
 
 void MainWindow::AdvSmoothButton79Click() {

@@ -41,8 +41,13 @@ public:
     // Shell
     void showPage(Page page) override;
     Page activePage() const override;
+    void highlightMenu(Page page) override;
     void showHelpWindow() override;
     void showMessageWindow(bool right) override;
+
+    // The learner chose category `code` ("A", "B", "C", "D" or "T") on the category page, for
+    // the rest of the run.
+    void categoryChosen(const QString& code);
 
     // Left menu.
     void menubuttonscolor();
@@ -89,7 +94,6 @@ private:
     void buildPages();
     void arrangeShell(bool menuAbove);
     void resetFlags();
-    int lastQuestion() const;
     // Creates the update window, whose own check starts with it, and starts the start-up check.
     void startUpdateChecks();
 

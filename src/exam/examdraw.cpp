@@ -76,7 +76,7 @@ void ExamPage::draw() {
     // its period going.
     Timer13->stop();
     endReading();
-    Timer13->setInterval(20000);
+    Timer13->setInterval(exam::readingMs);
     koniec->setEnabled(true);
     for (PictureButton* b : {NextTestButton, Taktest, Nietest})
         b->setEnabled(false);
@@ -122,7 +122,7 @@ void ExamPage::draw() {
         setBoxColor(m, look::white);
     resetAnswerButtons();
     numberButtons_[0]->setColor(look::lightYellow);
-    AdvSmoothGauge1->setMaximum(15);
+    AdvSmoothGauge1->setMaximum(exam::dial15.maximum);
     AdvSmoothGauge1->setValue(AdvSmoothGauge1->maximum());
     slotOnScreen_ = 1;
     putNumber(sheet.pnr[1]);
@@ -150,10 +150,10 @@ void ExamPage::readSheet() {
     }
 
     zegartimer->start();
-    state_.min = 24;
-    labelmin->setText(QStringLiteral("24"));
-    state_.sec = 59;
-    labelsec->setText(QStringLiteral("59"));
+    state_.min = exam::clockStartMin;
+    labelmin->setText(exam::twoDigits(state_.min));
+    state_.sec = exam::clockStartSec;
+    labelsec->setText(exam::twoDigits(state_.sec));
     showClockName();
 
     if (!numbering.hasSpecialistRanges(state_.kategoria))

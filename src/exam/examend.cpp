@@ -56,8 +56,8 @@ void ExamPage::koniecClick() {
 
     // The review state: every slot green when answered right, red otherwise.
     showPoints(QString());
-    AdvSmoothGauge1->setMaximum(15);
-    AdvSmoothGauge1->setValue(15);
+    AdvSmoothGauge1->setMaximum(exam::dial15.maximum);
+    AdvSmoothGauge1->setValue(exam::dial15.maximum);
     raportpanel->show();
     const ExamSheet& sheet = state_.sheet;
     Label4->setText(reviewHint);
@@ -196,7 +196,7 @@ void ExamPage::check(int i) {
             examsupport::kelvana, QStringLiteral("Tu będzie można zajrzeć po zakończeniu testu."));
         return;
     }
-    Timer13->setInterval(100);
+    Timer13->setInterval(exam::reviewReadingMs);
     // A second click on the question already shown shows it again (its picture included).
     if (i != 0 && numertest_->value() == i)
         numertestChange(i);

@@ -323,7 +323,7 @@ void ExamPage::buildTimers() {
         void (ExamPage::*handler)();
     } timers[] = {
         {"Timer9", 100, &Timer9, &ExamPage::Timer9Timer},
-        {"Timer13", 20000, &Timer13, &ExamPage::Timer13Timer},
+        {"Timer13", exam::readingMs, &Timer13, &ExamPage::Timer13Timer},
         {"Timer1", 1000, &Timer1, &ExamPage::Timer1Timer},
         {"Timer3", 1000, &Timer3, &ExamPage::Timer3Timer},
         {"Timer2", 100, &Timer2, &ExamPage::Timer2Timer},
@@ -339,6 +339,26 @@ void ExamPage::buildTimers() {
 void ExamPage::setReportActions(std::function<void()> drukuj, std::function<void()> zapisz) {
     drukuj_ = std::move(drukuj);
     zapisz_ = std::move(zapisz);
+}
+
+void ExamPage::breakOff() {
+    // The examination may have ended while the box was open: it is recorded once.
+    if (state_.testtrwa)
+        koniecClick();
+    state_.testtrwa = false;
+    hideRunningBadge();
+}
+
+void ExamPage::categoryChosen() {
+    clearPointsLabel();
+}
+
+void ExamPage::learningResumed() {
+    stopReadingTime();
+}
+
+void ExamPage::leaveForCategoryChoice() {
+    klin();
 }
 
 void ExamPage::gwiazdki() {

@@ -42,6 +42,36 @@ class ExamPage : public QWidget {
 public:
     ExamPage(ProgramState& state, Services services, Shell& shell, QWidget* parent = nullptr);
 
+    // The events the main window routes to this page; each runs the page's own steps in order.
+
+    // The learner agreed to break off the examination ("Nauka testów", "Zmień kategorię"): it
+    // is ended as by "Przerwij" unless it ended while the box was open, and the running-exam
+    // badge of "Nowy Test" is hidden.
+    void breakOff();
+    // A category was chosen: the points label is emptied. The stars follow with gwiazdki()
+    // once the learning page has its question.
+    void categoryChosen();
+    // The learning page is shown again ("Nauka testów"): a reading time is stopped.
+    void learningResumed();
+    // The learner leaves for the category choice: the page is reset (klin).
+    void leaveForCategoryChoice();
+    // Refreshes the result stars of the current category.
+    void gwiazdki();
+
+    // What "Drukuj" and "Zapisz" of the report panel do; each click runs inside the error handler.
+    void setReportActions(std::function<void()> drukuj, std::function<void()> zapisz);
+
+    // The hidden number holder of the question on screen, and the number button of slot 1..32.
+    QSpinBox* numertest() const { return numertest_; }
+    // The phase of the question flow (examphase.h).
+    exam::Phase phase() const { return phase_; }
+    PictureButton* numberButton(int slot) const { return numberButtons_[slot - 1]; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
     // Ends the examination: stops it, judges and records it, and opens the review ("Przerwij";
     // every way of ending an examination runs this).
     void koniecClick();
@@ -49,16 +79,11 @@ public:
     void koniecButtonClick();
     // Resets the page when the learner leaves for the category choice.
     void klin();
-    // Refreshes the result stars of the current category.
-    void gwiazdki();
     // Hides the running-exam badge of "Nowy Test".
     void hideRunningBadge();
     void clearPointsLabel();
     // Stops the reading time of a basic exam question (Timer13).
     void stopReadingTime();
-
-    // What "Drukuj" and "Zapisz" of the report panel do; each click runs inside the error handler.
-    void setReportActions(std::function<void()> drukuj, std::function<void()> zapisz);
 
     // "Nowy Test": asks before breaking off a running examination, then draws a new one.
     void nowytestClick();
@@ -92,16 +117,6 @@ public:
     void check(int i);
     void kolorprzycisku(const QString& code);
 
-    QSpinBox* numertest() const { return numertest_; }
-    // The phase of the question flow (examphase.h).
-    exam::Phase phase() const { return phase_; }
-    PictureButton* numberButton(int slot) const { return numberButtons_[slot - 1]; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-
-private:
     void nameControls();
     // Enter, wherever the focus is on the page: "Dalej" during an examination, else the
     // focused button.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "state/edition.h"
+
 #include <QColor>
 #include <QString>
 #include <exception>
@@ -35,6 +37,6 @@ private:
 // Background of a question or answer box (set with setBoxColor, widgets/textbox.h).
 QColor boxColor(const QPlainTextEdit* box);
 
-inline const QString kelvana = QStringLiteral("Kelvana");
+inline const QString& kelvana = edition::title;
 
 } // namespace examsupport

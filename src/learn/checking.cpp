@@ -6,6 +6,7 @@
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/textbox.h"
+#include "state/edition.h"
 #include "state/shell.h"
 #include "state/userstore.h"
 
@@ -68,14 +69,14 @@ void LearnPage::check() {
     const bool right = state_.wybranaodp == state_.prawodp;
     showResult(right);
     const int shown = numer_->value();
-    const QString kelvana = QStringLiteral("Kelvana");
+    const QString& kelvana = edition::title;
     if (right) {
         services_.store.countUp(stats, QStringLiteral("nauka"), QStringLiteral("poprawne"));
         recordReview(shown, true);
         if (state_.powtorkatrwa)
             shell_.showMessageWindow(true);
         const QList<QListWidgetItem*> selected = dopowtorkilistbox1->selectedItems();
-        if (!selected.isEmpty() && StrToInt(selected.first()->text()) == state_.pytanie) {
+        if (!selected.isEmpty() && StrToInt(selected.first()->text()) == pytanie_) {
             delete selected.first();
             // Like a list box whose selected entry is deleted: nothing stays selected.
             dopowtorkilistbox1->setCurrentItem(nullptr);

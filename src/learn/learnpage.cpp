@@ -16,6 +16,7 @@
 #include "platform/widgets/progressbar.h"
 #include "platform/widgets/textbox.h"
 #include "platform/widgets/toggleswitch.h"
+#include "state/edition.h"
 #include "state/userstore.h"
 
 #include <QCheckBox>
@@ -355,8 +356,26 @@ void LearnPage::buildChecking() {
     Label1->hide();
 }
 
-void LearnPage::setNumber(int n) {
-    numer_->setValue(n);
+void LearnPage::categoryChosen(const QString& code) {
+    loadRepetitionList(services_.store.readRepetition(code).value_or(QStringList()));
+    takeNumber(lastQuestion());
+    clearTexts();
+    resetAnswerButtons();
+    odplabel->clear();
+    state_.canadd = false;
+    shell_.highlightMenu(Page::Learn);
+    showCategoryLabel(QStringLiteral("kategoria ") + code);
+    showPicturePanel();
+    applyNumbering();
+    moveHolder();
+}
+
+void LearnPage::learningResumed() {
+    takeNumber(lastQuestion());
+    moveHolder();
+    services_.player.setFileName(state_.mediaplik);
+    if (isFilmPanelVisible())
+        Timer8->start();
 }
 
 void LearnPage::loadRepetitionList(const QStringList& entries) {
@@ -373,10 +392,6 @@ QStringList LearnPage::repetitionEntries() const {
     return entries;
 }
 
-void LearnPage::setNumberText(const QString& text) {
-    numeredit->setText(text);
-}
-
 void LearnPage::clearTexts() {
     for (QPlainTextEdit* m : {Memo2, Memo3, memoodpa, memoodpb, memoodpc})
         m->clear();
@@ -388,10 +403,6 @@ void LearnPage::resetAnswerButtons() {
         b->setColor(look::skyBlue);
         b->setAccessibleDescription(QString());
     }
-}
-
-void LearnPage::clearAnswerLabel() {
-    odplabel->clear();
 }
 
 void LearnPage::showCategoryLabel(const QString& text) {
@@ -414,12 +425,6 @@ bool LearnPage::isFilmPanelVisible() const {
     return Panel1->isVisibleTo(this);
 }
 
-void LearnPage::resumeFilm() {
-    services_.player.setFileName(state_.mediaplik);
-    if (isFilmPanelVisible())
-        Timer8->start();
-}
-
 void LearnPage::Timer8Timer() {
     Timer8->stop();
     services_.player.setDisplay(Panel1);
@@ -434,7 +439,7 @@ void LearnPage::savebox() {
 
 void LearnPage::Informacjaooknie1Click() {
     services_.dialogs.information(
-        QStringLiteral("Kelvana"),
+        edition::title,
         QStringLiteral("Pytania na które udzielono błędnej odpowiedzi trafiają na listę pytań do "
                        "powtórki.\nKliknij na numer pytania, aby do niego przejść.\nUdzielenie "
                        "poprawnej odpowiedzi usuwa numer pytania z listy, o ile było ono "

@@ -34,33 +34,60 @@ class LearnPage : public QWidget {
 public:
     LearnPage(ProgramState& state, Services services, Shell& shell, QWidget* parent = nullptr);
 
-    // Setting a new value is the only way a learning question is shown; the holder clamps to
-    // 0..the folder's highest number (1498 in the fixed numbering) and runs numerChange only
-    // when the value changes.
-    QSpinBox* numer() const { return numer_; }
-    void setNumber(int n);
+    // The events the main window routes to this page; each runs the page's own steps in order.
+
+    // A category was chosen (the window has set `kategoria`, shown this page and its left
+    // menu): its repetition list is loaded, its last question goes into the number field, the
+    // texts, answer buttons and answer label are emptied, the menu's highlight moves to
+    // "Nauka testów", the category label and the picture are shown, the number holder takes the
+    // folder's numbering and the last question, which is shown when the value changes.
+    void categoryChosen(const QString& code);
+    // "Nauka testów" brings the learner back (the window has shown this page): the category's
+    // last question is put into the number field and the holder, and its film is put back into
+    // the player, played again 200 ms later when the film panel is shown.
+    void learningResumed();
+    // The learner leaves for the category choice, or the program ends: the repetition list is
+    // saved to the category's repetition file, when that file exists, and today's known counts
+    // into the category's history.
+    void savebox();
+
+    // The hidden number holder `numer` has no control of its own: this moves to question n as
+    // the navigation does (the current number, the number field, then the holder, which clamps
+    // to 0..the folder's highest number and shows the question only when its value changes).
+    void showQuestion(int n);
+    // Whether "Na dziś" is serving its questions.
+    bool todayRunning() const { return todayRunning_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // When the control with the focus is disabled or hidden (the arrows, the number field in
+    // the repetition mode), the focus goes to the page, where the keys work.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // The current question number (`pytanie_`) is what the navigation counts from, shown in the
+    // number field and put into the holder; it is set in navigation.cpp only.
+    // The number and the field take n; the holder follows with moveHolder().
+    void takeNumber(int n);
+    // The holder takes the current number.
+    void moveHolder();
+    // The number and the field follow what the holder holds.
+    void followHolder();
+    // The category's last question as stored, 1 when missing or not a whole number.
+    int lastQuestion() const;
 
     // The presenter: runs when numer takes a new value.
     void numerChange(int n);
-
-    // What choosing a category does to this page.
     // The number holder's range and the "z N" label from the program folder's numbering.
     void applyNumbering();
     void loadRepetitionList(const QStringList& entries);
     QStringList repetitionEntries() const;
-    void setNumberText(const QString& text);
     void clearTexts();
     void resetAnswerButtons();
-    void clearAnswerLabel();
     void showCategoryLabel(const QString& text);
     void showPicturePanel();
     bool isFilmPanelVisible() const;
-    // Coming back to this page: the learning film is put back into the player and played
-    // again 200 ms later when the film panel is shown.
-    void resumeFilm();
-
-    // Saves the repetition list to the category's repetition file, when that file exists.
-    void savebox();
 
     void Informacjaooknie1Click();
 
@@ -102,18 +129,9 @@ public:
     void showMemory(int n);
     void nadzisbuttonClick();
     void endToday();
-    bool todayRunning() const { return todayRunning_; }
     // Saves today's known counts into the category's history.
     void noteToday();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    // When the control with the focus is disabled or hidden (the arrows, the number field in
-    // the repetition mode), the focus goes to the page, where the keys work.
-    bool focusNextPrevChild(bool next) override;
-
-private:
     void buildMedia();
     void buildQuestionPanels();
     void buildNavigation();
@@ -161,6 +179,7 @@ private:
 
     ProgramState& state_;
     Services services_;
+    int pytanie_ = 0; // the current question number, 0 until a category is chosen
     // The question asked for could not be shown: no answer is taken.
     bool notShown_ = false;
     Shell& shell_;

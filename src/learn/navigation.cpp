@@ -1,15 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moving through the bank: previous, next and a typed number.
+// Moving through the bank: previous, next and a typed number; the current question number.
 #include "bank/questionbank.h"
 #include "learn/learnpage.h"
+#include "platform/errors.h"
 #include "platform/timer.h"
 #include "platform/widgets/answerkeys.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/userstore.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+
+// The current number is set here only: with the number field, and then or before the holder.
+void LearnPage::takeNumber(int n) {
+    pytanie_ = n;
+    numeredit->setText(QString::number(pytanie_));
+}
+
+void LearnPage::moveHolder() {
+    numer_->setValue(pytanie_);
+}
+
+void LearnPage::followHolder() {
+    takeNumber(numer_->value());
+}
+
+void LearnPage::showQuestion(int n) {
+    takeNumber(n);
+    moveHolder();
+}
+
+int LearnPage::lastQuestion() const {
+    const QString stored =
+        services_.store.readini(UserStore::statsFile(state_.kategoria), QStringLiteral("last"),
+                                QStringLiteral("pytanie"), QStringLiteral("1"));
+    try {
+        return StrToInt(stored);
+    } catch (const ConvertError&) {
+        return 1;
+    }
+}
 
 int LearnPage::navigationTotal() const {
     // The fixed numbering leaves the totals of A, D and T open: there the next button goes up
@@ -25,9 +57,8 @@ void LearnPage::AdvSmoothButton29Click() {
     Timer5->start();
     if (numer_->value() <= 1)
         return;
-    --state_.pytanie;
-    numeredit->setText(QString::number(state_.pytanie));
-    numer_->setValue(state_.pytanie);
+    takeNumber(pytanie_ - 1);
+    moveHolder();
 }
 
 void LearnPage::AdvSmoothButton30Click() {
@@ -35,9 +66,8 @@ void LearnPage::AdvSmoothButton30Click() {
     Timer5->start();
     if (numer_->value() >= navigationTotal())
         return;
-    ++state_.pytanie;
-    numeredit->setText(QString::number(state_.pytanie));
-    numer_->setValue(state_.pytanie);
+    takeNumber(pytanie_ + 1);
+    moveHolder();
 }
 
 void LearnPage::Timer5Timer() {
@@ -54,13 +84,13 @@ void LearnPage::numeditEnter() {
     const QString typed = numeredit->text();
     const int n = typed.isEmpty() ? 0 : typed.toInt();
     if (n >= 1 && n <= total) {
+        // The field keeps the number as typed.
         numer_->setValue(n);
-        state_.pytanie = numer_->value();
+        pytanie_ = numer_->value();
         state_.canadd = true;
     } else if (n > total) {
-        numeredit->setText(QString::number(total));
-        numer_->setValue(total);
-        state_.pytanie = numer_->value();
+        takeNumber(total);
+        moveHolder();
         state_.canadd = true;
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/toggleswitch.h"
+#include "state/edition.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -14,7 +15,7 @@
 #include <QSpinBox>
 
 namespace {
-const QString kelvana = QStringLiteral("Kelvana");
+const QString& kelvana = edition::title;
 }
 
 void LearnPage::dopowtorkilistbox1Click() {
@@ -27,8 +28,7 @@ void LearnPage::Timer7Timer() {
     if (entry.isNull())
         return;
     numer_->setValue(StrToInt(entry));
-    state_.pytanie = numer_->value();
-    numeredit->setText(QString::number(state_.pytanie));
+    followHolder();
 }
 
 void LearnPage::AdvSmoothButton77Click() {
@@ -90,8 +90,7 @@ void LearnPage::endRepetition() {
     AdvSmoothButton33->setColor(look::skyBlue);
     numer_->setValue(1);
     numeredit->setEnabled(true);
-    numeredit->setText(QStringLiteral("1"));
-    state_.pytanie = 1;
+    followHolder();
     AdvSmoothButton77->setStatusVisible(false);
     WczWyczpowtrk1->setText(QStringLiteral("Włącz powtórkę"));
 }

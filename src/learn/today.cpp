@@ -10,6 +10,7 @@
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
 #include "platform/widgets/progressbar.h"
+#include "state/edition.h"
 #include "state/practice.h"
 #include "state/userstore.h"
 
@@ -149,7 +150,7 @@ void LearnPage::nadzisbuttonClick() {
     if (!todayRunning_) {
         if (state_.powtorkatrwa) {
             services_.dialogs.information(
-                QStringLiteral("Kelvana"),
+                edition::title,
                 QStringLiteral("Tryb „Na dziś” nie działa podczas powtórki pytań z listy."));
             return;
         }
@@ -161,7 +162,7 @@ void LearnPage::nadzisbuttonClick() {
         todayReviews_ = 0;
         if (today_.empty()) {
             services_.dialogs.information(
-                QStringLiteral("Kelvana"),
+                edition::title,
                 QStringLiteral("Na dziś nie ma nic do zrobienia: żadne pytanie nie czeka na "
                                "powtórkę, a dzisiejsze nowe pytania już były."));
             return;
@@ -177,7 +178,7 @@ void LearnPage::nadzisbuttonClick() {
         const int done = int(today_.size());
         endToday();
         services_.dialogs.information(
-            QStringLiteral("Kelvana"),
+            edition::title,
             QStringLiteral("Na dziś zrobione. Przerobione pytania: %1.\nKolejne jutro.").arg(done));
         return;
     }
@@ -186,10 +187,9 @@ void LearnPage::nadzisbuttonClick() {
 
 void LearnPage::showTodayStep() {
     const int n = today_[todayAt_++];
-    setNumber(n);
-    state_.pytanie = numer_->value();
-    numeredit->setText(QString::number(state_.pytanie));
-    showMemory(state_.pytanie);
+    numer_->setValue(n);
+    followHolder();
+    showMemory(pytanie_);
 }
 
 void LearnPage::endToday() {

@@ -15,8 +15,17 @@ QString siteAddress() {
     return QUrl(siteUrl()).host();
 }
 
+namespace {
+// What the main window's caption begins with.
+const QString captionStart = QStringLiteral("Kelvana 2013 - Zanbor - ");
+} // namespace
+
 QString initialCaption() {
-    return QStringLiteral("Kelvana 2013 - Zanbor - ") + siteAddress();
+    return captionStart + siteAddress();
+}
+
+QString categoryCaption(const QString& code) {
+    return captionStart + QStringLiteral("Kategoria ") + code;
 }
 
 QString updateSite() {

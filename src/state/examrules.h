@@ -72,6 +72,12 @@ struct Dial {
 };
 inline constexpr Dial dial15{15, 5, 10};
 inline constexpr Dial dial50{50, 10, 30};
+// The reading time of a basic question, and the short one that replaces it in the review.
+inline constexpr int readingMs = 20000;
+inline constexpr int reviewReadingMs = 100;
+// The exam clock's start: 24:59, counted down to 00:00.
+inline constexpr int clockStartMin = 24;
+inline constexpr int clockStartSec = 59;
 // The longest a film is watched in an examination (ticks of the one-second film watch): then
 // the answer time opens even while it still plays.
 inline constexpr int filmWatchCapSeconds = 180;

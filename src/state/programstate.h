@@ -29,7 +29,6 @@ struct ExamSheet {
 // owns the one instance and hands a reference to each page.
 struct ProgramState {
     QString kategoria; // category code "A", "B", "C", "D" or "T"; empty until chosen
-    int pytanie = 0;   // current learning question number
     // Count of basic questions, set from the program folder's numbering before every lookup.
     int wspolnych = bank::fixedNumbering().podstawowych;
     QString prawodp;           // correct answer of the learning question shown

@@ -16,13 +16,15 @@ enum class Page {
     More = 11,
 };
 
-// The narrow interface through which a page reaches beyond itself: switching pages and the
-// auxiliary windows. The main window implements it.
+// The narrow interface through which a page reaches beyond itself: switching pages, the left
+// menu's highlight and the auxiliary windows. The main window implements it.
 class Shell {
 public:
     virtual ~Shell() = default;
     virtual void showPage(Page page) = 0;
     virtual Page activePage() const = 0;
+    // The left menu's highlight moves to the button that shows `page`.
+    virtual void highlightMenu(Page page) = 0;
     // The exam rules, shown without waiting.
     virtual void showHelpWindow() = 0;
     // Flashes the right/wrong picture for a moment, without waiting.

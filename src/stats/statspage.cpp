@@ -9,6 +9,7 @@
 #include "platform/look.h"
 #include "platform/timer.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/edition.h"
 #include "state/memory.h"
 #include "state/practice.h"
 #include "state/userstore.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString kelvana = QStringLiteral("Kelvana");
+const QString& kelvana = edition::title;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/errorhandler.h"
 #include "platform/look.h"
 #include "platform/widgets/picturebutton.h"
+#include "state/edition.h"
 #include "windows/windowart.h"
 
 #include <QPlainTextEdit>
@@ -15,7 +16,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("helpform"));
-    setWindowTitle(QStringLiteral("Kelvana"));
+    setWindowTitle(edition::title);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(442, 396);
     setAutoFillBackground(true);

@@ -4,6 +4,7 @@
 #include "platform/accessibility.h"
 #include "platform/look.h"
 #include "platform/timer.h"
+#include "state/edition.h"
 #include "windows/windowart.h"
 
 #include <QEvent>
@@ -14,7 +15,7 @@ MessageWindow::MessageWindow(Clock& clock, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("msgform"));
-    setWindowTitle(QStringLiteral("Kelvana"));
+    setWindowTitle(edition::title);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(126, 116);

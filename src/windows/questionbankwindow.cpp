@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/errorhandler.h"
 #include "platform/errors.h"
+#include "state/edition.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -186,7 +187,7 @@ void QuestionBankWindow::importujbuttonClick() {
     if (worker_)
         return;
     if (katalogpole->text().trimmed().isEmpty() || mediapole->text().trimmed().isEmpty()) {
-        dialogs_.information(QStringLiteral("Kelvana"),
+        dialogs_.information(edition::title,
                              QStringLiteral("Wybierz plik katalogu (.xlsx) oraz folder albo "
                                             "archiwum .zip z obrazami i filmami."));
         return;
@@ -205,14 +206,14 @@ void QuestionBankWindow::importujbuttonClick() {
         const catalogue::BankInfo earlier = catalogue::bankInfo(same.first());
         if (QDir(earlier.folder).canonicalPath() == QDir(bank::programFolder()).canonicalPath()) {
             dialogs_.information(
-                QStringLiteral("Kelvana"),
+                edition::title,
                 QStringLiteral("Ten katalog jest już zaimportowany z tymi samymi ustawieniami "
                                "(%1) i program właśnie z niego korzysta. Aby zaimportować go "
                                "ponownie, wybierz najpierw inną bazę i uruchom program ponownie.")
                     .arg(earlier.description()));
             return;
         }
-        if (!dialogs_.question(QStringLiteral("Kelvana"),
+        if (!dialogs_.question(edition::title,
                                QStringLiteral("Ten katalog jest już zaimportowany z tymi samymi "
                                               "ustawieniami: %1.\rZaimportować go ponownie i "
                                               "zastąpić tamten import nowym?")
@@ -299,7 +300,7 @@ void QuestionBankWindow::importFinished() {
     if (!error_.isEmpty()) {
         importpasek->setValue(0);
         etaplabel->setText(QStringLiteral("Import nieudany."));
-        dialogs_.error(QStringLiteral("Kelvana"), error_);
+        dialogs_.error(edition::title, error_);
         return;
     }
     importpasek->setValue(100);
@@ -315,7 +316,7 @@ void QuestionBankWindow::importFinished() {
                                       catalogue::rememberedClear(userFolder_));
         if (!catalogue::removeBank(replaced_))
             dialogs_.error(
-                QStringLiteral("Kelvana"),
+                edition::title,
                 QStringLiteral("Nie można usunąć poprzedniego importu \"%1\".").arg(replaced_));
         replaced_.clear();
     }
@@ -332,18 +333,17 @@ void QuestionBankWindow::uzyjbuttonClick() {
     const QString folder = item->data(Qt::UserRole).toString();
     if (folder == catalogue::rememberedFolder(userFolder_))
         return;
-    if (!dialogs_.question(QStringLiteral("Kelvana"),
+    if (!dialogs_.question(edition::title,
                            QStringLiteral("Po zmianie bazy te same numery oznaczają inne pytania, "
                                           "dlatego listy pytań do powtórki i ostatnie pytania "
                                           "zostaną wyczyszczone.\nZmienić bazę pytań?")))
         return;
     if (!catalogue::rememberChoice(userFolder_, folder, true)) {
-        dialogs_.error(QStringLiteral("Kelvana"),
-                       QStringLiteral("Nie można zapisać wyboru bazy w \"%1\".")
-                           .arg(catalogue::choiceFile(userFolder_)));
+        dialogs_.error(edition::title, QStringLiteral("Nie można zapisać wyboru bazy w \"%1\".")
+                                           .arg(catalogue::choiceFile(userFolder_)));
         return;
     }
-    dialogs_.information(QStringLiteral("Kelvana"),
+    dialogs_.information(edition::title,
                          QStringLiteral("Program użyje wybranej bazy pytań po ponownym "
                                         "uruchomieniu."));
     refresh();
@@ -355,7 +355,7 @@ void QuestionBankWindow::usunbuttonClick() {
         return;
     const QString folder = item->data(Qt::UserRole).toString();
     if (folder.isEmpty()) {
-        dialogs_.information(QStringLiteral("Kelvana"),
+        dialogs_.information(edition::title,
                              QStringLiteral("Pytań przykładowych nie można usunąć: są częścią "
                                             "programu."));
         return;
@@ -363,7 +363,7 @@ void QuestionBankWindow::usunbuttonClick() {
     const bool running =
         QDir(folder).canonicalPath() == QDir(bank::programFolder()).canonicalPath();
     if (running || folder == catalogue::rememberedFolder(userFolder_)) {
-        dialogs_.information(QStringLiteral("Kelvana"),
+        dialogs_.information(edition::title,
                              running ? QStringLiteral("Tej bazy nie można usunąć: program właśnie "
                                                       "z niej korzysta.")
                                      : QStringLiteral("Tej bazy nie można usunąć: program użyje "
@@ -373,13 +373,13 @@ void QuestionBankWindow::usunbuttonClick() {
     }
     const catalogue::BankInfo info = catalogue::bankInfo(folder);
     const double megabytes = double(catalogue::folderSize(folder)) / (1024.0 * 1024.0);
-    if (!dialogs_.question(QStringLiteral("Kelvana"),
+    if (!dialogs_.question(edition::title,
                            QStringLiteral("Usunąć bazę pytań „%1”? Zajmuje %2 MB na dysku.")
                                .arg(info.description())
                                .arg(megabytes, 0, 'f', 1)))
         return;
     if (!catalogue::removeBank(folder))
-        dialogs_.error(QStringLiteral("Kelvana"),
+        dialogs_.error(edition::title,
                        QStringLiteral("Nie można usunąć folderu \"%1\".").arg(folder));
     refresh();
 }

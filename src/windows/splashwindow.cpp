@@ -3,6 +3,7 @@
 
 #include "platform/look.h"
 #include "platform/timer.h"
+#include "state/edition.h"
 #include "windows/windowart.h"
 
 #include <QBitmap>
@@ -12,7 +13,7 @@
 SplashWindow::SplashWindow(Clock& clock, QWidget* parent, int intervalMs)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Kelvana"));
+    setWindowTitle(edition::title);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(751, 462);
 

@@ -84,7 +84,7 @@ TEST(Accessibility, EveryControlOnEveryPageHasARoleAndAName) {
     expectNamed(w, "exam ended");
     w.AdvSmoothButton31Click();
     expectNamed(w, "learning, basic question");
-    w.learnPage().setNumber(1300);
+    w.learnPage().showQuestion(1300);
     expectNamed(w, "learning, specialist question");
     w.AdvSmoothButton79Click();
     expectNamed(w, "more page");
@@ -106,7 +106,7 @@ TEST(Accessibility, StatesAndValuesThatArePaintedAreSaidToo) {
     MainWindow& w = f.window();
     w.AdvSmoothButton31Click();
     f.setBankLine("0wx.dll", 5, "\"Film\",\"T\",\"film.wmv\",\"3\"");
-    w.learnPage().setNumber(5);
+    w.learnPage().showQuestion(5);
 
     // The film's buttons, the switch, the progress and the check button's points badge.
     EXPECT_EQ(name(f.find<QWidget>("rewind")), "Przewiń film do początku");
@@ -128,7 +128,7 @@ TEST(Accessibility, StatesAndValuesThatArePaintedAreSaidToo) {
 
     // After a check: which answer was chosen and which is right.
     f.find<QCheckBox>("autoCheckBox")->setChecked(false);
-    w.learnPage().setNumber(1298); // specialist, correct answer B in the generated bank
+    w.learnPage().showQuestion(1298); // specialist, correct answer B in the generated bank
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton34"), Qt::LeftButton);
     EXPECT_TRUE(description(f.find<QWidget>("AdvSmoothButton34")).startsWith("zaznaczona, "));
     QTest::mouseClick(f.find<QWidget>("sprawdzbutton"), Qt::LeftButton);
@@ -179,7 +179,7 @@ TEST(Accessibility, TheListsMenuIsAWindowAndTheListsEntryIsCurrentOnlyWithTheFoc
     QApplication::setActiveWindow(&w);
     f.chooseC();
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton31"), Qt::LeftButton); // "Nauka testów"
-    w.learnPage().setNumber(1);                                              // answer T
+    w.learnPage().showQuestion(1);                                           // answer T
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton33"), Qt::LeftButton); // wrong: listed
     auto* list = f.find<QListWidget>("dopowtorkilistbox1");
     ASSERT_EQ(list->count(), 1);

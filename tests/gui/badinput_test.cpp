@@ -6,7 +6,6 @@
 // is still usable afterwards (choose a category, show a question, draw an examination), and the
 // user's stored files are unchanged unless the action wrote them, with every value the action
 // did not write kept.
-#include "app/categorypage.h"
 #include "app/startup.h"
 #include "exam/exampage.h"
 #include "learn/learnpage.h"
@@ -119,6 +118,13 @@ public:
     void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QString text(const QString& memo) { return find<QPlainTextEdit>(memo)->toPlainText(); }
     ProgramState& state() { return window().state(); }
+    QStringList repetitionEntries() {
+        QStringList entries;
+        auto* list = find<QListWidget>("dopowtorkilistbox1");
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->item(i)->text();
+        return entries;
+    }
 
     QString user() const { return QDir(f.userFolder.path()).absolutePath(); }
     void writeUser(const QString& name, const QByteArray& bytes) {
@@ -147,14 +153,11 @@ public:
         f.dialogs.queueAnswer(DialogButton::Yes); // a running examination is broken off
         ErrorHandler::run([this] {
             window().AdvSmoothButton41Click();
-            find<CategoryPage>("TabSheet1")->chooseCategory("C");
+            window().categoryChosen("C");
         });
         f.dialogs.clear();
     }
-    void show(int n) {
-        state().pytanie = n;
-        find<QSpinBox>("numer")->setValue(n);
-    }
+    void show(int n) { window().learnPage().showQuestion(n); }
     void draw() {
         window().AdvSmoothButton37Click();
         if (state().testtrwa)
@@ -213,8 +216,8 @@ public:
         chooseC();
         EXPECT_EQ(window().activePage(), Page::Learn);
         EXPECT_EQ(state().kategoria, "C");
-        show(state().pytanie == 5 ? 6 : 5);
-        EXPECT_EQ(text("Memo2"), basicText(state().pytanie));
+        show(find<QSpinBox>("numer")->value() == 5 ? 6 : 5);
+        EXPECT_EQ(text("Memo2"), basicText(find<QSpinBox>("numer")->value()));
         show(1301);
         EXPECT_EQ(text("Memo3"), "Pytanie specjalistyczne 1301");
         draw();
@@ -783,9 +786,9 @@ TEST_P(RepetitionFiles, LoadedShownAndSavedBack) {
     }
     m.expectUserFilesKept(filesBefore, valuesBefore, {"statsc.ini", "repeat-c.txt"});
     // The list comes back from the file as it went in.
-    const QStringList entries = m.window().learnPage().repetitionEntries();
+    const QStringList entries = m.repetitionEntries();
     m.expectUsable();
-    EXPECT_EQ(m.window().learnPage().repetitionEntries(), entries);
+    EXPECT_EQ(m.repetitionEntries(), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, RepetitionFiles, ::testing::ValuesIn(repetitionRows),

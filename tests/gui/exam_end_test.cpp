@@ -317,7 +317,7 @@ TEST(Reset, KlinLeavesTheReportPanelAndDisablesTheNumbers) {
     ExamFixture f;
     f.draw();
     f.runExam();
-    f.page().klin();
+    f.page().leaveForCategoryChoice();
     EXPECT_EQ(f.state().punktow, 0);
     EXPECT_EQ(f.state().globalint, 0);
     EXPECT_FALSE(f.state().testtrwa);

@@ -313,7 +313,7 @@ TEST(Answering, LaterClickReplacesAndOnlyTheGroupOfTheSlotStores) {
     EXPECT_EQ(f.sheet().odp[1], "N");
     EXPECT_EQ(f.button("Nietest")->color(), lightYellow);
     EXPECT_EQ(f.button("Taktest")->color(), skyBlue);
-    f.page().AtestClick(); // the specialist panel is hidden; a basic slot takes no letter
+    f.button("Atest")->click(); // the specialist panel is hidden; a basic slot takes no letter
     EXPECT_EQ(f.sheet().odp[1], "N");
     EXPECT_EQ(f.button("Atest")->color(), lightYellow);
     EXPECT_EQ(f.button("Nietest")->color(), lightYellow);

@@ -226,7 +226,7 @@ TEST(ExamKeys, PrzerwijAndTheOtherEndingsAskWithNieFocused) {
     EXPECT_EQ(f.stored("egzamin", "niezdane"), "1");
     // After the end, "Przerwij" is disabled; a click asks nothing.
     f.dialogs.clear();
-    f.page().koniecButtonClick();
+    f.button("koniec")->click();
     EXPECT_TRUE(f.dialogs.shown().isEmpty());
     EXPECT_EQ(f.stored("egzamin", "niezdane"), "1");
 }

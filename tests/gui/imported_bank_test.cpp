@@ -35,10 +35,7 @@ protected:
         f.window().show();
         QTest::mouseClick(f.find<QWidget>(categoryButton(b.kategoria)), Qt::LeftButton);
     }
-    void show(int n) {
-        f.window().state().pytanie = n;
-        f.find<QSpinBox>("numer")->setValue(n);
-    }
+    void show(int n) { f.window().learnPage().showQuestion(n); }
     void click(const char* name) { QTest::mouseClick(f.find<QWidget>(name), Qt::LeftButton); }
     QString text(const char* name) { return f.find<QPlainTextEdit>(name)->toPlainText(); }
     bool visible(const char* name) {

@@ -24,10 +24,7 @@ namespace {
 class Learning : public ::testing::Test {
 protected:
     void SetUp() override { f.chooseC(); }
-    void show(int n) {
-        f.window().state().pytanie = n;
-        f.find<QSpinBox>("numer")->setValue(n);
-    }
+    void show(int n) { f.window().learnPage().showQuestion(n); }
     void click(const char* name) { QTest::mouseClick(f.find<QWidget>(name), Qt::LeftButton); }
     PictureButton* button(const char* name) { return f.find<PictureButton>(name); }
     QStringList list() {
@@ -86,7 +83,7 @@ TEST_F(Learning, MarkingTheCorrectAnswer) {
         show(0);
         show(5);
         f.window().state().prawodp = c.correct;
-        f.window().learnPage().kolorprzyciskutest();
+        click("sprawdzbutton");
         EXPECT_EQ(button("AdvSmoothButton32")->isStatusVisible(), c.tak) << c.correct;
         EXPECT_EQ(button("AdvSmoothButton33")->isStatusVisible(), c.nie) << c.correct;
         EXPECT_EQ(base("memoodpa"), c.a) << c.correct;
@@ -95,14 +92,15 @@ TEST_F(Learning, MarkingTheCorrectAnswer) {
     }
     // Any other value changes nothing.
     f.window().state().prawodp = "C";
-    f.window().learnPage().kolorprzyciskutest();
+    click("sprawdzbutton");
     f.window().state().prawodp = "X";
-    f.window().learnPage().kolorprzyciskutest();
+    click("sprawdzbutton");
     EXPECT_EQ(base("memoodpc"), look::lightGreen);
     // Nothing is marked in the repetition mode.
     show(7);
+    f.fillRepetitionList({"7"});
     f.window().state().powtorkatrwa = true;
-    f.window().learnPage().kolorprzyciskutest();
+    click("sprawdzbutton");
     EXPECT_FALSE(button("AdvSmoothButton32")->isStatusVisible());
 }
 
@@ -129,7 +127,7 @@ TEST_F(Learning, TwoChecksCountTwiceButListOnceUntilPresentedAgain) {
 }
 
 TEST_F(Learning, RightAnswerToAListedQuestionRemovesItsEntry) {
-    f.window().learnPage().loadRepetitionList({"4", "6", "8"});
+    f.fillRepetitionList({"4", "6", "8"});
     auto* box = f.find<QListWidget>("dopowtorkilistbox1");
     box->item(1)->setSelected(true);
     box->setCurrentRow(1);
@@ -175,7 +173,7 @@ TEST_F(Learning, ACounterThatIsNotANumberStopsTheCheckAfterMarking) {
 
 // Repetition mode over the entries 12, 40, 12 (both answered NIE).
 TEST_F(Learning, RepetitionModeWalksTheListAndEndsWithCongratulations) {
-    f.window().learnPage().loadRepetitionList({"12", "40", "12"});
+    f.fillRepetitionList({"12", "40", "12"});
     QTest::mouseClick(f.find<ToggleSwitch>("AdvSmoothSlider1"), Qt::LeftButton); // recording off
     f.dialogs.queueAnswer(DialogButton::Ok);
     click("AdvSmoothButton77");
@@ -226,7 +224,7 @@ TEST_F(Learning, RepetitionModeWalksTheListAndEndsWithCongratulations) {
 }
 
 TEST_F(Learning, NeighbouringEqualEntriesKeepTheQuestionOnThePage) {
-    f.window().learnPage().loadRepetitionList({"12", "12"});
+    f.fillRepetitionList({"12", "12"});
     f.dialogs.queueAnswer(DialogButton::Ok);
     click("AdvSmoothButton77");
     f.clock.advance(200);
@@ -239,12 +237,12 @@ TEST_F(Learning, NeighbouringEqualEntriesKeepTheQuestionOnThePage) {
 }
 
 TEST_F(Learning, EmptyingTheListByHandInTheMode) {
-    f.window().learnPage().loadRepetitionList({"20"});
+    f.fillRepetitionList({"20"});
     f.dialogs.queueAnswer(DialogButton::Ok);
     click("AdvSmoothButton77");
     f.clock.advance(200);
     f.dialogs.queueAnswer(DialogButton::Yes);
-    f.window().learnPage().N1Click();
+    f.find<QAction>("N1")->trigger();
     EXPECT_TRUE(list().isEmpty());
     click("AdvSmoothButton33"); // right: nothing more happens
     EXPECT_TRUE(f.window().state().powtorkatrwa);
@@ -267,7 +265,7 @@ TEST_F(Learning, StartingTheModeCancelledOrWithAnEmptyList) {
               "Na liście nie ma pytań do powtórki.\nTryb nie zostanie włączony.");
     EXPECT_FALSE(f.window().state().powtorkatrwa);
 
-    f.window().learnPage().loadRepetitionList({"3"});
+    f.fillRepetitionList({"3"});
     f.dialogs.queueAnswer(DialogButton::Cancel);
     click("AdvSmoothButton77");
     EXPECT_FALSE(f.window().state().powtorkatrwa);
@@ -287,7 +285,7 @@ TEST_F(Learning, StartingTheModeCancelledOrWithAnEmptyList) {
 }
 
 TEST_F(Learning, DeletingWithoutASelectionDoesNothing) {
-    f.window().learnPage().loadRepetitionList({"1", "2"});
+    f.fillRepetitionList({"1", "2"});
     f.find<QAction>("usun")->trigger();
     EXPECT_EQ(list(), (QStringList{"1", "2"}));
     f.find<QListWidget>("dopowtorkilistbox1")->item(0)->setSelected(true);

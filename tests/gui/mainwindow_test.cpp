@@ -228,7 +228,7 @@ TEST(CategoryChoice, LoadsTheRepetitionFileInOrder) {
 TEST(CategoryChoice, SameNumberAlreadyHeldLeavesTheTextsEmpty) {
     ShellFixture f;
     f.window();
-    f.window().learnPage().setNumber(1);
+    f.window().learnPage().showQuestion(1);
     f.store("last", "pytanie", "1");
     f.chooseC();
     EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), "");
@@ -303,6 +303,34 @@ TEST(Menu, ChangeCategoryWhenEnabledAsksDuringAnExam) {
     EXPECT_TRUE(f.player.calls().endsWith("close"));
 }
 
+// Back on the category page, a new choice runs the whole choice again: the highlight moves from
+// "Zmień kategorię" to "Nauka testów", the points label of the examination broken off is
+// emptied and the stars show that examination.
+TEST(CategoryChoice, ChoosingAgainAfterAnExamBrokenOff) {
+    ShellFixture f;
+    f.chooseC();
+    MainWindow& w = f.window();
+    w.AdvSmoothButton37Click();
+    QTest::mouseClick(f.find<PictureButton>("nowytest"), Qt::LeftButton);
+    f.clock.advance(100);
+    ASSERT_TRUE(w.state().testtrwa);
+    ASSERT_FALSE(f.find<QLabel>("pktylabel")->text().isEmpty());
+    f.dialogs.queueAnswer(DialogButton::Yes);
+    w.AdvSmoothButton41Click();
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton41")->color(), QColor(255, 255, 128));
+    EXPECT_EQ(f.stored("stats", "wyniki"), "02222");
+    f.store("last", "pytanie", "7");
+    w.categoryChosen("C");
+    EXPECT_EQ(activePageName(f), "TabSheet2");
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton31")->color(), QColor(255, 255, 128));
+    EXPECT_EQ(f.find<PictureButton>("AdvSmoothButton41")->color(), QColor(166, 202, 240));
+    EXPECT_EQ(f.find<QLabel>("pktylabel")->text(), "");
+    EXPECT_EQ(f.find<QLineEdit>("numeredit")->text(), "7");
+    EXPECT_EQ(f.find<QPlainTextEdit>("Memo2")->toPlainText(), basicText(7));
+    EXPECT_EQ(f.find<QLabel>("starimage1")->property("picture"), "redstar.png");
+    EXPECT_TRUE(f.dialogs.errors().isEmpty());
+}
+
 TEST(Closing, CloseButtonSavesTheListAndEndsAtOnce) {
     ShellFixture f;
     writeAll(f.userStore.path("repeat-c.txt"), "5\r\n");
@@ -330,7 +358,7 @@ TEST(Closing, SystemCloseSavesTheList) {
     ShellFixture f;
     writeAll(f.userStore.path("repeat-c.txt"), "");
     f.chooseC();
-    f.window().learnPage().loadRepetitionList({"12", "345", "7"});
+    f.fillRepetitionList({"12", "345", "7"});
     f.window().close();
     EXPECT_EQ(readAll(f.userStore.path("repeat-c.txt")), QByteArray("12\r\n345\r\n7\r\n"));
 }
@@ -355,7 +383,7 @@ TEST(Closing, SystemCloseEndsTheProgramWhateverWindowIsOpen) {
         f.chooseC();
         MainWindow& w = f.window();
         c.open(w);
-        w.learnPage().loadRepetitionList({"9"});
+        f.fillRepetitionList({"9"});
         QSignalSpy ended(&w, &MainWindow::terminateRequested);
         EXPECT_TRUE(w.close());
         EXPECT_EQ(ended.count(), 1);
@@ -366,7 +394,7 @@ TEST(Closing, SystemCloseEndsTheProgramWhateverWindowIsOpen) {
 TEST(Closing, WithoutARepetitionFileNothingIsWritten) {
     ShellFixture f;
     f.chooseC();
-    f.window().learnPage().loadRepetitionList({"12"});
+    f.fillRepetitionList({"12"});
     f.window().close();
     EXPECT_FALSE(QFileInfo::exists(f.userStore.path("repeat-c.txt")));
     EXPECT_TRUE(f.dialogs.errors().isEmpty());

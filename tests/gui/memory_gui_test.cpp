@@ -31,10 +31,7 @@ protected:
         f.clock.setDateTime(QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC));
         f.chooseC();
     }
-    void show(int n) {
-        f.window().state().pytanie = n;
-        f.find<QSpinBox>("numer")->setValue(n);
-    }
+    void show(int n) { f.window().learnPage().showQuestion(n); }
     void click(const char* name) { QTest::mouseClick(f.find<QWidget>(name), Qt::LeftButton); }
     PictureButton* button(const char* name) { return f.find<PictureButton>(name); }
     QString label(const char* name) { return f.find<QLabel>(name)->text(); }
@@ -173,7 +170,7 @@ TEST_F(MemoryShell, NaDzisServesDueThenNewQuestionsThroughNumer) {
     click("nadzisbutton");
     for (int i = 0; i < 3; ++i) {
         served.push_back(f.find<QSpinBox>("numer")->value());
-        EXPECT_EQ(f.window().state().pytanie, served.back());
+        EXPECT_EQ(f.find<QLineEdit>("numeredit")->text(), QString::number(served.back()));
         EXPECT_TRUE(label("stanlabel").startsWith(QStringLiteral("Na dziś %1 z 3").arg(i + 1)))
             << label("stanlabel").toStdString();
         click(served.back() > 1297 ? "AdvSmoothButton34" : "AdvSmoothButton32");

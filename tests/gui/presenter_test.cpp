@@ -184,7 +184,7 @@ TEST_F(Presenter, ANumberBeyondTheFileShowsNoQuestionAfterTheFirstSteps) {
     f.find<PictureButton>("AdvSmoothButton33")->click();
     QTest::keyClick(&f.window().learnPage(), Qt::Key_N);
     QTest::keyClick(&f.window().learnPage(), Qt::Key_Return);
-    f.window().learnPage().check();
+    f.find<PictureButton>("sprawdzbutton")->click();
     EXPECT_EQ(f.window().state().wybranaodp, "");
     EXPECT_EQ(f.stored("nauka", "poprawne"), "<brak>");
     EXPECT_EQ(f.stored("nauka", "niepoprawne"), "<brak>");

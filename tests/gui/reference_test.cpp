@@ -42,6 +42,7 @@ public:
     }
     void showPage(Page page) override { setCurrentIndex(int(page) - 1); }
     Page activePage() const override { return Page(currentIndex() + 1); }
+    void highlightMenu(Page) override {}
     void showHelpWindow() override {}
     void showMessageWindow(bool) override {}
 

@@ -195,7 +195,7 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
         }
         EXPECT_EQ(found, 1) << moment;
     };
-    w.learnPage().setNumber(1); // answer T in the generated bank
+    w.learnPage().showQuestion(1); // answer T in the generated bank
     QCoreApplication::processEvents();
     QList<BusObject> objects = walkAfter("question 1 shown");
     ASSERT_EQ(describedAs(objects, "zaznaczona"), "");
@@ -214,7 +214,7 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
     EXPECT_NE(named(objects, QStringLiteral("źle")), nullptr);
 
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton30"), Qt::LeftButton); // next question
-    ASSERT_EQ(w.learnPage().numer()->value(), 2);
+    ASSERT_EQ(w.findChild<QSpinBox*>("numer")->value(), 2);
     objects = walkAfter("question 2 shown");
     positionAgrees(objects, "question 2 shown");
     EXPECT_EQ(describedAs(objects, "zaznaczona"), "");
@@ -232,11 +232,11 @@ TEST_F(AtSpiBus, AQuestionChangeClearsTheMarksOnTheBus) {
             << o.states.join(',').toStdString();
 
     // Question 1300 answered A, then question 1298: nothing of 1300's marks stays.
-    w.learnPage().setNumber(1300);
+    w.learnPage().showQuestion(1300);
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton34"), Qt::LeftButton);
     QTest::mouseClick(f.find<QWidget>("sprawdzbutton"), Qt::LeftButton);
     EXPECT_NE(describedAs(walkAfter("question 1300 checked"), "zaznaczona"), "");
-    w.learnPage().setNumber(1298);
+    w.learnPage().showQuestion(1298);
     objects = walkAfter("question 1298 shown");
     positionAgrees(objects, "question 1298 shown");
     EXPECT_EQ(describedAs(objects, "zaznaczona"), "");
@@ -253,7 +253,7 @@ TEST_F(AtSpiBus, TheResultTheMasteryAndTheChanceReadAsPainted) {
     showActive(w);
     f.chooseC();
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton31"), Qt::LeftButton); // "Nauka testów"
-    w.learnPage().setNumber(1);                                              // answer T
+    w.learnPage().showQuestion(1);                                           // answer T
     QCoreApplication::processEvents();
     auto* odplabel = f.find<QLabel>("odplabel");
     auto* mastery = f.find<QLabel>("opanowanelabel");
@@ -290,7 +290,7 @@ TEST_F(AtSpiBus, TheResultTheMasteryAndTheChanceReadAsPainted) {
 
     // Question 2 is answered NIE, which is right.
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton30"), Qt::LeftButton);
-    ASSERT_EQ(w.learnPage().numer()->value(), 2);
+    ASSERT_EQ(w.findChild<QSpinBox*>("numer")->value(), 2);
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton33"), Qt::LeftButton);
     objects = walkAfter("question 2 answered rightly");
     result = describedExactly(objects, QStringLiteral("Wynik sprawdzenia"));
@@ -361,7 +361,7 @@ TEST_F(AtSpiBus, TheListsMenuAndTheVerdictWindowAreOnTheBus) {
     showActive(w);
     f.chooseC();
     QTest::mouseClick(f.find<QWidget>("AdvSmoothButton31"), Qt::LeftButton); // "Nauka testów"
-    w.learnPage().setNumber(1);                                              // answer T
+    w.learnPage().showQuestion(1);                                           // answer T
     QCoreApplication::processEvents();
     press(Qt::Key_N); // wrong: question 1 goes on the list
     auto* list = f.find<QListWidget>("dopowtorkilistbox1");

@@ -376,18 +376,7 @@ void writeTranslatedWorkbook(const QString& path, const std::vector<Question>& q
     const QStringList header = wb::catalogueHeader();
     const int en = int(header.indexOf("Pytanie ENG")), uk = int(header.indexOf("Pytanie UA"));
     for (const auto& q : questions) {
-        QStringList cells(header.size());
-        cells[wb::Lp] = QString::number(sheet.rows.size() + 1);
-        cells[wb::Number] = q.number;
-        cells[wb::Text] = q.text;
-        cells[wb::AnswerA] = q.a;
-        cells[wb::AnswerB] = q.b;
-        cells[wb::AnswerC] = q.c;
-        cells[wb::Correct] = q.correct;
-        cells[wb::Media] = q.media;
-        cells[wb::Scope] = q.scope;
-        cells[wb::Points] = q.points;
-        cells[wb::Categories] = q.categories;
+        QStringList cells = samplecatalogue::rowCells(q, int(sheet.rows.size()) + 1);
         const bool specialist = !q.a.isEmpty();
         if (q.number != "202") {
             cells[en] = "EN " + q.number;

@@ -125,7 +125,7 @@ TEST_F(RealWindow, ClicksOnTheFilmButtonsReachThem) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     f.chooseC();
-    w.learnPage().setNumber(5);
+    w.learnPage().showQuestion(5);
     f.clock.advance(200);
     for (const char* name : {"replay", "rewind"}) {
         SCOPED_TRACE(name);

@@ -8,6 +8,7 @@
 #include "state/examrules.h"
 #include "support/shellfixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -204,8 +205,8 @@ TEST(ScreenFit, EveryPageFitsTheScreenAndLargeScreensAreFilled) {
     expectPageFits(w, area, QStringLiteral("learnstate"));
     // An exam ended at once (0 points), then the widest verdicts in its place.
     w.showPage(Page::Exam);
-    w.examPage().nowytestClick();
-    w.examPage().koniecClick();
+    w.findChild<QAbstractButton*>(QStringLiteral("nowytest"))->click();
+    w.examPage().breakOff();
     auto* verdict = w.findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(verdict, nullptr);
     EXPECT_EQ(verdict->text(), exam::resultText(0));

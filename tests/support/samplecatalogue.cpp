@@ -72,25 +72,28 @@ QByteArray jpeg(int width, int height, QColor colour) {
     return bytes;
 }
 
+QStringList rowCells(const Question& q, int lp) {
+    QStringList cells(wb::catalogueHeader().size());
+    cells[wb::Lp] = QString::number(lp);
+    cells[wb::Number] = q.number;
+    cells[wb::Text] = q.text;
+    cells[wb::AnswerA] = q.a;
+    cells[wb::AnswerB] = q.b;
+    cells[wb::AnswerC] = q.c;
+    cells[wb::Correct] = q.correct;
+    cells[wb::Media] = q.media;
+    cells[wb::Scope] = q.scope;
+    cells[wb::Points] = q.points;
+    cells[wb::Categories] = q.categories;
+    return cells;
+}
+
 void writeWorkbook(const QString& path, const std::vector<Question>& questions) {
     wb::Sheet sheet{"katalog", false, wb::catalogueHeader(), {}, {}};
     sheet.numbers = {wb::Lp, wb::Number, wb::Points};
     int lp = 0;
-    for (const auto& q : questions) {
-        QStringList cells(wb::catalogueHeader().size());
-        cells[wb::Lp] = QString::number(++lp);
-        cells[wb::Number] = q.number;
-        cells[wb::Text] = q.text;
-        cells[wb::AnswerA] = q.a;
-        cells[wb::AnswerB] = q.b;
-        cells[wb::AnswerC] = q.c;
-        cells[wb::Correct] = q.correct;
-        cells[wb::Media] = q.media;
-        cells[wb::Scope] = q.scope;
-        cells[wb::Points] = q.points;
-        cells[wb::Categories] = q.categories;
-        sheet.rows.push_back(cells);
-    }
+    for (const auto& q : questions)
+        sheet.rows.push_back(rowCells(q, ++lp));
     for (int i = 0; i < 3; ++i) {
         QStringList only(wb::catalogueHeader().size());
         only[wb::Lp] = QString::number(++lp);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Question {
 // (scope contradicting the answer) and 108 (points "trzy"). 103 names a missing picture; 104's
 // text has quotes, commas and a line break; 402's answer C a character beyond Windows-1250.
 std::vector<Question> questions();
+
+// The cells of a question's row of the catalogue sheet, numbered `lp`, in the columns of
+// workbooks::catalogueHeader() (the translations' columns empty).
+QStringList rowCells(const Question& q, int lp);
 
 // The sheet "katalog" (numbers as numbers, three rows of the row counter alone at the end) after
 // a hidden sheet "W trakcie weryfikacji" holding question 9999.

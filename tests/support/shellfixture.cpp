@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -120,4 +121,10 @@ void ShellFixture::chooseC() {
     auto* button = find<PictureButton>(QStringLiteral("AdvSmoothButton26"));
     window().show();
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ShellFixture::fillRepetitionList(const QStringList& entries) {
+    auto* list = find<QListWidget>(QStringLiteral("dopowtorkilistbox1"));
+    list->clear();
+    list->addItems(entries);
 }

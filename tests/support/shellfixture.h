@@ -33,6 +33,8 @@ public:
                    const QString& file = QStringLiteral("statsc.ini"));
     // Chooses "Kategoria C" by clicking its button.
     void chooseC();
+    // The learning page's repetition list holds `entries`, in this order, as if loaded.
+    void fillRepetitionList(const QStringList& entries);
 
     TempProgramFolder program;
 
