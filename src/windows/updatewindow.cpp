@@ -126,8 +126,9 @@ void UpdateWindow::Timer1Timer() {
 }
 
 void UpdateWindow::paintEvent(QPaintEvent*) {
-    if (background_.size() != size())
-        background_ = windowart::updateBackground(size());
+    if (background_.deviceIndependentSize() != QSizeF(size()) ||
+        background_.devicePixelRatio() != devicePixelRatioF())
+        background_ = windowart::updateBackground(size(), devicePixelRatioF());
     QPainter p(this);
     p.drawPixmap(0, 0, background_);
 }

@@ -15,12 +15,22 @@ QImage splash() {
 
 namespace {
 
-// A stored picture at `size`, scaled when it was drawn for another.
-QPixmap scaledTo(const QString& name, const QSize& size) {
-    const QImage stored = artwork::image(name);
-    if (stored.size() == size || stored.isNull())
-        return QPixmap::fromImage(stored);
-    return QPixmap::fromImage(stored.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+// A stored picture at `size` on a screen of `ratio` device pixels to each, scaled when it was
+// drawn for another size: above the ratio of 1 from its version for twice the scale (NAME@2x),
+// where there is one.
+QPixmap scaledTo(const QString& name, const QSize& size, qreal ratio = 1) {
+    QImage stored;
+    if (ratio > 1)
+        stored = artwork::image(name + QStringLiteral("@2x"));
+    if (stored.isNull()) {
+        stored = artwork::image(name);
+        ratio = 1;
+    }
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (stored.size() != pixels && !stored.isNull())
+        stored = stored.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    stored.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(stored);
 }
 
 } // namespace
@@ -37,8 +47,8 @@ QPixmap updatePicture() {
     return artwork::pixmap(QStringLiteral("update-picture"));
 }
 
-QPixmap updateBackground(const QSize& size) {
-    return scaledTo(QStringLiteral("update-background"), size);
+QPixmap updateBackground(const QSize& size, qreal ratio) {
+    return scaledTo(QStringLiteral("update-background"), size, ratio);
 }
 
 QPixmap tick() {

@@ -29,11 +29,12 @@ QPixmap aboutBackground(const QSize& size);
 QPixmap aboutPicture();
 
 // The update window's picture, 137 x 135, on a transparent background: two arrows chasing each
-// other round a green disc, over a small lorry.
+// other round a green disc, over a small lorry (above a scale of 1 in twice the pixels).
 QPixmap updatePicture();
 // Background of the update window (713 x 377: a pale green shade with a soft road sweeping up
-// across it), scaled to the size asked.
-QPixmap updateBackground(const QSize& size);
+// across it), scaled to the size asked, in the pixels of a screen of `ratio` (from the picture
+// drawn for twice the size above a ratio of 1).
+QPixmap updateBackground(const QSize& size, qreal ratio = 1);
 
 // Answer pictures of the message window, on transparent backgrounds: a green tick (105 x 105)
 // and a red cross (73 x 73).

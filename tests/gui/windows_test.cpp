@@ -259,15 +259,23 @@ TEST(UpdateWindow, StartsHiddenWithItsTimerStopped) {
 // inside a green disc, round on a transparent ground, over a pale green shade.
 TEST(UpdateWindow, ShowsItsPictureAndBackgroundFromTheProgramsPictures) {
     const QImage picture = windowart::updatePicture().toImage();
-    ASSERT_EQ(picture.size(), QSize(137, 135));
-    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(picture.pixel(136, 134)), 0);
-    const QColor disc = picture.pixelColor(20, 67);
+    ASSERT_EQ(picture.deviceIndependentSize(), QSizeF(137, 135));
+    // In the picture's own pixels (twice as many above the scale of 1).
+    const auto at = [&](int x, int y) {
+        const qreal ratio = picture.devicePixelRatio();
+        return picture.pixelColor(int(x * ratio), int(y * ratio));
+    };
+    EXPECT_EQ(at(0, 0).alpha(), 0);
+    EXPECT_EQ(at(136, 134).alpha(), 0);
+    const QColor disc = at(20, 67);
     EXPECT_EQ(disc.alpha(), 255);
     EXPECT_GT(disc.green(), disc.red() + 60);
-    EXPECT_EQ(picture.pixelColor(60, 67), QColor(Qt::white)); // the lorry's body
+    EXPECT_EQ(at(60, 67), QColor(Qt::white)); // the lorry's body
     const QImage background = windowart::updateBackground({713, 377}).toImage();
     ASSERT_EQ(background.size(), QSize(713, 377));
+    const QImage sharp = windowart::updateBackground({713, 377}, 2).toImage();
+    EXPECT_EQ(sharp.size(), QSize(1426, 754)) << "drawn for twice the scale";
+    EXPECT_EQ(sharp.devicePixelRatio(), 2);
     const QColor shade = background.pixelColor(700, 370);
     EXPECT_GT(shade.green(), shade.red());
     EXPECT_GT(shade.red(), 200);
