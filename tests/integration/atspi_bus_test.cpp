@@ -75,9 +75,10 @@ QList<BusObject> walkUntil(const std::function<bool(const QList<BusObject>&)>& d
     return objects;
 }
 
-// Empty when the objects in state "focused" are one focus: none, a single object, or a
-// container that manages its descendants together with one of its own items (a list and its
-// current entry). Otherwise the focused objects, one a line.
+// Empty when the objects in state "focused" are one focus: none, a single object, or a list
+// or menu that has the keys together with its own entry where they act (a list that manages
+// its descendants and its current item, an open menu and its active item). Otherwise the
+// focused objects, one a line.
 std::string moreThanOneFocus(const QList<BusObject>& objects) {
     QList<const BusObject*> focused;
     for (const BusObject& o : objects) {
@@ -86,8 +87,13 @@ std::string moreThanOneFocus(const QList<BusObject>& objects) {
     }
     if (focused.size() <= 1)
         return {};
-    if (focused.size() == 2 && focused[0]->is("manages descendants") &&
-        focused[1]->place.startsWith(focused[0]->place + u'/'))
+    const auto entryOf = [](const BusObject& container, const BusObject& entry) {
+        const bool list = container.role == "list" && container.is("manages descendants") &&
+                          entry.role == "list item";
+        const bool menu = container.role == "popup menu" && entry.role == "menu item";
+        return (list || menu) && entry.place.startsWith(container.place + u'/');
+    };
+    if (focused.size() == 2 && entryOf(*focused[0], *focused[1]))
         return {};
     QStringList lines;
     for (const BusObject* o : focused)
@@ -392,6 +398,14 @@ TEST_F(AtSpiBus, TheListsMenuAndTheVerdictWindowAreOnTheBus) {
     // entry, chosen for the repetition, is no second focus beside the page.
     f.dialogs.queueAnswer(DialogButton::Ok); // the repetition mode's explanation
     QTest::keyClick(menu, Qt::Key_Up);
+    // The menu has the keys now, and its entry "Włącz powtórkę" is where they act.
+    objects = walkAfter("the menu's last entry chosen");
+    QStringList focusedItems;
+    for (const BusObject& o : withRole(objects, QStringLiteral("menu item"))) {
+        if (o.is("focused"))
+            focusedItems << o.name;
+    }
+    EXPECT_EQ(focusedItems, QStringList{QStringLiteral("Włącz powtórkę")});
     QTest::keyClick(menu, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
     ASSERT_TRUE(w.state().powtorkatrwa);
