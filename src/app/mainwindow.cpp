@@ -307,11 +307,14 @@ void MainWindow::resetFlags() {
 void MainWindow::showPage(Page page) {
     if (page != Page::Category)
         ensurePages();
-    PageControl1->setCurrentIndex(int(page) - 1);
     // The page's keys reach it: the keyboard focus goes to the page, unless it is already on
-    // one of its controls.
-    QWidget* shown = PageControl1->currentWidget();
-    if (shown && !shown->isAncestorOf(QApplication::focusWidget()))
+    // one of its controls. That is asked before the switch: the page going away would hand its
+    // focus on to the next control in the chain, the new page's first button ("Wyczyść
+    // statystyki" on the statistics page), where a stray key would press it.
+    QWidget* shown = PageControl1->widget(int(page) - 1);
+    const bool focusOnPage = shown && shown->isAncestorOf(QApplication::focusWidget());
+    PageControl1->setCurrentIndex(int(page) - 1);
+    if (shown && !focusOnPage)
         shown->setFocus(Qt::OtherFocusReason);
 }
 

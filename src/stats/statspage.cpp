@@ -16,6 +16,7 @@
 #include "stats/piechart.h"
 #include "stats/progresspanel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
 #include <cmath>
@@ -144,11 +145,19 @@ void StatsPage::fillProgress() {
 }
 
 void StatsPage::postepbuttonClick() {
+    // The keyboard's focus goes with the panel shown over the charts, and back with it.
+    const bool focusHere = isAncestorOf(QApplication::focusWidget());
     progress_->show();
     progress_->raise();
+    if (focusHere)
+        progress_->backButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void StatsPage::wykresybuttonClick() {
+    const bool focusOnPanel = progress_->isAncestorOf(QApplication::focusWidget());
+    // Taken before the panel hides, which would hand the focus on to the chain's next control.
+    if (focusOnPanel)
+        postepbutton->setFocus(Qt::OtherFocusReason);
     progress_->hide();
 }
 

@@ -8,6 +8,7 @@
 #include "stats/statspage.h"
 #include "support/shellfixture.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,38 @@ TEST(StatisticsInShell, CounterThatIsNoNumberShowsAnErrorAndKeepsTheMorePage) {
     ASSERT_EQ(f.dialogs.errors().size(), 1);
     EXPECT_TRUE(f.dialogs.errors()[0].text.contains("'abc'"));
     EXPECT_EQ(f.window().activePage(), Page::More);
+}
+
+} // namespace
+
+namespace {
+
+// A stray key on the page just opened must not reach "Wyczyść statystyki".
+TEST(StatisticsInShell, OpeningThePageLeavesTheFocusOffTheClearButton) {
+    ShellFixture f;
+    f.chooseC();
+    f.window().show();
+    f.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window()));
+    click(f, "AdvSmoothButton79");
+    // By keyboard: the button takes the focus, and its page goes away beneath it.
+    auto* statystyki = f.find<PictureButton>("statystykibutton");
+    statystyki->setFocus();
+    QTest::keyClick(statystyki, Qt::Key_Space);
+    ASSERT_EQ(f.window().activePage(), Page::Statistics);
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_NE(focused, f.find<PictureButton>("AdvSmoothButton22"))
+        << (focused ? focused->objectName().toStdString() : "none");
+
+    // Back from "Postęp nauki" by keyboard: the panel goes away beneath its focused button.
+    auto* postep = f.find<PictureButton>("postepbutton");
+    postep->setFocus();
+    QTest::keyClick(postep, Qt::Key_Space);
+    QWidget* back = QApplication::focusWidget();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->objectName(), "wykresybutton");
+    QTest::keyClick(back, Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), postep);
 }
 
 } // namespace
