@@ -8,13 +8,14 @@ bool menuAbovePages(int windowWidth) {
     return windowWidth < mainPanelWidth;
 }
 
-QSize panelSize(int windowWidth) {
-    return menuAbovePages(windowWidth) ? QSize(narrowPanelWidth, narrowPanelHeight)
-                                       : QSize(mainPanelWidth, mainPanelHeight);
+QSize panelSize(int windowWidth, bool menuShown) {
+    if (!menuAbovePages(windowWidth))
+        return QSize(mainPanelWidth, mainPanelHeight);
+    return QSize(narrowPanelWidth, menuShown ? narrowPanelHeight : mainPanelHeight);
 }
 
-Centring centre(int windowWidth, int windowHeight) {
-    const QSize panel = panelSize(windowWidth);
+Centring centre(int windowWidth, int windowHeight, bool menuShown) {
+    const QSize panel = panelSize(windowWidth, menuShown);
     // nearbyint rounds ties to even in the default rounding mode.
     const int left = int(std::nearbyint(windowWidth / 2.0 - panel.width() / 2.0));
     const int top = std::max(int(std::nearbyint(windowHeight / 2.0 - panel.height() / 2.0)) - 35,

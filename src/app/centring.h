@@ -24,13 +24,14 @@ inline constexpr int contentBoxHeight = mainPanelHeight + windowButtonsAbove;
 
 // A window narrower than the panel (a screen of 1024 pixels at the scale of 1) has the left
 // menu as a strip above the pages instead: the panel is then the page host's width and a strip
-// higher, and the pages keep their size.
+// higher, and the pages keep their size. While the menu is hidden (the category page) the panel
+// there has no strip, and the pages are centred in the window by themselves.
 inline constexpr int menuStripHeight = 64;
 inline constexpr int narrowPanelWidth = 939;
 inline constexpr int narrowPanelHeight = mainPanelHeight + menuStripHeight;
 
 bool menuAbovePages(int windowWidth);
-QSize panelSize(int windowWidth);
+QSize panelSize(int windowWidth, bool menuShown = true);
 
-// The place of the panel of panelSize(windowWidth) and of the buttons.
-Centring centre(int windowWidth, int windowHeight);
+// The place of the panel of panelSize(windowWidth, menuShown) and of the buttons.
+Centring centre(int windowWidth, int windowHeight, bool menuShown = true);

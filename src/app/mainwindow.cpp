@@ -348,7 +348,12 @@ void MainWindow::highlight(PictureButton* button) {
 }
 
 void MainWindow::showLeftMenu() {
-    leftpanel->show();
+    setMenuShown(true);
+}
+
+void MainWindow::setMenuShown(bool shown) {
+    leftpanel->setVisible(shown);
+    FormResize();
 }
 
 void MainWindow::highlightMenu(Page page) {
@@ -420,7 +425,7 @@ void MainWindow::AdvSmoothButton41Click() {
         examPage_->breakOff();
     }
     showPage(Page::Category);
-    leftpanel->hide();
+    setMenuShown(false);
     highlight(AdvSmoothButton41);
     savebox();
     services_.player.close();
@@ -429,7 +434,7 @@ void MainWindow::AdvSmoothButton41Click() {
 
 void MainWindow::AdvSmoothButton79Click() {
     showPage(Page::More);
-    leftpanel->show();
+    setMenuShown(true);
     highlight(AdvSmoothButton79);
 }
 
@@ -482,20 +487,20 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 // The left menu beside the pages (seven buttons of 136 x 85, each with its picture above its
 // caption, at a pitch of 91 down), or in a narrow window as a strip above them (seven buttons
-// of 128 x 52 across, each with its picture beside its caption).
+// of 128 x 52 across, each with its picture beside its caption); a hidden strip takes no room.
 void MainWindow::arrangeShell(bool menuAbove) {
+    const bool strip = menuAbove && !leftpanel->isHidden();
+    mainpanel->resize(menuAbove
+                          ? QSize(narrowPanelWidth, strip ? narrowPanelHeight : mainPanelHeight)
+                          : QSize(mainPanelWidth, mainPanelHeight));
+    PageControl1->move(menuAbove ? 1 : 151, strip ? menuStripHeight + 1 : 1);
     if (menuAbove_ == menuAbove)
         return;
     menuAbove_ = menuAbove;
-    if (menuAbove) {
-        mainpanel->resize(narrowPanelWidth, narrowPanelHeight);
+    if (menuAbove)
         leftpanel->setGeometry(0, 0, narrowPanelWidth, menuStripHeight);
-        PageControl1->move(1, menuStripHeight + 1);
-    } else {
-        mainpanel->resize(mainPanelWidth, mainPanelHeight);
+    else
         leftpanel->setGeometry(0, 0, 150, mainPanelHeight);
-        PageControl1->move(151, 1);
-    }
     for (int i = 0; i < int(menu_.size()); ++i) {
         PictureButton* button = menu_[i];
         if (menuAbove) {
@@ -518,7 +523,8 @@ void MainWindow::FormResize() {
     if (shown.size() != (QSizeF(size()) * ratio).toSize() || shown.devicePixelRatio() != ratio)
         mainbackgroundimg->setPixmap(artwork::mainBackground(size(), ratio));
     arrangeShell(menuAbovePages(frameGeometry().width()));
-    const Centring at = centre(frameGeometry().width(), frameGeometry().height());
+    const Centring at =
+        centre(frameGeometry().width(), frameGeometry().height(), !leftpanel->isHidden());
     mainpanel->move(at.panel);
     minimizebutton->move(at.minimizeButton);
     closebutton->move(at.closeButton);

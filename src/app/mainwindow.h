@@ -93,6 +93,8 @@ private:
     void buildLeftMenu();
     void buildPages();
     void arrangeShell(bool menuAbove);
+    // Shows or hides the left menu, and places the panel for it.
+    void setMenuShown(bool shown);
     void resetFlags();
     // Creates the update window, whose own check starts with it, and starts the start-up check.
     void startUpdateChecks();

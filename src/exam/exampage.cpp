@@ -191,7 +191,8 @@ void ExamPage::buildQuestionPanels() {
 }
 
 void ExamPage::buildSheetGroup() {
-    GroupBox4 = new PanelGroup(QStringLiteral(" Numer pytania: "), this);
+    auto* numbers = new PanelGroup(QStringLiteral(" Numer pytania: "), this);
+    GroupBox4 = numbers;
     GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
     GroupBox4->setGeometry(489, 0, 437, 363);
     GroupBox4->setFont(look::serif(13));
@@ -266,13 +267,18 @@ void ExamPage::buildSheetGroup() {
     AdvSmoothButton80 =
         button(QStringLiteral("AdvSmoothButton80"), QStringLiteral("zasady egzaminu..."), GroupBox4,
                look::serif(12), QRect(304, 3, 110, 22));
+    // In the band beside the group's title, clear of the frame's top line below it (a line
+    // across the button would be seen through its rounded ends): as high as the band allows.
+    AdvSmoothButton80->setGeometry(304, 0, 110, std::min(22, numbers->frameLineTop() - 1));
     AdvSmoothButton80->setColor(look::lightYellow);
     // One line in its small place, whichever serif the system has.
     for (QFont font = AdvSmoothButton80->font(); font.pixelSize() > 8;
          font.setPixelSize(font.pixelSize() - 1)) {
         AdvSmoothButton80->setFont(font);
-        if (QFontMetrics(font).horizontalAdvance(AdvSmoothButton80->text()) <=
-            AdvSmoothButton80->width() - 14)
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(AdvSmoothButton80->text()) <=
+                AdvSmoothButton80->width() - 14 &&
+            metrics.height() <= AdvSmoothButton80->height() - 2)
             break;
     }
     AdvSmoothButton80->setToolTip(QStringLiteral("Pomoc"));

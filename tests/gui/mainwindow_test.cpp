@@ -36,9 +36,14 @@ TEST(Centring, PanelAndButtonsFollowTheWindowSize) {
     struct Case {
         int w, h;
         QPoint panel, minimize, close;
+        bool menuShown = true;
     };
     for (const Case& c : {// Narrower than the panel: the menu is a strip above the pages.
                           Case{1024, 768, {42, 20}, {942, 0}, {962, 0}},
+                          // The same with the menu hidden: the pages alone, centred.
+                          Case{1024, 768, {42, 24}, {942, 4}, {962, 4}, false},
+                          // A hidden menu beside the pages keeps its room.
+                          Case{1366, 768, {138, 24}, {1188, 4}, {1208, 4}, false},
                           Case{1366, 768, {138, 24}, {1188, 4}, {1208, 4}},
                           Case{1920, 1080, {416, 180}, {1466, 160}, {1486, 160}},
                           // Too low for the raise: the buttons stay at the window's top.
@@ -46,10 +51,10 @@ TEST(Centring, PanelAndButtonsFollowTheWindowSize) {
                           Case{1280, 720, {96, 20}, {1146, 0}, {1166, 0}},
                           Case{1088, 650, {74, 20}, {974, 0}, {994, 0}},
                           Case{800, 600, {-70, 20}, {762, 0}, {782, 0}}}) {
-        const Centring at = centre(c.w, c.h);
-        EXPECT_EQ(at.panel, c.panel) << c.w << "x" << c.h;
-        EXPECT_EQ(at.minimizeButton, c.minimize) << c.w << "x" << c.h;
-        EXPECT_EQ(at.closeButton, c.close) << c.w << "x" << c.h;
+        const Centring at = centre(c.w, c.h, c.menuShown);
+        EXPECT_EQ(at.panel, c.panel) << c.w << "x" << c.h << " menu " << c.menuShown;
+        EXPECT_EQ(at.minimizeButton, c.minimize) << c.w << "x" << c.h << " menu " << c.menuShown;
+        EXPECT_EQ(at.closeButton, c.close) << c.w << "x" << c.h << " menu " << c.menuShown;
     }
 }
 
@@ -80,6 +85,10 @@ TEST(MainWindow, ResizingPlacesPanelAndButtons) {
     ShellFixture f;
     f.window().resize(1024, 768);
     f.window().show();
+    // The category page, without the menu: the pages alone.
+    EXPECT_EQ(f.find<QWidget>("mainpanel")->geometry(), QRect(42, 24, 939, 650));
+    EXPECT_EQ(f.find<QWidget>("closebutton")->pos(), QPoint(962, 4));
+    f.window().categoryChosen(QStringLiteral("C"));
     EXPECT_EQ(f.find<QWidget>("mainpanel")->geometry(), QRect(42, 20, 939, 714));
     EXPECT_EQ(f.find<QWidget>("closebutton")->pos(), QPoint(962, 0));
     EXPECT_EQ(f.find<QWidget>("minimizebutton")->pos(), QPoint(942, 0));
@@ -97,6 +106,10 @@ TEST(MainWindow, ANarrowWindowHasTheMenuAboveThePages) {
     auto* pages = f.find<QWidget>("PageControl1");
     auto* learn = f.find<PictureButton>("AdvSmoothButton31");
     auto* more = f.find<PictureButton>("AdvSmoothButton79");
+    // While the menu is hidden (the category page) its strip takes no room.
+    EXPECT_TRUE(menu->isHidden());
+    EXPECT_EQ(pages->geometry(), QRect(1, 1, 937, 648));
+    f.window().categoryChosen(QStringLiteral("C"));
     EXPECT_EQ(menu->geometry(), QRect(0, 0, 939, 64));
     EXPECT_EQ(pages->geometry(), QRect(1, 65, 937, 648));
     EXPECT_EQ(learn->geometry(), QRect(8, 6, 128, 52));

@@ -131,11 +131,16 @@ void expectPageFits(MainWindow& w, const QRect& area, const QString& name) {
         if (parent->isVisible() && !parent->isWindow() && !ownParts(parent))
             expectLaidOut(parent);
     }
-    // A group's title lies inside its frame and above every widget of the group.
+    // A group's title lies inside its frame and above every widget of the group; no widget of
+    // the group lies across the frame's top line (it stands in the band above it or below it).
     for (QGroupBox* group : panel->findChildren<QGroupBox*>()) {
         if (!group->isVisible() || group->title().isEmpty())
             continue;
         const QRect label = groupPart(group, QStyle::SC_GroupBoxLabel);
+        // The band where the style draws the frame's top line: the 3 rows above the contents.
+        const int contents = groupPart(group, QStyle::SC_GroupBoxContents).top();
+        const int lineTop = contents - 3;
+        const int lineBottom = contents - 1;
         const int textWidth = group->fontMetrics().boundingRect(group->title()).width();
         EXPECT_TRUE(group->rect().contains(label)) << qPrintable(where(group));
         EXPECT_LE(textWidth, label.width()) << qPrintable(where(group));
@@ -143,6 +148,10 @@ void expectPageFits(MainWindow& w, const QRect& area, const QString& name) {
             if (inside->isVisible() && paints(inside)) {
                 EXPECT_FALSE(inside->geometry().intersects(label))
                     << qPrintable(where(group)) << " over " << qPrintable(where(inside));
+                const QRect at = inside->geometry();
+                EXPECT_TRUE(at.bottom() < lineTop || at.top() > lineBottom)
+                    << qPrintable(where(inside)) << " across the top line of the frame of "
+                    << qPrintable(where(group)) << " at " << lineTop << ".." << lineBottom;
             }
         }
     }

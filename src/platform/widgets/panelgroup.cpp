@@ -13,6 +13,18 @@ PanelGroup::PanelGroup(const QString& title, QWidget* parent) : QGroupBox(title,
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+int PanelGroup::frameLineTop() const {
+    QStyleOptionGroupBox option;
+    option.initFrom(this);
+    option.text = title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return style()
+               ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this)
+               .top() -
+           3;
+}
+
 void PanelGroup::paintEvent(QPaintEvent* event) {
     const QPixmap shown = look();
     QPainter p(this);

@@ -14,6 +14,11 @@ class PanelGroup : public QGroupBox {
 public:
     PanelGroup(const QString& title, QWidget* parent);
 
+    // The first of the rows where the style draws the frame's top line (the 3 rows above the
+    // group's contents), in the group's coordinates: a widget in the band beside the title ends
+    // above it.
+    int frameLineTop() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -5,11 +5,13 @@
 
 #include "platform/look.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <algorithm>
 #include <utility>
 
 PictureButton::PictureButton(const QString& name, const QString& caption, QWidget* parent)
@@ -148,7 +150,9 @@ QPixmap bodyPicture(const QSize& size, qreal ratio, const QColor& base, bool ena
 } // namespace
 
 PictureButton::Layout PictureButton::layOut() const {
-    const QRect inner = rect().adjusted(6, 4, -6, -4);
+    // 4 pixels above and below, less on a button too low for a line of its caption with them.
+    const int vertical = std::clamp((height() - QFontMetrics(font()).height()) / 2, 1, 4);
+    const QRect inner = rect().adjusted(6, vertical, -6, -vertical);
     Layout layout{QRect(), inner};
     const QPixmap& picture = this->picture();
     if (picture.isNull())
