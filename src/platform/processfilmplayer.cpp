@@ -445,42 +445,44 @@ bool ProcessFilmPlayer::startHelper() {
     return true;
 }
 
-// Asks the helper to end, without waiting for it; one that has not ended a while later is
-// killed.
-void ProcessFilmPlayer::stopHelper() {
+// The helper let go of: its timer stopped, its signals and the reader's unfinished line
+// dropped; null when none runs. What becomes of the process is the caller's.
+QProcess* ProcessFilmPlayer::detachHelper() {
     idleTimer_.stop();
     QProcess* helper = std::exchange(helper_, nullptr);
     if (!helper)
-        return;
+        return nullptr;
     helper->disconnect(this);
     reader_.reset();
     if (helper->state() == QProcess::NotRunning) {
         helper->deleteLater();
-    } else {
+        return nullptr;
+    }
+    connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+    return helper;
+}
+
+// Asks the helper to end, without waiting for it; one that has not ended a while later is
+// killed.
+void ProcessFilmPlayer::stopHelper() {
+    const bool had = helper_ != nullptr;
+    if (QProcess* helper = detachHelper()) {
         helper->write(QByteArray(fp::kQuit) + '\n');
         helper->closeWriteChannel();
         QTimer::singleShot(kQuitTimeoutMs, helper, [helper] { helper->kill(); });
-        connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
     }
-    emit helperEnded();
+    if (had)
+        emit helperEnded();
 }
 
 // A helper that cannot be trusted any longer (silent, or saying what it never should) is
 // killed at once; its film is the caller's to give up.
 void ProcessFilmPlayer::killHelper() {
-    idleTimer_.stop();
-    QProcess* helper = std::exchange(helper_, nullptr);
-    if (!helper)
-        return;
-    helper->disconnect(this);
-    reader_.reset();
-    if (helper->state() == QProcess::NotRunning) {
-        helper->deleteLater();
-    } else {
-        connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+    const bool had = helper_ != nullptr;
+    if (QProcess* helper = detachHelper())
         helper->kill();
-    }
-    emit helperEnded();
+    if (had)
+        emit helperEnded();
 }
 
 // The helper ended by itself (it crashed, was killed, or never started): the film it played or

@@ -133,6 +133,7 @@ private:
 
     FilmView* viewFor(QWidget* panel);
     bool startHelper();
+    QProcess* detachHelper();
     void stopHelper();
     void killHelper();
     void helperGone();
