@@ -9,13 +9,12 @@
 //   filmplayer_bench [--helper=PATH] [FILM...]
 // (films made with ffmpeg in a temporary folder; the FILMs given are played through as well)
 #include "platform/processfilmplayer.h"
+#include "support/films.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -73,16 +72,6 @@ void runEvents(int ms) {
     loop.exec();
 }
 
-bool makeFilm(const QString& path, const QString& source, const QStringList& output) {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        return false;
-    QProcess run;
-    run.start(ffmpeg, QStringList{"-v", "error", "-y", "-f", "lavfi", "-i", source} + output +
-                          QStringList{path});
-    return run.waitForFinished(300000) && run.exitCode() == 0;
-}
-
 double worst = 0;
 
 void report(const char* situation, ProcessFilmPlayer& player, GapMeter& gaps) {
@@ -110,8 +99,7 @@ int main(int argc, char** argv) {
     const QString small = temp.filePath("maly.wmv");
     const QString large = temp.filePath("duzy.mp4");
     if (!makeFilm(small, "testsrc=s=480x360:r=15:d=3", {"-c:v", "wmv2"}) ||
-        !makeFilm(large, "testsrc=s=1920x1080:r=25:d=3",
-                  {"-c:v", "libx264", "-pix_fmt", "yuv420p", "-f", "mp4"})) {
+        !makeFilm(large, "testsrc=s=1920x1080:r=25:d=3", h264())) {
         std::fprintf(stderr, "ffmpeg could not make the films\n");
         return 1;
     }
